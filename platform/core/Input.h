@@ -1,0 +1,91 @@
+#pragma once
+// Input: keys and the pointer (mouse or one touch), as of this frame.
+// Backends (the window, scripted runs, tests) feed events between frames;
+// "down"/"up" flags hold for the frame that follows and are cleared at its end.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+enum class Key {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Space, Return, Escape, Tab, Backspace, Backquote,
+    Left, Right, Up, Down,
+    LeftShift, RightShift, LeftCtrl, RightCtrl,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+// "A", "Space", "F1", "Backquote"... ; Key::None when unknown.
+Key KeyFromName(const std::string& name);
+std::string KeyName(Key key);
+
+// Something that feeds input at the start of every frame (a script, a bot).
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void Poll(class Input& input) = 0;
+};
+
+class Input {
+public:
+    bool GetKey(Key k) const { return _held[Index(k)]; }
+    bool GetKeyDown(Key k) const { return _down[Index(k)]; }
+    bool GetKeyUp(Key k) const { return _up[Index(k)]; }
+    bool AnyKeyDown() const;
+
+    Vec2 PointerPosition() const { return _pointer; }  // window pixels, origin top-left
+    bool PointerHeld() const { return _pointerHeld; }
+    bool PointerPressed() const { return _pointerPressed; }   // went down this frame
+    bool PointerReleased() const { return _pointerReleased; } // went up this frame
+
+    // Feeding.
+    void PressKey(Key k);
+    void ReleaseKey(Key k);
+    void MovePointer(Vec2 position) { _pointer = position; }
+    void PressPointer(Vec2 position);
+    void ReleasePointer(Vec2 position);
+
+    void AddSource(std::shared_ptr<InputSource> source) { _sources.push_back(std::move(source)); }
+    void RemoveSource(const std::shared_ptr<InputSource>& source);
+
+    void PollSources();  // start of frame
+    void EndFrame();     // end of frame
+
+private:
+    static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
+    static constexpr std::size_t N = static_cast<std::size_t>(Key::Count);
+    std::array<bool, N> _held{}, _down{}, _up{};
+    Vec2 _pointer{};
+    bool _pointerHeld = false, _pointerPressed = false, _pointerReleased = false;
+    std::vector<std::shared_ptr<InputSource>> _sources;
+};
+
+// Replays input at given frames counted from when it is added; used by
+// headless runs and tests.
+class ScriptedInputSource : public InputSource {
+public:
+    void TapKey(Key k, long afterFrames = 0);            // down, then up one frame later
+    void HoldKey(Key k, long afterFrames, long forFrames);
+    void TapPointer(Vec2 position, long afterFrames = 0);
+    void At(long afterFrames, std::function<void(Input&)> action);
+    bool Finished() const { return _events.empty(); }
+    void Poll(Input& input) override;
+
+private:
+    struct Ev {
+        long frame;
+        std::function<void(Input&)> action;
+    };
+    long _frame = 0;
+    std::vector<Ev> _events;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+struct LogState {
+    std::mutex mutex;  // lines may come from SDK callback threads
+    std::vector<std::shared_ptr<LogSink>> sinks;
+    bool console = true;
+    std::ofstream file;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::Info(const std::string& t, const SceneObject* c) { Write(LogLevel::Info, t, c); }
+void Log::Warning(const std::string& t, const SceneObject* c) { Write(LogLevel::Warning, t, c); }
+void Log::Error(const std::string& t, const SceneObject* c) { Write(LogLevel::Error, t, c); }
+
+void Log::Write(LogLevel level, const std::string& text, const SceneObject* context) {
+    LogLine line{level, text, context ? context->Path() : std::string()};
+    std::vector<std::shared_ptr<LogSink>> sinks;
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        std::string formatted = std::string("[") + LogLevelName(level) + "] " + text;
+        if (!line.context.empty()) formatted += " (" + line.context + ")";
+        if (s.console) {
+            std::fputs(formatted.c_str(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        }
+        if (s.file.is_open()) s.file << formatted << '\n' << std::flush;
+        sinks = s.sinks;
+    }
+    for (auto& sink : sinks) sink->Write(line);
+}
+
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase(s.sinks, sink);
+}
+
+void Log::SetConsoleEnabled(bool enabled) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.console = enabled;
+}
+
+bool Log::OpenFile(const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
+}
+
+struct LogCapture::Sink : LogSink {
+    std::vector<LogLine> lines;
+    void Write(const LogLine& line) override { lines.push_back(line); }
+};
+
+LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) { Log::AddSink(_sink); }
+LogCapture::~LogCapture() { Log::RemoveSink(_sink); }
+const std::vector<LogLine>& LogCapture::Lines() const { return _sink->lines; }
+void LogCapture::Clear() { _sink->lines.clear(); }
+
+std::vector<std::string> LogCapture::Texts(LogLevel level) const {
+    std::vector<std::string> out;
+    for (auto& l : _sink->lines)
+        if (l.level == level) out.push_back(l.text);
+    return out;
+}
+
+bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
+
+bool LogCapture::Contains(LogLevel level, const std::string& fragment) const {
+    return std::any_of(_sink->lines.begin(), _sink->lines.end(), [&](const LogLine& l) {
+        return l.level == level && l.text.find(fragment) != std::string::npos;
+    });
+}
+
+int LogCapture::Count(const std::string& fragment) const {
+    return static_cast<int>(std::count_if(_sink->lines.begin(), _sink->lines.end(), [&](const LogLine& l) {
+        return l.text.find(fragment) != std::string::npos;
+    }));
+}
+
+}  // namespace engine
