@@ -17,6 +17,19 @@ SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> root) {
     return r;
 }
 
+void Scene::AddRoots(std::vector<std::unique_ptr<SceneObject>> roots) {
+    std::vector<SceneObject*> added;
+    for (auto& root : roots) {
+        SceneObject& r = *root;
+        r._parent = nullptr;
+        _roots.push_back(std::move(root));
+        if (r._scene != this) r.SetSceneRecursive(this);
+        r.RefreshActive(true);
+        added.push_back(&r);
+    }
+    for (SceneObject* r : added) r->RefreshComponents();
+}
+
 std::vector<SceneObject*> Scene::RootObjects(bool includeHidden) const {
     std::vector<SceneObject*> out;
     for (auto& r : _roots)

@@ -23,6 +23,9 @@ public:
     // Takes ownership of a detached object tree as a new root; its
     // components run their lifecycle from here on.
     SceneObject& AddRoot(std::unique_ptr<SceneObject> root);
+    // Adds several roots at once: all are in the scene before the first
+    // OnCreate runs, so components may look each other up.
+    void AddRoots(std::vector<std::unique_ptr<SceneObject>> roots);
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
     // Root objects, and with `includeHidden` also those hidden from listings.
     std::vector<SceneObject*> RootObjects(bool includeHidden = false) const;

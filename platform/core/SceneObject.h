@@ -130,6 +130,18 @@ namespace detail {
 template <class T>
 constexpr bool Overrides(void (T::*)()) { return true; }
 constexpr bool Overrides(void (Component::*)()) { return false; }
+
+// Which per-frame hooks a component type overrides. A type only gets
+// per-frame calls for hooks it (or a base below Component) overrides;
+// &T::OnFrame names Component::OnFrame otherwise.
+struct FrameFlags {
+    bool frame, late, fixed;
+};
+template <class T>
+constexpr FrameFlags FrameFlagsOf() {
+    struct Probe : T { using T::OnFrame; using T::OnLateFrame; using T::OnFixedStep; };
+    return {Overrides(&Probe::OnFrame), Overrides(&Probe::OnLateFrame), Overrides(&Probe::OnFixedStep)};
+}
 }  // namespace detail
 
 // ---------------------------------------------------------------- templates
@@ -139,11 +151,8 @@ T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "T must derive from engine::Component");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    // A type wants a per-frame call only when it (or a base below Component)
-    // overrides the hook; &T::OnFrame names Component::OnFrame otherwise.
-    struct Probe : T { using T::OnFrame; using T::OnLateFrame; using T::OnFixedStep; };
-    AddComponent(std::move(c), detail::Overrides(&Probe::OnFrame), detail::Overrides(&Probe::OnLateFrame),
-                 detail::Overrides(&Probe::OnFixedStep));
+    constexpr detail::FrameFlags flags = detail::FrameFlagsOf<T>();
+    AddComponent(std::move(c), flags.frame, flags.late, flags.fixed);
     return ref;
 }
 
