@@ -10,13 +10,13 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/io/Storage.h"
 
 namespace engine {
 
 namespace {
 
 struct Cache {
-    std::string root;
     std::map<std::string, std::shared_ptr<const Template>> templates;
     struct Asset {
         std::type_index type;
@@ -65,15 +65,10 @@ std::shared_ptr<Template::Document> ReadDocument(const std::string& file) {
 
 }  // namespace
 
-std::string Content::Root() {
-    auto& s = State();
-    if (!s.root.empty()) return s.root;
-    if (const char* env = std::getenv("ZAN_CONTENT_DIR"); env && *env) return env;
-    return std::string(ZAN_SOURCE_DIR) + "/content";
-}
+std::string Content::Root() { return Storage::ContentRoot(); }
 
 void Content::SetRoot(std::string root) {
-    State().root = std::move(root);
+    Storage::SetContentRoot(root);
     ClearCache();
 }
 

@@ -24,8 +24,7 @@ struct SceneBuildEntry;
 
 class Content {
 public:
-    // The content folder: set explicitly, else env ZAN_CONTENT_DIR, else the
-    // source tree's content/ folder.
+    // The content folder (Storage::ContentRoot); setting it clears the cache.
     static std::string Root();
     static void SetRoot(std::string root);
 

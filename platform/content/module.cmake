@@ -1,2 +1,2 @@
 zan_module(zan_platform_content
-  DEPS zan_platform_core nlohmann_json::nlohmann_json)
+  DEPS zan_platform_core zan_platform_io nlohmann_json::nlohmann_json)

@@ -1,2 +1,1 @@
-zan_module(zan_platform_core
-  PRIVATE_DEPS OpenSSL::Crypto)
+zan_module(zan_platform_core)
