@@ -1,0 +1,1 @@
+zan_module(zan_platform_di DEPS zan_platform_core)

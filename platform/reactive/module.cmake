@@ -1,0 +1,1 @@
+zan_module(zan_platform_reactive DEPS zan_platform_core)
