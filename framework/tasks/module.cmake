@@ -1,0 +1,1 @@
+zan_module(zan_framework_tasks DEPS zan_platform_core)

@@ -1,0 +1,17 @@
+#include "framework/utils/Interval.h"
+
+#include "platform/content/TypeRegistry.h"
+
+float Interval::Sample(float value) const {
+    float t = value < 0 ? 0 : (value > 1 ? 1 : value);
+    return min + (max - min) * t;
+}
+
+void Interval::Bake(float value) { baked = Sample(value); }
+
+ZAN_REGISTER_TYPES {
+    engine::RegisterRecord<Interval>("Interval")
+        .Field("min", &Interval::min)
+        .Field("max", &Interval::max)
+        .Field("baked", &Interval::baked);
+}

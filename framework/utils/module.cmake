@@ -1,0 +1,2 @@
+zan_module(zan_framework_utils
+  DEPS zan_framework_tasks zan_platform_core zan_platform_content zan_platform_reactive)

@@ -1,0 +1,1 @@
+zan_module(zan_framework_vvutils DEPS zan_platform_core)
