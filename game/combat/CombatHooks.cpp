@@ -1,0 +1,38 @@
+#include "game/combat/CombatHooks.h"
+
+namespace {
+engine::Signal<ImpulseKind, float>& ImpulseSignal() {
+    static engine::Signal<ImpulseKind, float> s;
+    return s;
+}
+engine::Signal<FightHaptic>& HapticSignal() {
+    static engine::Signal<FightHaptic> s;
+    return s;
+}
+struct Camera {
+    CombatHooks::ShowCamera show;
+    CombatHooks::HideCamera hide;
+};
+Camera& SpecialCamera() {
+    static Camera c;
+    return c;
+}
+}  // namespace
+
+engine::Event<ImpulseKind, float>& CombatHooks::CameraImpulse() { return ImpulseSignal(); }
+engine::Event<FightHaptic>& CombatHooks::HapticCue() { return HapticSignal(); }
+
+void CombatHooks::ConnectSpecialCamera(ShowCamera show, HideCamera hide) {
+    SpecialCamera() = {std::move(show), std::move(hide)};
+}
+
+void CombatHooks::Impulse(ImpulseKind kind, float strength) { ImpulseSignal()(kind, strength); }
+void CombatHooks::Haptic(FightHaptic cue) { HapticSignal()(cue); }
+
+SpecialCamToken CombatHooks::ShowSpecialCamera(const ZanMonster& attacker, const ZanMonster& victim) {
+    return SpecialCamera().show ? SpecialCamera().show(attacker, victim) : nullptr;
+}
+
+void CombatHooks::HideSpecialCamera(const SpecialCamToken& token) {
+    if (SpecialCamera().hide) SpecialCamera().hide(token);
+}

@@ -1,0 +1,60 @@
+#include "game/combat/FightScene.h"
+
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/SceneObject.h"
+
+void FightScene::Switch(const engine::Ref<engine::SceneObject>& camera, bool on) {
+    if (camera) camera->SetActive(on);
+}
+
+void FightScene::OnFirstFrame() {
+    if (_initialized) return;
+    Switch(FightSceneCamera, false);
+    Switch(SummonCamera, false);
+    _initialized = true;
+}
+
+void FightScene::EnterScene() { Switch(SummonCamera, true); }
+
+void FightScene::Preview() {
+    Switch(FightSceneCamera, false);
+    Switch(SummonCamera, true);
+    _initialized = true;
+}
+
+void FightScene::EnterFight() {
+    Switch(SummonCamera, false);
+    Switch(FightSceneCamera, true);
+    _onFightEntered();
+}
+
+void FightScene::ExitFight() { _onFightExited(); }
+
+void FightScene::ExitScene() {
+    Switch(FightSceneCamera, false);
+    Switch(SummonCamera, false);
+}
+
+FightScene& FightScene::New(engine::SceneObject& parent) {
+    auto& arena = engine::SceneObject::Create("Fight Scene", &parent);
+    arena.GetTransform().SetLocalPosition({0, 0, 0});
+    auto& player = engine::SceneObject::Create("Player Position", &arena);
+    player.GetTransform().SetLocalPosition({-5, 0, 0});
+    auto& enemy = engine::SceneObject::Create("Enemy Position", &arena);
+    enemy.GetTransform().SetLocalPosition({5, 0, 0});
+    auto& camera = engine::SceneObject::Create("Fight Camera", &arena);
+    camera.GetTransform().SetLocalPosition({0, 3.5f, -10});
+    auto& scene = arena.AddComponent<FightScene>();
+    scene.PlayerPosition = &player;
+    scene.MainEnemyPosition = &enemy;
+    scene.FightSceneCamera = &camera;
+    return scene;
+}
+
+ZAN_REGISTER_TYPES {
+    engine::RegisterComponent<FightScene>("FightScene")
+        .Field("PlayerPosition", &FightScene::PlayerPosition)
+        .Field("MainEnemyPosition", &FightScene::MainEnemyPosition)
+        .Field("FightSceneCamera", &FightScene::FightSceneCamera)
+        .Field("SummonCamera", &FightScene::SummonCamera);
+}

@@ -1,0 +1,191 @@
+#pragma once
+// ZanMonster: one fighting monster, a component on a monster template. The
+// fight makes one copy per fight for the enemy and one for the summoned
+// player monster.
+//
+// Combat in short: an attack starts (the animator plays it) and lands at its
+// hit moment; its cool-down starts when it lands. A blocking target takes
+// BlockFactor of the damage. Every landed normal attack shortens the special
+// attack's remaining cool-down by the special record's reduction share. The
+// first time health reaches 0 or less the monster dies, once.
+//
+// Events are per monster, raised synchronously to listeners in the order they
+// connected. All times are on the game clock.
+//
+// Sections: authored settings, queries, roles and levels, fight life,
+// targeting, attacks, defence and damage, events.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/combat/IMonsterAnimator.h"
+#include "game/combat/IMonsterEffects.h"
+#include "game/combat/MonsterEvents.h"
+#include "game/combat/ZanMonsterAttack.h"
+#include "game/combat/ZanMonsterLevel.h"
+#include "game/flow/ObserverHandle.h"
+#include "platform/content/ContentRefs.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+class ZanMonster : public engine::Component {
+public:
+    using Attack = ZanMonsterAttack;
+    static constexpr float BlockFactor = 0.25f;  // share of the damage a blocking monster takes
+
+    ZanMonster();
+    ~ZanMonster() override;
+
+    // The monster of a template, for reading its authored settings (name,
+    // pattern, pictures, tables) without placing a copy in a scene. Built once
+    // per template and kept for the process; null when the template carries
+    // no monster.
+    static const ZanMonster* OfTemplate(const engine::TemplateRef& monsterTemplate);
+
+    // ---------------------------------------------------------- queries
+    bool IsAlive() const { return CurrentHP > 0; }
+    bool IsPlayer() const { return _isPlayer; }
+    // An enemy of a kind the player can own but does not own yet.
+    bool IsUnlockable() const;
+    bool HasTarget() const { return static_cast<bool>(_currentTarget); }
+    bool Activated() const { return _activated; }
+    bool AnyAttacksAvailable() const;
+    bool AttackingAny() const { return _attacking || _attackingSpecial; }
+    bool Attacking() const { return _attacking; }
+    bool AttackingSpecial() const { return _attackingSpecial; }
+    bool Defending() const { return _defending; }
+    bool Dying() const { return _dying; }
+    bool IsSetUp() const { return _setup; }
+    // The table of the current role (player table for the player, else NPC table).
+    ZanMonsterLevel* Level() const;
+    int PlayerLevel() const;  // the saved level code of this kind
+    int UpgradeCost() const;
+
+    float MaxHP() const { return _maxHP; }
+    // The kind's identity; the object's name while none is authored.
+    const std::string& Name() const;
+    const std::string& Pattern() const { return _pattern; }
+    const std::string& Sprite() const { return _sprite; }
+    const std::string& CardSprite() const { return _cardSprite.empty() ? _sprite : _cardSprite; }
+    Attack& NormalAttack() const { return *_normalAttack; }
+    Attack& SpecialAttack() const { return *_specialAttack; }
+    const std::shared_ptr<Attack>& NormalAttackRecord() const { return _normalAttack; }
+    const std::shared_ptr<Attack>& SpecialAttackRecord() const { return _specialAttack; }
+    ZanMonster* CurrentTarget() const { return _currentTarget.Get(); }
+    MonsterEvents& Events() { return _events; }
+    IMonsterAnimator* Animator() const;
+    IMonsterEffects* Effects() const;
+
+    // ------------------------------------------------- roles and levels
+    // Role player; applies the saved level silently.
+    void SetAsPlayer();
+    // Role enemy; applies `enemyLevel` from the NPC table, not silently.
+    void SetAsMonster(int enemyLevel);
+    // Sets both tables' current level and applies the role's table.
+    void SetMonsterLevel(int level, bool silent);
+    void SetPlayerVisuals();
+    // One level up on the role's table, saved as this kind's level code.
+    void LevelUp();
+    void ApplyMonsterLevel(ZanMonsterLevel& table, bool silent);
+    void EnableUpgradedVisuals(bool enable);
+
+    // ------------------------------------------------------- fight life
+    void Initialize(ZanMonster* target);
+    void Activate();
+    void Deactivate();
+    void Summon();
+    void Desummon();
+
+    // -------------------------------------------------------- targeting
+    void Target(ZanMonster* newTarget);
+    void ReleaseTarget();
+    // The first monster of the open scenes other than this one, or null.
+    ZanMonster* FindTarget() const;
+
+    // ---------------------------------------------------------- attacks
+    void AttackTarget(ZanMonster* target);
+    void AttackCurrentTarget() { AttackTarget(CurrentTarget()); }
+    void AttackSpecialTarget(ZanMonster* target);
+    void AttackSpecialCurrentTarget() { AttackSpecialTarget(CurrentTarget()); }
+    // The special attack if available, else the normal one if available.
+    void AttackAnyCurrentTarget();
+
+    // ----------------------------------------------- defence and damage
+    void Defend(bool on);
+    // Receives a hit; returns the damage applied.
+    float GetAttackedBy(ZanMonster& attacker, Attack& attack);
+    void TakeDamage(float damage);
+    void Die();
+
+    void SetNormalAttack(std::shared_ptr<Attack> attack);
+    void SetSpecialAttack(std::shared_ptr<Attack> attack);
+    void SetMaxHP(float hp);
+    void OnStatsChanged() { _statsChanged(*this); }
+
+    // ----------------------------------------------------------- events
+    engine::Event<ZanMonster&, Attack&>& HitTaken() { return _hitTaken; }  // before damage
+    engine::Event<ZanMonster&>& DamageTaken() { return _damageTaken; }
+    engine::Event<ZanMonster&, Attack&>& PerformedAttack() { return _performedAttack; }  // at start
+    engine::Event<ZanMonster&, Attack&>& PerformedAttackedSpecial() { return _performedAttackedSpecial; }
+    engine::Event<ZanMonster&>& Died() { return _died; }  // once
+    engine::Event<ZanMonster&>& HealthChanged() { return _healthChanged; }
+    engine::Event<ZanMonster&>& StatsChanged() { return _statsChanged; }
+
+    float CurrentHP = 0;  // may go below 0
+
+    // Authored settings (registered for content in ZanMonster.cpp).
+    MonsterEvents _events;
+    std::string _name;
+    std::string _pattern;      // summoning signs 'A', 'F', 'I'
+    std::string _sprite;       // portrait picture (content path)
+    std::string _cardSprite;   // roster card picture; falls back to _sprite
+    std::shared_ptr<ZanMonsterLevel> _playerLevels;  // absent for kinds the player cannot own
+    std::shared_ptr<ZanMonsterLevel> _npcLevels;     // required
+    float _maxHP = 100;
+    std::shared_ptr<Attack> _normalAttack;
+    std::shared_ptr<Attack> _specialAttack;
+    bool _showAttackLogs = false;
+    std::vector<engine::Ref<engine::SceneObject>> _upgradeModels;  // shown from level index 1 up
+
+
+protected:
+    void OnCreate() override;
+
+private:
+    void PerformAttack(const std::shared_ptr<Attack>& attack, const engine::Ref<ZanMonster>& target);
+    void OnTargetDeath(ZanMonster& target);
+    void ListenToTutorialAsPlayer();
+    void ListenToTutorialAsEnemy();
+    void Impulse(int kind);
+    void CombatLog(const std::string& text) const;
+
+    engine::Ref<ZanMonster> _currentTarget;
+    engine::ScopedConnection _targetDied;
+    bool _attacking = false;
+    bool _attackingSpecial = false;
+    bool _defending = false;
+    bool _activated = false;
+    bool _dying = false;
+    bool _isPlayer = false;
+    bool _setup = false;
+
+    // Tutorial listeners.
+    ObserverHandle _ftueListener;
+    engine::ScopedConnection _ftueSpecialStarted;
+    engine::ScopedConnection _ftueHitTaken;
+
+    // Presentation found on demand (children / same object).
+    mutable engine::Ref<engine::Component> _animatorHost;
+    mutable IMonsterAnimator* _animator = nullptr;
+    mutable engine::Ref<engine::Component> _effectsHost;
+    mutable IMonsterEffects* _effects = nullptr;
+
+    engine::Signal<ZanMonster&, Attack&> _hitTaken;
+    engine::Signal<ZanMonster&> _damageTaken;
+    engine::Signal<ZanMonster&, Attack&> _performedAttack;
+    engine::Signal<ZanMonster&, Attack&> _performedAttackedSpecial;
+    engine::Signal<ZanMonster&> _died;
+    engine::Signal<ZanMonster&> _healthChanged;
+    engine::Signal<ZanMonster&> _statsChanged;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The read side of a saved value: its current value and subscription.
+#include <functional>
+
+#include "game/flow/ObserverHandle.h"
+
+template <class T>
+class IReadonlySavedValue {
+public:
+    using Observer = std::function<void(const T&)>;
+    virtual ~IReadonlySavedValue() = default;
+    virtual T Value() const = 0;
+    // Delivers the current value to `observer` before returning.
+    [[nodiscard]] virtual ObserverHandle Subscribe(Observer observer) = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// Every key under which the game keeps a saved value, with the default its
+// owners read while no file exists. Keys are file names in the saved-value
+// folder: they are what a player's device holds, so they never change.
+//
+//   key                owner(s)                                  type          default
+//   "money"            ZanPlayerData (coins)                      int           200
+//                      GameplayService.moneySave (read-only)      int           0
+//   "unlockedMonsters" ZanPlayerData (monster level codes)        name -> int   empty
+//   "currentLevel"     ZanLevelManager._lastCompletedLevel        int           -1
+//                      MetaService.currentLevel                   int           0
+//   "kaijuLevels"      GameplayService.kaijuLevels (prototype)    name -> int   empty
+//   "ftue"             Ftue.ftueSave (tutorial still to play)     bool          true
+//   "haptics_enabled"  HapticService.HapticsEnabled               bool          true
+//   "new_ui"           ABManager.NewUIValue                       int           1
+//   "debugABkeywords"  ABManager.DebugKeywords                    string        ""
+//
+// The two owners of "money" and of "currentLevel" read the same file with
+// different defaults until the first write creates it.
+#include <map>
+#include <string>
+
+namespace SavedKeys {
+
+inline constexpr const char* Money = "money";
+inline constexpr int MoneyDefault = 200;
+inline constexpr int GameplayMoneyDefault = 0;
+
+inline constexpr const char* UnlockedMonsters = "unlockedMonsters";
+
+inline constexpr const char* CurrentLevel = "currentLevel";
+inline constexpr int LastCompletedLevelDefault = -1;
+inline constexpr int MetaCurrentLevelDefault = 0;
+
+inline constexpr const char* KaijuLevels = "kaijuLevels";
+
+inline constexpr const char* Ftue = "ftue";
+inline constexpr bool FtueDefault = true;
+
+inline constexpr const char* HapticsEnabled = "haptics_enabled";
+inline constexpr bool HapticsEnabledDefault = true;
+
+inline constexpr const char* NewUI = "new_ui";
+inline constexpr int NewUIDefault = 1;
+
+inline constexpr const char* DebugABKeywords = "debugABkeywords";
+inline constexpr const char* DebugABKeywordsDefault = "";
+
+}  // namespace SavedKeys
