@@ -1,0 +1,58 @@
+// bench-deps: zan_framework_lite
+// Cost of one write of the main save store (digests on): the whole file is
+// rewritten, read back for its HMAC and the digest store is rewritten too.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "framework/lite/SaveSystemJson.h"
+#include "framework/lite/SaveSystemSettings.h"
+#include "platform/io/Storage.h"
+
+namespace {
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::random_device rd;
+        _path = std::filesystem::temp_directory_path() / ("zan-bench-" + std::to_string(rd()));
+        std::filesystem::create_directories(_path);
+        engine::Storage::SetPersistentDataPath(_path.string());
+    }
+    ~ScratchFolder() {
+        engine::Storage::SetPersistentDataPath("");
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+
+private:
+    std::filesystem::path _path;
+};
+
+void BM_MainStoreWriteWithDigest(benchmark::State& state) {
+    ScratchFolder folder;
+    if (!Halvorn::Lite::SaveSystemSettings::HashKey()) {
+        state.SkipWithError("no digest key configured: content/resources/Halvorn/SaveSystemSettings.json");
+        return;
+    }
+    // The main store as the game opens it: cool-down 1 s, digests on.
+    Halvorn::Lite::SaveSystemJson store("SaveData", true, 1.0f, true, nullptr);
+    for (int i = 0; i < 20; ++i) store.SetValue("key" + std::to_string(i), std::string(32, 'a' + i % 26),
+                                                Halvorn::Lite::SaveMode::Skip);
+    int value = 0;
+    for (auto _ : state) {
+        // Force: the benchmark runs no frames, so Normal writes would sit in the cool-down.
+        store.SetValue("counter", ++value, Halvorn::Lite::SaveMode::Force);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["per_write_us"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::kIs1000);
+    state.counters["file_bytes"] = static_cast<double>(engine::Storage::FileLength(store.Path()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_MainStoreWriteWithDigest)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,66 @@
+#pragma once
+// AdManager: the single gate for advertisements. Callers name a placement
+// and pass a success and a failure action; AdManager decides whether an ad
+// is shown at all (DisableAds, the tutorial, the interstitial cool-down),
+// forwards the request to WendrelMax and turns its one status report into
+// exactly one of the two actions.
+//
+// Only one request of each kind is tracked: a new request replaces the
+// stored pair, whose actions then never run. The cool-down runs on the real
+// (unscaled) clock, so slow motion and pauses do not stretch it. Static
+// state for the whole run, not persisted. Main thread only.
+#include <functional>
+#include <optional>
+#include <string>
+
+class AdManager {
+public:
+    using Action = std::function<void()>;
+
+    static inline float AdDelay = 30;       // seconds between interstitials
+    static inline bool DisableAds = false;  // no ad is requested; every request succeeds
+
+    // Whether WendrelMax has a rewarded ad ready (DisableAds is not consulted).
+    static bool RewardedAvailable();
+    static bool IsInterstitialOnCooldown();
+    static void ResetInterstitialCooldown();
+
+    // `onFailure` may be empty. Every request that reaches the SDK restarts
+    // the interstitial cool-down, even one that fails at once.
+    static void ShowRewarded(const std::string& placement, const std::string& extraData, Action onSuccess,
+                             Action onFailure = nullptr);
+    // Skipped (reported as success at once) while ads are disabled, the
+    // tutorial runs, or the cool-down lasts.
+    static void ShowInterstitial(const std::string& placement, Action onSuccess, Action onFailure = nullptr);
+
+    // Status receivers handed to the SDK; the argument text and number are ignored.
+    static void WendrelRewardedCallback(const std::optional<std::string>& status, const std::string& argString,
+                                        int argInt);
+    static void WendrelInterstitialCallback(const std::optional<std::string>& status, const std::string& argString,
+                                            int argInt);
+    static void CleanRewardedCallbacks();
+    static void CleanInterstitialCallbacks();
+
+    // Whether the first-run tutorial is on. Until the tutorial's own state
+    // can be asked, the default reads the persisted "ftue" flag (the compact
+    // JSON file "ftue" in the folder "save3" of the data folder; true when
+    // missing or unreadable). Services do not depend on game code, so the
+    // game connects its own query here; nullptr restores the default.
+    static void SetTutorialEnabledQuery(std::function<bool()> query);
+    static bool TutorialEnabled();
+    static bool ReadPersistedFtueFlag();
+
+    // Back to the state of a fresh start (tests): no cool-down, ads enabled,
+    // delay 30 s, no pending actions, default tutorial query.
+    static void ResetState();
+
+private:
+    struct CallbackPair {
+        Action onSuccess, onFailure;
+    };
+    static void Translate(CallbackPair& pair, const std::optional<std::string>& status, bool acceptSucceeded);
+
+    static inline double NextInterstitial = 0;  // real seconds before which no interstitial is shown
+    static inline CallbackPair RewardedCallbacks;
+    static inline CallbackPair InterstitialCallbacks;
+};

@@ -1,0 +1,2 @@
+zan_module(zan_services_analytics
+  DEPS zan_platform_core zan_platform_io zan_platform_di zan_platform_sdk zan_framework_lite)
