@@ -1,0 +1,3 @@
+zan_module(zan_platform_anim
+  DEPS zan_platform_core zan_platform_tween zan_platform_content
+  TEST_DEPS zan_platform_graphics)

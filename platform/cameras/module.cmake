@@ -1,0 +1,3 @@
+zan_module(zan_platform_cameras
+  DEPS zan_platform_graphics zan_platform_render zan_platform_core
+  PRIVATE_DEPS zan_platform_content)

@@ -1,0 +1,4 @@
+zan_module(zan_platform_particles
+  DEPS zan_platform_graphics zan_platform_render zan_platform_core
+  PRIVATE_DEPS zan_platform_content
+  TEST_DEPS zan_platform_content)

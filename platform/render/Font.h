@@ -1,0 +1,55 @@
+#pragma once
+// A font face at one pixel size, from a font file (.ttf or .ttc).
+//
+// Fonts are handed out by Renderer::GetFont (a small cache: asking again for
+// the same file and size gives the same Font). The text engine has no glyph
+// fallback, so one font must hold every glyph a text uses: DefaultPath() (a
+// face with Latin and CJK glyphs) is the safe choice for any player-facing
+// text; LatinPath() is lighter for debug and Latin-only labels.
+//
+// Measuring works without a window (headless runs measure like windowed
+// ones). When the file cannot be opened, the font still answers with an
+// estimate from its size, and Valid() is false.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Font {
+public:
+    static const std::string& DefaultPath();  // Latin + CJK
+    static const std::string& LatinPath();
+    // "default" and "latin" name the two above; anything else is a file path.
+    static std::string ResolvePath(const std::string& nameOrPath);
+
+    Font(std::string path, int pixelSize);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& Path() const { return _path; }
+    int PixelSize() const { return _size; }
+    bool Valid() const { return _face != nullptr; }
+
+    int LineHeight() const;  // distance between baselines of two lines
+    int Ascent() const;
+    // Width and height in pixels of one line of UTF-8 text (no line breaks).
+    Vec2 MeasureLine(std::string_view utf8) const;
+    // Width of the widest line and the height of all lines; '\n' breaks lines.
+    Vec2 Measure(std::string_view utf8) const;
+
+    // Backend use only: the library's font handle (a TTF_Font*), or null.
+    void* NativeHandle() const { return _face; }
+
+private:
+    std::string _path;
+    int _size;
+    void* _face = nullptr;
+};
+
+using FontPtr = std::shared_ptr<Font>;
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Renderer::FillRect(RectF r, Color c) {
+    const Vertex v[4] = {{{r.x, r.y}, c}, {{r.x + r.w, r.y}, c}, {{r.x + r.w, r.y + r.h}, c}, {{r.x, r.y + r.h}, c}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(v, idx);
+}
+
+void Renderer::DrawTexture(const Texture& texture, RectF d, Color tint, std::optional<RectF> source) {
+    float tw = static_cast<float>(std::max(1, texture.Width()));
+    float th = static_cast<float>(std::max(1, texture.Height()));
+    RectF s = source.value_or(RectF{0, 0, tw, th});
+    float u0 = s.x / tw, v0 = s.y / th, u1 = (s.x + s.w) / tw, v1 = (s.y + s.h) / th;
+    const Vertex v[4] = {{{d.x, d.y}, tint, {u0, v0}},
+                         {{d.x + d.w, d.y}, tint, {u1, v0}},
+                         {{d.x + d.w, d.y + d.h}, tint, {u1, v1}},
+                         {{d.x, d.y + d.h}, tint, {u0, v1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(v, idx, &texture);
+}
+
+FontPtr Renderer::GetFont(const std::string& nameOrPath, int pixelSize) {
+    auto key = std::make_tuple(Font::ResolvePath(nameOrPath), std::clamp(pixelSize, 1, 512));
+    auto it = _fonts.find(key);
+    if (it != _fonts.end()) return it->second;
+    auto font = std::make_shared<Font>(std::get<0>(key), std::get<1>(key));
+    _fonts.emplace(key, font);
+    return font;
+}
+
+}  // namespace engine

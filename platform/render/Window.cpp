@@ -1,0 +1,206 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+Key KeyFromSdl(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_BACKQUOTE: return Key::Backquote;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_LCTRL: return Key::LeftCtrl;
+        case SDLK_RCTRL: return Key::RightCtrl;
+        default: return Key::None;
+    }
+}
+
+}  // namespace
+
+struct Window::State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::vector<std::pair<long, RawListener>> listeners;
+    long nextListener = 1;
+    bool videoInit = false;
+    bool touchActive = false;
+    SDL_FingerID finger = 0;
+
+    // Window points -> output pixels.
+    Vec2 ToOutput(float x, float y) const {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+        return {x * static_cast<float>(ow) / std::max(1, ww), y * static_cast<float>(oh) / std::max(1, wh)};
+    }
+    Vec2 FingerToOutput(float nx, float ny) const {
+        int ow = 1, oh = 1;
+        SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+        return {nx * static_cast<float>(ow), ny * static_cast<float>(oh)};
+    }
+};
+
+Window::Window(const WindowSettings& settings) : _state(std::make_unique<State>()) {
+    SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw WindowError(std::string("Cannot start the video system: ") + SDL_GetError());
+    _state->videoInit = true;
+    // Touches feed the pointer themselves; SDL's mouse copies of them would double every tap.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    _state->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      std::max(1, settings.width), std::max(1, settings.height), flags);
+    if (!_state->window) {
+        std::string err = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        _state->videoInit = false;
+        throw WindowError("Cannot open the window: " + err);
+    }
+
+    Uint32 rflags = SDL_RENDERER_TARGETTEXTURE;
+    if (settings.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    if (!settings.software) _state->sdlRenderer = SDL_CreateRenderer(_state->window, -1, rflags | SDL_RENDERER_ACCELERATED);
+    if (!_state->sdlRenderer)
+        _state->sdlRenderer = SDL_CreateRenderer(_state->window, -1, rflags | SDL_RENDERER_SOFTWARE);
+    if (!_state->sdlRenderer) {
+        std::string err = SDL_GetError();
+        SDL_DestroyWindow(_state->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        _state->videoInit = false;
+        throw WindowError("Cannot make a renderer for the window: " + err);
+    }
+    _state->renderer = std::make_unique<SdlRenderer>(_state->sdlRenderer);
+    SizeI out = _state->renderer->OutputSize();
+    Log::Info("Window " + std::to_string(out.w) + "x" + std::to_string(out.h) + " on the " +
+              _state->renderer->BackendName() + " renderer");
+}
+
+Window::~Window() {
+    _state->renderer.reset();
+    if (_state->sdlRenderer) SDL_DestroyRenderer(_state->sdlRenderer);
+    if (_state->window) SDL_DestroyWindow(_state->window);
+    if (_state->videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last user of SDL shuts it down whole, desktop-bus connection
+    // included, so nothing it opened outlives the window.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+Renderer& Window::GetRenderer() { return *_state->renderer; }
+
+SizeI Window::Size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_state->window, &w, &h);
+    return {w, h};
+}
+
+SizeI Window::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_state->sdlRenderer, &w, &h);
+    return {w, h};
+}
+
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_state->window, title.c_str()); }
+
+long Window::AddRawEventListener(RawListener listener) {
+    long id = _state->nextListener++;
+    _state->listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Window::RemoveRawEventListener(long id) {
+    std::erase_if(_state->listeners, [id](const auto& l) { return l.first == id; });
+}
+
+void* Window::NativeWindow() const { return _state->window; }
+void* Window::NativeRenderer() const { return _state->sdlRenderer; }
+
+bool Window::PumpEvents(Input& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            if (!_quitSeen && Engine::Exists()) Engine::Current().Quit();
+            _quitSeen = true;
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            _resized.Raise(OutputSize());
+            continue;
+        }
+        bool consumed = false;
+        auto listeners = _state->listeners;  // a listener may remove itself
+        for (auto& [id, fn] : listeners) consumed = fn(&e) || consumed;
+        if (consumed) continue;
+
+        switch (e.type) {
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) {
+                    Key k = KeyFromSdl(e.key.keysym.sym);
+                    if (k != Key::None) input.PressKey(k);
+                }
+                break;
+            case SDL_KEYUP: {
+                Key k = KeyFromSdl(e.key.keysym.sym);
+                if (k != Key::None) input.ReleaseKey(k);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.MovePointer(_state->ToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.PressPointer(_state->ToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.ReleasePointer(_state->ToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            // One finger drives the pointer; further fingers are ignored until it lifts.
+            case SDL_FINGERDOWN:
+                if (!_state->touchActive) {
+                    _state->touchActive = true;
+                    _state->finger = e.tfinger.fingerId;
+                    input.PressPointer(_state->FingerToOutput(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (_state->touchActive && e.tfinger.fingerId == _state->finger)
+                    input.MovePointer(_state->FingerToOutput(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                if (_state->touchActive && e.tfinger.fingerId == _state->finger) {
+                    _state->touchActive = false;
+                    input.ReleasePointer(_state->FingerToOutput(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            default: break;
+        }
+    }
+    return !_quitSeen;
+}
+
+}  // namespace engine

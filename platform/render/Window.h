@@ -1,0 +1,77 @@
+#pragma once
+// Window: the game's one window and its SDL renderer.
+//
+// Portrait by default (540x960, 9:16), resizable. The renderer is the
+// hardware one when there is one (vsync on when asked), else the software
+// one. PumpEvents runs between frames: it feeds keys, the mouse and touches
+// (as the pointer) into Input, tracks size changes and turns the window's
+// close into Engine::Quit().
+//
+// Pointer positions are in output pixels (the renderer's coordinates), which
+// differ from window points on high-density displays.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Input.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Zan";
+    int width = 540;
+    int height = 960;
+    bool resizable = true;
+    bool vsync = true;
+    bool software = false;  // force the software renderer
+    bool hidden = false;    // no visible window (tests, benchmarks)
+};
+
+// Opening the window or its renderer failed.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Window {
+public:
+    explicit Window(const WindowSettings& settings = {});  // throws WindowError
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Renderer& GetRenderer();
+    SizeI Size() const;        // window points
+    SizeI OutputSize() const;  // renderer pixels
+    void SetTitle(const std::string& title);
+
+    // Handles every pending event. Returns false once a quit event came.
+    bool PumpEvents(Input& input);
+    bool QuitSeen() const { return _quitSeen; }
+
+    // Raised (with the new output size) when the window's size changed.
+    Event<SizeI>& Resized() { return _resized; }
+
+    // Raw events for backends that read them (the debug overlay). The
+    // listener gets each event (an SDL_Event*) before input does; returning
+    // true keeps it from the game's input. Called in the order added.
+    using RawListener = std::function<bool(const void* sdlEvent)>;
+    long AddRawEventListener(RawListener listener);
+    void RemoveRawEventListener(long id);
+
+    // For platform backends only: SDL_Window* and SDL_Renderer*.
+    void* NativeWindow() const;
+    void* NativeRenderer() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+    Signal<SizeI> _resized;
+    bool _quitSeen = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "platform/runner/RunOptions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+RunOptions RunOptions::Parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
+    RunOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                throw RunOptionsError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            o.dataDir = value();
+        } else if (a == "--script") {
+            o.scriptPath = value();
+        } else if (a == "--screenshot") {
+            o.screenshotPath = value();
+        } else if (a == "--seconds") {
+            const std::string& v = value();
+            char* end = nullptr;
+            double s = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end != '\0' || !std::isfinite(s) || s <= 0)
+                throw RunOptionsError("--seconds needs a positive number of seconds, got '" + v + "'");
+            o.seconds = s;
+        } else {
+            o.rest.push_back(a);
+        }
+    }
+    return o;
+}
+
+bool RunOptions::TakeFlag(const std::string& flag) {
+    auto it = std::find(rest.begin(), rest.end(), flag);
+    if (it == rest.end()) return false;
+    rest.erase(it);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Scripts of UI actions for scripted runs: one command per line, run in
+// order; blank lines and lines starting with '#' are skipped.
+//   wait SECONDS          frames pass for SECONDS of real time
+//   tap NAME              press and release the shown, interactable button
+//                         (or toggle) whose object is NAME, with the pointer
+//                         at its centre; an error when there is none
+//   tap-if NAME           the same when that button is there, else nothing
+//   wait-for NAME SECONDS frames pass until that button is shown and
+//                         interactable; an error after SECONDS
+//   press NAME            the pointer goes down on it and stays down
+//   release NAME          the pointer held by `press NAME` comes up
+//   key KEY               KEY (a key name, see Input.h) is down for one frame
+//   quit                  the run ends here
+// Parsing checks every line first, so a mistake anywhere fails before the
+// run starts.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Input.h"
+
+namespace engine {
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Quit };
+
+struct ScriptLine {
+    int number = 0;       // 1-based line in the file
+    std::string source;   // the line as written, trimmed
+    ScriptOp op = ScriptOp::Wait;
+    std::string name;     // button name
+    double seconds = 0;
+    Key key = Key::None;
+};
+
+class Script {
+public:
+    // `origin` names the script in error messages ("demo.txt").
+    static Script Parse(const std::string& text, const std::string& origin);
+    static Script Load(const std::string& path);  // throws ScriptError when unreadable
+
+    const std::vector<ScriptLine>& Lines() const { return _lines; }
+    const std::string& Origin() const { return _origin; }
+
+private:
+    std::string _origin;
+    std::vector<ScriptLine> _lines;
+};
+
+}  // namespace engine

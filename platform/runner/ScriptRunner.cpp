@@ -1,0 +1,161 @@
+#include "platform/runner/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UI.h"
+
+namespace engine {
+
+namespace {
+std::string Point(Vec2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.0f, %.0f)", p.x, p.y);
+    return buf;
+}
+
+Selectable* FindReady(const std::string& name) {
+    Selectable* s = UI::FindSelectable(name);
+    return s && s->IsInteractable() ? s : nullptr;
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(Script script) : _script(std::move(script)) {}
+
+int ScriptRunner::CurrentLineNumber() const {
+    return _index < _script.Lines().size() ? _script.Lines()[_index].number : 0;
+}
+
+std::string ScriptRunner::CurrentLineText() const {
+    return _index < _script.Lines().size() ? _script.Lines()[_index].source : "";
+}
+
+void ScriptRunner::Fail(const std::string& problem) {
+    const ScriptLine& l = _script.Lines()[_index];
+    _error = _script.Origin() + ":" + std::to_string(l.number) + ": " + l.source + ": " + problem;
+}
+
+bool ScriptRunner::PointAt(Input& input, const ScriptLine& line, Selectable& target) {
+    if (input.PointerHeld()) {
+        Fail("the pointer is still held by 'press " + _held + "'");
+        return false;
+    }
+    _target = &target;
+    _position = UI::ScreenCentre(target);
+    input.PressPointer(_position);
+    (void)line;
+    return true;
+}
+
+// After the frame in which the pointer went down: did it reach the target?
+bool ScriptRunner::Reached(const ScriptLine& line) {
+    Selectable* target = _target.Get();
+    if (!target) return true;  // it went away in its own press handler
+    if (UI::PointerTarget() == target) return true;
+    Graphic* hit = UI::Raycast(_position);
+    Fail("the pointer at " + Point(_position) + " did not reach '" + line.name + "'" +
+         (hit ? ", '" + hit->Object().Path() + "' is over it" : ""));
+    return false;
+}
+
+void ScriptRunner::Poll(Input& input) {
+    const double now = Engine::Current().RealTime();
+    while (!_finished && !Failed()) {
+        if (_index >= _script.Lines().size()) {
+            _finished = true;
+            return;
+        }
+        const ScriptLine& line = _script.Lines()[_index];
+        switch (_phase) {
+            case Phase::Start:
+                Log::Info("Script " + std::to_string(line.number) + ": " + line.source);
+                switch (line.op) {
+                    case ScriptOp::Wait:
+                    case ScriptOp::WaitFor:
+                        _until = now + line.seconds;
+                        _phase = Phase::Waiting;
+                        continue;
+                    case ScriptOp::Tap:
+                    case ScriptOp::TapIf:
+                    case ScriptOp::Press: {
+                        Selectable* s = FindReady(line.name);
+                        if (!s) {
+                            if (line.op == ScriptOp::TapIf) {
+                                Next();
+                                continue;
+                            }
+                            Fail(UI::FindSelectable(line.name) ? "the button is not interactable"
+                                                               : "no active button named '" + line.name + "'");
+                            return;
+                        }
+                        if (!PointAt(input, line, *s)) return;
+                        _phase = line.op == ScriptOp::Press ? Phase::PressCheck : Phase::TapCheck;
+                        return;  // the UI sees the press during this frame
+                    }
+                    case ScriptOp::Release: {
+                        if (_held != line.name) {
+                            Fail("'" + line.name + "' is not held by a press line");
+                            return;
+                        }
+                        Selectable* s = UI::FindSelectable(line.name);
+                        input.ReleasePointer(s ? UI::ScreenCentre(*s) : _heldPosition);
+                        _held.clear();
+                        Next();
+                        return;
+                    }
+                    case ScriptOp::KeyTap:
+                        input.PressKey(line.key);
+                        _phase = Phase::KeyRelease;
+                        return;
+                    case ScriptOp::Quit:
+                        _quit = true;
+                        _finished = true;
+                        return;
+                }
+                return;
+            case Phase::Waiting:
+                if (line.op == ScriptOp::WaitFor) {
+                    if (FindReady(line.name)) {
+                        Next();
+                        continue;
+                    }
+                    if (now >= _until - 1e-9) {
+                        char buf[32];
+                        std::snprintf(buf, sizeof buf, "%g", line.seconds);
+                        Fail("'" + line.name + "' was not active and interactable within " + buf + " s");
+                    }
+                    return;
+                }
+                if (now >= _until - 1e-9) {
+                    Next();
+                    continue;
+                }
+                return;
+            case Phase::TapCheck:
+                if (!Reached(line)) {
+                    input.ReleasePointer(_position);
+                    return;
+                }
+                input.ReleasePointer(_position);
+                Next();
+                return;  // the next line starts after the UI has seen the release
+            case Phase::PressCheck:
+                if (!Reached(line)) return;
+                _held = line.name;
+                _heldPosition = _position;
+                Next();
+                continue;
+            case Phase::KeyRelease:
+                input.ReleaseKey(line.key);
+                Next();
+                return;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine {
+
+void Selectable::SetInteractable(bool on) {
+    _interactable = on;
+    if (!on && _pressed) Release(false);
+    RefreshLook();
+}
+
+bool Selectable::IsInteractable() const {
+    if (!_interactable || !IsActiveAndEnabled()) return false;
+    for (const SceneObject* o = &Object(); o; o = o->Parent())
+        for (Canvas* c : o->GetComponents<Canvas>())
+            if (!c->Enabled()) return false;
+    return true;
+}
+
+Graphic* Selectable::TargetGraphic() const {
+    if (Graphic* g = _targetGraphic.Get()) return g;
+    return Object().GetComponent<Graphic>();
+}
+
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+    if (Graphic* old = TargetGraphic()) old->SetTint(Color::White());
+    _targetGraphic = graphic;
+    RefreshLook();
+}
+
+void Selectable::RefreshLook() {
+    Graphic* g = TargetGraphic();
+    if (!g) return;
+    if (!_interactable) g->SetTint(_disabledColor);
+    else if (_pressed) g->SetTint(_pressedColor);
+    else g->SetTint(_normalColor);
+}
+
+void Selectable::Press() {
+    if (_pressed || !IsInteractable()) return;
+    _pressed = true;
+    _releasedByPointerUp = false;
+    RefreshLook();
+    OnPressed();
+}
+
+void Selectable::Release(bool click) {
+    if (!_pressed) return;
+    _pressed = false;
+    RefreshLook();
+    OnReleased();
+    if (click && IsInteractable()) OnClicked();
+}
+
+void Selectable::OnPointerUp(const PointerEvent&) {
+    _releasedByPointerUp = _pressed;
+    Release(false);
+}
+
+void Selectable::OnPointerClick(const PointerEvent&) {
+    // Only a click that ends this selectable's own press counts.
+    if (!_releasedByPointerUp) return;
+    _releasedByPointerUp = false;
+    if (IsInteractable()) OnClicked();
+}
+
+void Selectable::OnEnable() { RefreshLook(); }
+
+void Selectable::OnDisable() {
+    _releasedByPointerUp = false;
+    if (_pressed) Release(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/RenderContext.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+std::size_t CodePointLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;  // a stray continuation byte: step over it alone
+}
+
+std::uint32_t CodePointAt(const std::string& s, std::size_t i, std::size_t len) {
+    auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i + k])); };
+    if (i + len > s.size()) return 0xFFFD;
+    switch (len) {
+        case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+        case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+        default: return b(0);
+    }
+}
+
+// CJK and other wide scripts break between any two characters.
+bool BreaksAnywhere(std::uint32_t cp) { return cp >= 0x2E80; }
+
+struct Token {
+    std::size_t begin, end;
+    bool space;
+};
+
+// Words, single wide characters and runs of spaces of one paragraph.
+std::vector<Token> Tokenize(const std::string& s, std::size_t begin, std::size_t end) {
+    std::vector<Token> out;
+    std::size_t i = begin;
+    while (i < end) {
+        std::size_t len = CodePointLength(static_cast<unsigned char>(s[i]));
+        std::uint32_t cp = CodePointAt(s, i, len);
+        if (cp == ' ' || cp == '\t') {
+            std::size_t j = i;
+            while (j < end && (s[j] == ' ' || s[j] == '\t')) ++j;
+            out.push_back({i, j, true});
+            i = j;
+        } else if (BreaksAnywhere(cp)) {
+            out.push_back({i, std::min(end, i + len), false});
+            i += len;
+        } else {
+            std::size_t j = i;
+            while (j < end) {
+                std::size_t l = CodePointLength(static_cast<unsigned char>(s[j]));
+                std::uint32_t c = CodePointAt(s, j, l);
+                if (c == ' ' || c == '\t' || BreaksAnywhere(c)) break;
+                j += l;
+            }
+            out.push_back({i, std::min(j, end), false});
+            i = j;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void Text::SetText(std::string text) { _text = std::move(text); }
+
+void Text::Parse() const {
+    if (_parsedOnce && _parsedFrom == _text) return;
+    _parsedText = ParseTextMarkup(_text);
+    _parsedFrom = _text;
+    _parsedOnce = true;
+}
+
+const std::string& Text::ShownText() const {
+    Parse();
+    return _parsedText.shown;
+}
+
+const std::vector<TextLink>& Text::Links() const {
+    Parse();
+    return _parsedText.links;
+}
+
+UIDrawArgs Text::CurrentArgs() const {
+    UILayout layout = RectTransform::LayoutOf(Object());
+    Canvas* canvas = RectTransform::CanvasOf(Object());
+    float k = canvas ? canvas->ScaleFactor() : 1.0f;
+    return {RectTransform::CanvasToScreen(Object(), layout.CanvasRect()), k * std::abs(layout.toCanvas.scale.y)};
+}
+
+Text::Layout Text::LayOut(const UIDrawArgs& args) const {
+    Layout out;
+    const std::string& s = ShownText();
+    int px = static_cast<int>(std::lround(_fontSize * args.pixelsPerUnit));
+    if (px < 1 || s.empty()) return out;
+    out.font = RenderContext::CurrentRenderer().GetFont(_font, px);
+    const Font& font = *out.font;
+    out.lineHeight = static_cast<float>(font.LineHeight());
+    RectF r = args.screenRect;
+    float maxWidth = _wrap && r.w > 0 ? r.w : std::numeric_limits<float>::infinity();
+    auto width = [&](std::size_t b, std::size_t e) {
+        return e > b ? font.MeasureLine(std::string_view(s).substr(b, e - b)).x : 0.0f;
+    };
+
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    std::size_t paraBegin = 0;
+    while (paraBegin <= s.size()) {
+        std::size_t paraEnd = s.find('\n', paraBegin);
+        if (paraEnd == std::string::npos) paraEnd = s.size();
+        std::size_t lineBegin = paraBegin, lineEnd = paraBegin;
+        bool hasWord = false, wrapped = false;
+        auto cpLen = [&](std::size_t i) { return CodePointLength(static_cast<unsigned char>(s[i])); };
+        for (const Token& t : Tokenize(s, paraBegin, paraEnd)) {
+            if (t.space) {
+                if (hasWord) lineEnd = t.end;
+                else if (wrapped) lineBegin = lineEnd = t.end;  // no leading spaces after a wrap
+                else lineEnd = t.end;
+                continue;
+            }
+            if (!hasWord || width(lineBegin, t.end) <= maxWidth) {
+                lineEnd = t.end;
+                hasWord = true;
+            } else {
+                std::size_t e = t.begin;  // drop the spaces the line would end with
+                while (e > lineBegin && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+                ranges.push_back({lineBegin, e});
+                lineBegin = t.begin;
+                lineEnd = t.end;
+                wrapped = true;
+            }
+            // A word wider than the line is cut between characters (at least one per line).
+            while (width(lineBegin, lineEnd) > maxWidth) {
+                std::size_t cut = lineBegin + cpLen(lineBegin);
+                while (cut < lineEnd && width(lineBegin, cut + cpLen(cut)) <= maxWidth) cut += cpLen(cut);
+                if (cut >= lineEnd) break;
+                ranges.push_back({lineBegin, cut});
+                lineBegin = cut;
+                wrapped = true;
+            }
+        }
+        std::size_t e = lineEnd;
+        while (e > lineBegin && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+        ranges.push_back({lineBegin, std::max(lineBegin, e)});
+        if (paraEnd >= s.size()) break;
+        paraBegin = paraEnd + 1;
+    }
+
+    float total = out.lineHeight * static_cast<float>(ranges.size());
+    int row = static_cast<int>(_alignment) / 3, col = static_cast<int>(_alignment) % 3;
+    float top = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        auto [b, e] = ranges[i];
+        float w = width(b, e);
+        float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
+        out.lines.push_back({b, e, {x, top + out.lineHeight * static_cast<float>(i)}, w});
+    }
+    return out;
+}
+
+std::vector<RectF> Text::LinkRects(int index) const {
+    std::vector<RectF> out;
+    const auto& links = Links();
+    if (index < 0 || index >= static_cast<int>(links.size())) return out;
+    const TextLink& link = links[index];
+    Layout layout = LayOut(CurrentArgs());
+    if (!layout.font) return out;
+    std::string_view s = ShownText();
+    for (const Line& line : layout.lines) {
+        std::size_t b = std::max(link.begin, line.begin), e = std::min(link.end, line.end);
+        if (b >= e) continue;
+        float x0 = layout.font->MeasureLine(s.substr(line.begin, b - line.begin)).x;
+        float w = layout.font->MeasureLine(s.substr(b, e - b)).x;
+        out.push_back({line.topLeft.x + x0, line.topLeft.y, w, layout.lineHeight});
+    }
+    return out;
+}
+
+int Text::FindLink(Vec2 screenPoint) const {
+    for (int i = 0; i < static_cast<int>(Links().size()); ++i)
+        for (const RectF& r : LinkRects(i))
+            if (r.Contains(screenPoint)) return i;
+    return -1;
+}
+
+void Text::Draw(Renderer& renderer, const UIDrawArgs& args) {
+    Color color = DrawColor();
+    if (color.a <= 0) return;
+    Layout layout = LayOut(args);
+    if (!layout.font) return;
+    std::string_view s = ShownText();
+    for (const Line& line : layout.lines)
+        if (line.end > line.begin) renderer.DrawText(*layout.font, s.substr(line.begin, line.end - line.begin), line.topLeft, color);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Text: UTF-8 text drawn with a font through the renderer, wrapped to the
+// element's width and aligned inside its rectangle.
+//
+// `_fontSize` is in canvas units; the font is opened at that size times the
+// canvas scale, so text stays sharp at any window size. "default" is the
+// face with Latin and CJK glyphs (a text must find every glyph in one font).
+// Texts may hold link markup (TextMarkup.h); FindLink tells which link is
+// under a screen point.
+#include <string>
+#include <vector>
+
+#include "platform/render/Font.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextMarkup.h"
+
+namespace engine {
+
+enum class TextAlignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+class Text : public Graphic {
+public:
+    // The text as authored (with markup).
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    // The text as shown (markup removed).
+    const std::string& ShownText() const;
+
+    const std::string& FontName() const { return _font; }
+    void SetFont(std::string nameOrPath) { _font = std::move(nameOrPath); }
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size; }
+    TextAlignment Alignment() const { return _alignment; }
+    void SetAlignment(TextAlignment a) { _alignment = a; }
+    bool Wrap() const { return _wrap; }
+    void SetWrap(bool wrap) { _wrap = wrap; }
+
+    const std::vector<TextLink>& Links() const;
+    // Index of the link under a screen point (pixels), or -1.
+    int FindLink(Vec2 screenPoint) const;
+
+    // One laid-out line: a byte range of the shown text and where it sits.
+    struct Line {
+        std::size_t begin, end;
+        Vec2 topLeft;  // screen pixels
+        float width;
+    };
+    struct Layout {
+        FontPtr font;
+        std::vector<Line> lines;
+        float lineHeight = 0;
+    };
+    // Lines as they would be drawn at this moment (pixels).
+    Layout LayOut(const UIDrawArgs& args) const;
+    // Screen rectangles of link `index` (one per line it spans).
+    std::vector<RectF> LinkRects(int index) const;
+
+    void Draw(Renderer& renderer, const UIDrawArgs& args) override;
+
+private:
+    friend struct TextFields;
+    void Parse() const;
+    UIDrawArgs CurrentArgs() const;
+
+    std::string _text;
+    std::string _font = "default";
+    float _fontSize = 32;
+    TextAlignment _alignment = TextAlignment::MiddleCenter;
+    bool _wrap = true;
+    mutable std::string _parsedFrom;  // the _text that _parsedText was made from
+    mutable ParsedText _parsedText;
+    mutable bool _parsedOnce = false;
+};
+
+}  // namespace engine

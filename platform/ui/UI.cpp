@@ -1,0 +1,186 @@
+#include "platform/ui/UI.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+
+namespace engine {
+
+void LinkUIFields();  // UIFields.cpp
+
+namespace {
+
+std::weak_ptr<int> gHookAlive;    // expires with the engine that holds the hook
+Ref<Component> gPointerTarget;    // the handler that got the last pointer down
+std::map<Key, std::string> gKeyMap;
+std::map<Key, Ref<Selectable>> gKeyPressed;
+
+// Shown objects of a canvas in drawing order. A disabled canvas hides its subtree.
+template <class F>
+void VisitShown(const SceneObject& o, F& fn) {
+    if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+    for (Canvas* c : o.GetComponents<Canvas>())
+        if (!c->Enabled()) return;
+    fn(o);
+    for (const auto& child : o.Children()) VisitShown(*child, fn);
+}
+
+UIDrawArgs ArgsFor(const SceneObject& o, const Canvas& root) {
+    UILayout layout = RectTransform::LayoutOf(o);
+    return {RectTransform::CanvasToScreen(o, layout.CanvasRect()),
+            root.ScaleFactor() * std::abs(layout.toCanvas.scale.y)};
+}
+
+PointerHandler* HandlerOf(Component* c) {
+    return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
+
+// The first live pointer handler on the hit object or its ancestors.
+Component* HandlerFor(const Graphic* hit) {
+    if (!hit) return nullptr;
+    for (const SceneObject* o = &hit->Object(); o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (c->IsActiveAndEnabled() && !c->IsDestroyed() && HandlerOf(c.get())) return c.get();
+    return nullptr;
+}
+
+Canvas* RootOf(const Component* c) {
+    Canvas* canvas = c ? RectTransform::CanvasOf(c->Object()) : nullptr;
+    return canvas ? canvas->RootCanvas() : nullptr;
+}
+
+template <class T>
+T* FindShown(const std::string& name) {
+    auto canvases = Canvas::RootCanvasesInOrder();
+    T* firstActive = nullptr;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        T* found = nullptr;
+        auto visit = [&](const SceneObject& o) {
+            if (found || o.Name() != name) return;
+            for (T* t : o.GetComponents<T>()) {
+                if (!t->IsActiveAndEnabled()) continue;
+                if (t->IsInteractable()) {
+                    found = t;
+                    return;
+                }
+                if (!firstActive) firstActive = t;
+            }
+        };
+        VisitShown((*it)->Object(), visit);
+        if (found) return found;
+    }
+    return firstActive;
+}
+
+}  // namespace
+
+void UI::Draw(Renderer& renderer) {
+    for (Canvas* canvas : Canvas::RootCanvasesInOrder()) {
+        auto draw = [&](const SceneObject& o) {
+            auto graphics = o.GetComponents<Graphic>();
+            if (graphics.empty()) return;
+            UIDrawArgs args = ArgsFor(o, *canvas);
+            if (args.screenRect.w <= 0 || args.screenRect.h <= 0) return;
+            for (Graphic* g : graphics)
+                if (g->IsActiveAndEnabled()) g->Draw(renderer, args);
+        };
+        VisitShown(canvas->Object(), draw);
+    }
+}
+
+RenderContext::PassId UI::AddRenderPass(RenderContext& context) {
+    LinkUIFields();
+    return context.AddPass(RenderOrder::UI, "UI", [](Renderer& r) { UI::Draw(r); });
+}
+
+Graphic* UI::Raycast(Vec2 p) {
+    auto canvases = Canvas::RootCanvasesInOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        std::vector<Graphic*> targets;
+        auto collect = [&](const SceneObject& o) {
+            for (Graphic* g : o.GetComponents<Graphic>())
+                if (g->RaycastTarget() && g->IsActiveAndEnabled()) targets.push_back(g);
+        };
+        VisitShown((*it)->Object(), collect);
+        for (auto g = targets.rbegin(); g != targets.rend(); ++g)
+            if ((*g)->ScreenRect().Contains(p)) return *g;
+    }
+    return nullptr;
+}
+
+Button* UI::FindButton(const std::string& name) { return FindShown<Button>(name); }
+Toggle* UI::FindToggle(const std::string& name) { return FindShown<Toggle>(name); }
+Selectable* UI::FindSelectable(const std::string& name) { return FindShown<Selectable>(name); }
+
+Vec2 UI::ScreenCentre(const Selectable& s) {
+    RectF r = RectTransform::CanvasToScreen(s.Object(), RectTransform::LayoutOf(s.Object()).CanvasRect());
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+void UI::MapKey(Key key, std::string name) { gKeyMap[key] = std::move(name); }
+void UI::UnmapKey(Key key) { gKeyMap.erase(key); }
+void UI::ClearKeyMap() { gKeyMap.clear(); }
+
+std::vector<std::pair<Key, std::string>> UI::KeyMap() {
+    return {gKeyMap.begin(), gKeyMap.end()};
+}
+
+Component* UI::PointerTarget() { return gPointerTarget.Get(); }
+
+void UI::ProcessInput(const Input& input) {
+    Vec2 pos = input.PointerPosition();
+    if (input.PointerPressed()) {
+        gPointerTarget.Reset();
+        Component* target = HandlerFor(Raycast(pos));
+        if (target) {
+            gPointerTarget = target;
+            HandlerOf(target)->OnPointerDown({pos, RootOf(target)});
+        }
+    }
+    if (input.PointerReleased()) {
+        if (Component* target = gPointerTarget.Get()) {
+            gPointerTarget.Reset();
+            PointerEvent ev{pos, RootOf(target)};
+            HandlerOf(target)->OnPointerUp(ev);
+            if (HandlerFor(Raycast(pos)) == target) HandlerOf(target)->OnPointerClick(ev);
+        }
+    }
+
+    auto keys = gKeyMap;  // a handler may change the map
+    for (const auto& [key, name] : keys) {
+        if (input.GetKeyDown(key)) {
+            if (Selectable* s = FindSelectable(name); s && s->IsInteractable()) {
+                s->Press();
+                gKeyPressed[key] = s;
+            }
+        }
+        if (input.GetKeyUp(key)) {
+            auto it = gKeyPressed.find(key);
+            if (it != gKeyPressed.end()) {
+                Ref<Selectable> s = it->second;
+                gKeyPressed.erase(it);
+                if (s) s->Release(true);
+            }
+        }
+    }
+}
+
+void UI::EnsureAttached() {
+    LinkUIFields();
+    if (!Engine::Exists() || !gHookAlive.expired()) return;
+    auto alive = std::make_shared<int>(0);
+    gHookAlive = alive;
+    gPointerTarget.Reset();
+    gKeyPressed.clear();
+    Engine::Current().AddHook(LoopPhase::Frame, [alive] { UI::ProcessInput(Engine::Current().GetInput()); });
+}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+// End to end: the built executable runs the demo scene from a script,
+// headless (asserting on its log) and in a window under a virtual display
+// (checking the screenshot it writes).
+#include <gtest/gtest.h>
+#include <png.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestEngine.h"
+
+extern char** environ;
+
+namespace zan::testing {
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // standard output and error
+};
+
+// Starts a program without a shell, with extra environment variables, and
+// waits for it.
+RunResult RunProgram(const std::vector<std::string>& args, const std::string& outputPath,
+              const std::map<std::string, std::string>& env = {}) {
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) {
+        std::string kv = *e;
+        if (!env.count(kv.substr(0, kv.find('=')))) envStrings.push_back(kv);
+    }
+    for (auto& [k, v] : env) envStrings.push_back(k + "=" + v);
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (auto& e : envStrings) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    RunResult r;
+    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        r.output = std::string("cannot start ") + args[0] + ": " + std::strerror(rc);
+        return r;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream in(outputPath);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.output = ss.str();
+    return r;
+}
+
+std::string WriteFile(const std::string& dir, const std::string& name, const std::string& text) {
+    std::string path = dir + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+bool HasProgram(const std::string& name) {
+    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
+        if (access((std::string(dir) + "/" + name).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+const char* kDemoScript =
+    "# the demo's button: a tap, then the shortcut key\n"
+    "wait-for DemoButton 2\n"
+    "tap DemoButton\n"
+    "wait 1\n"
+    "key Space\n"
+    "wait 0.5\n";
+
+TEST(DemoTest, HeadlessScriptDrivesTheDemoAndLogsEveryLineWithItsLevel) {
+    TempDir dir;
+    std::string script = WriteFile(dir.Path(), "demo.txt", kDemoScript);
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", dir.Path() + "/data", "--script", script},
+                      dir.Path() + "/out.txt");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    for (const char* line : {"[info] Demo scene loaded\n", "[info] Script 3: tap DemoButton\n",
+                             "[info] Demo: button clicked 1\n", "[info] Demo: camera view close\n",
+                             "[info] Demo: button clicked 2\n", "[info] Run ended with exit code 0\n"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << "missing " << line << " in\n" << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
+TEST(DemoTest, AFailingLineEndsTheRunWithAnErrorLineAndExitCode) {
+    TempDir dir;
+    std::string script = WriteFile(dir.Path(), "bad.txt", "wait 0.1\ntap NoSuchButton\nwait 5\n");
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--script", script}, dir.Path() + "/out.txt");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("[error] Script failed: " + script + ":2: tap NoSuchButton: no active button named "
+                            "'NoSuchButton'"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("Script 3:"), std::string::npos) << "no line runs after a failure";
+}
+
+TEST(DemoTest, BadCommandLineIsAUsageError) {
+    TempDir dir;
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--seconds", "soon"}, dir.Path() + "/out.txt");
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("[error] Bad command line: --seconds needs a positive number"), std::string::npos)
+        << r.output;
+}
+
+struct Rgba {
+    int width = 0, height = 0;
+    std::vector<unsigned char> px;
+};
+
+bool ReadPng(const std::string& path, Rgba& out) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.px.resize(PNG_IMAGE_SIZE(image));
+    return png_image_finish_read(&image, nullptr, out.px.data(), 0, nullptr) != 0;
+}
+
+TEST(DemoTest, WindowedRunWritesAScreenshotOfTheDemo) {
+    if (!HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    TempDir dir;
+    std::string script = WriteFile(dir.Path(), "demo.txt", kDemoScript);
+    std::string png = dir.Path() + "/demo.png";
+    // The system's GL and D-Bus libraries leave allocations behind at exit;
+    // leak checking stays on for the headless runs above.
+    RunResult r = RunProgram({"xvfb-run", "-a", ZAN_EXECUTABLE, "--script", script, "--screenshot", png},
+                      dir.Path() + "/out.txt", {{"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("[info] Screenshot written to " + png), std::string::npos) << r.output;
+
+    Rgba img;
+    ASSERT_TRUE(ReadPng(png, img)) << "not a readable PNG: " << png;
+    EXPECT_EQ(img.width, 540);
+    EXPECT_EQ(img.height, 960);
+    auto near = [](const unsigned char* p, int r, int g, int b) {
+        return std::abs(p[0] - r) <= 8 && std::abs(p[1] - g) <= 8 && std::abs(p[2] - b) <= 8;
+    };
+    long button = 0, white = 0, black = 0;
+    std::map<int, int> colours;
+    for (std::size_t i = 0; i + 3 < img.px.size(); i += 4) {
+        const unsigned char* p = &img.px[i];
+        if (near(p, 0xe8, 0xa3, 0x3d)) ++button;
+        if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+        if (p[0] < 4 && p[1] < 4 && p[2] < 4) ++black;
+        ++colours[(p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4)];
+    }
+    long total = static_cast<long>(img.width) * img.height;
+    EXPECT_LT(black, total / 10) << "mostly blank";
+    EXPECT_GT(colours.size(), 20u) << "too few colours for shapes, gradients and text";
+    EXPECT_GT(button, 15000) << "the button's colour (#e8a33d) is missing";
+    EXPECT_GT(white, 800) << "the title text is missing";
+}
+
+}  // namespace
+}  // namespace zan::testing

@@ -1,0 +1,39 @@
+#include "platform/runner/RunOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(RunOptionsTest, KnownOptionsAreReadAndTheRestIsLeftInOrder) {
+    RunOptions o = RunOptions::Parse({"--autoplay", "3", "--headless", "--data-dir", "/tmp/d", "--script", "s.txt",
+                                      "--screenshot", "out.png", "--seconds", "2.5", "--demo"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_EQ(o.screenshotPath, "out.png");
+    ASSERT_TRUE(o.seconds);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.rest, (std::vector<std::string>{"--autoplay", "3", "--demo"}));
+    EXPECT_TRUE(o.TakeFlag("--demo"));
+    EXPECT_FALSE(o.TakeFlag("--demo"));
+    EXPECT_EQ(o.rest, (std::vector<std::string>{"--autoplay", "3"}));
+
+    RunOptions d = RunOptions::Parse({});
+    EXPECT_FALSE(d.headless);
+    EXPECT_FALSE(d.seconds);
+}
+
+TEST(RunOptionsTest, MissingOrBadValuesAreErrors) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--script"}, {"--data-dir", ""}, {"--seconds", "soon"}, {"--seconds", "-1"},
+        {"--seconds", "0"}, {"--seconds", "2s"}, {"--seconds", "inf"}, {"--screenshot"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        EXPECT_THROW(RunOptions::Parse(args), RunOptionsError);
+    }
+}
+
+}  // namespace
+}  // namespace engine

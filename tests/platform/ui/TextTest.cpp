@@ -1,0 +1,118 @@
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderContext.h"
+#include "tests/platform/ui/UIFixture.h"
+
+using namespace engine;
+
+namespace zan::testing {
+namespace {
+
+class TextTest : public UIFixture {
+protected:
+    Text& MakeText(const std::string& s, Vec2 size, TextAlignment a = TextAlignment::UpperLeft) {
+        auto& t = MakeElement("T", MakeCanvas(), {0, 0}, size).AddComponent<Text>();
+        t.SetText(s);
+        t.SetAlignment(a);
+        t.SetFontSize(24);
+        return t;
+    }
+    static UIDrawArgs Args(RectF r) { return {r, 1}; }
+    static std::string LineText(const Text& t, const Text::Line& l) { return t.ShownText().substr(l.begin, l.end - l.begin); }
+};
+
+TEST_F(TextTest, CjkGlyphsComeFromTheDefaultFont) {
+    FontPtr font = RenderContext::CurrentRenderer().GetFont("default", 24);
+    ASSERT_TRUE(font->Valid()) << "missing " << Font::DefaultPath();
+    EXPECT_GT(font->MeasureLine("生命值").x, 3 * 12.0f);
+    EXPECT_GT(font->MeasureLine("攻击力").x, 3 * 12.0f);
+}
+
+TEST_F(TextTest, LongTextWrapsAtSpacesWithinTheWidth) {
+    auto& t = MakeText("the quick brown fox jumps over the lazy dog", {150, 400});
+    auto layout = t.LayOut(Args({0, 0, 150, 400}));
+    ASSERT_GT(layout.lines.size(), 2u);
+    std::string joined;
+    for (auto& l : layout.lines) {
+        EXPECT_LE(l.width, 150.0f);
+        std::string s = LineText(t, l);
+        EXPECT_NE(s.front(), ' ');
+        EXPECT_NE(s.back(), ' ');
+        joined += (joined.empty() ? "" : " ") + s;
+    }
+    EXPECT_EQ(joined, t.ShownText());
+}
+
+TEST_F(TextTest, CjkWrapsBetweenCharactersAndNewlinesBreak) {
+    auto& t = MakeText("生命值攻击力生命值攻击力\nHP", {80, 400});
+    auto layout = t.LayOut(Args({0, 0, 80, 400}));
+    ASSERT_GE(layout.lines.size(), 3u);
+    for (auto& l : layout.lines) EXPECT_LE(l.width, 80.0f);
+    EXPECT_EQ(LineText(t, layout.lines.back()), "HP");
+    EXPECT_EQ(LineText(t, layout.lines.front()).size() % 3, 0u) << "cut inside a character";
+}
+
+TEST_F(TextTest, AWordWiderThanTheLineIsCut) {
+    auto& t = MakeText("Supercalifragilistic", {60, 400});
+    auto layout = t.LayOut(Args({0, 0, 60, 400}));
+    ASSERT_GE(layout.lines.size(), 2u);
+    for (auto& l : layout.lines) EXPECT_LE(l.width, 60.0f);
+}
+
+TEST_F(TextTest, AlignmentPlacesLinesInTheRectangle) {
+    RectF r{100, 200, 300, 100};
+    struct Case {
+        TextAlignment a;
+        int col, row;
+    } cases[] = {{TextAlignment::UpperLeft, 0, 0}, {TextAlignment::MiddleCenter, 1, 1}, {TextAlignment::LowerRight, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.a));
+        auto& t = MakeText("Zan", {300, 100}, c.a);
+        auto layout = t.LayOut(Args(r));
+        ASSERT_EQ(layout.lines.size(), 1u);
+        const auto& l = layout.lines[0];
+        float expectX = c.col == 0 ? r.x : c.col == 1 ? r.x + (r.w - l.width) / 2 : r.x + r.w - l.width;
+        float expectY = c.row == 0 ? r.y : c.row == 1 ? r.y + (r.h - layout.lineHeight) / 2 : r.y + r.h - layout.lineHeight;
+        EXPECT_NEAR(l.topLeft.x, expectX, 1e-3);
+        EXPECT_NEAR(l.topLeft.y, expectY, 1e-3);
+    }
+}
+
+TEST_F(TextTest, FontSizeFollowsTheCanvasScale) {
+    Screen::SetSize(1080, 1920);
+    auto& t = MakeText("Zan", {300, 100});
+    NullRenderer renderer;
+    RenderContext ctx(renderer);
+    UI::Draw(renderer);
+    EXPECT_EQ(renderer.Stats().texts, 1);
+    RectF r = t.ScreenRect();
+    EXPECT_EQ(t.LayOut({r, 2}).font->PixelSize(), 48);
+}
+
+TEST_F(TextTest, FindLinkTellsWhichLinkIsUnderAPoint) {
+    auto& t = MakeText("Read <link=\"terms\">the terms</link> or <link=\"help\">get help</link>", {520, 100},
+                       TextAlignment::MiddleCenter);
+    ASSERT_EQ(t.Links().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        auto rects = t.LinkRects(i);
+        ASSERT_EQ(rects.size(), 1u);
+        Vec2 mid{rects[0].x + rects[0].w / 2, rects[0].y + rects[0].h / 2};
+        EXPECT_EQ(t.FindLink(mid), i);
+    }
+    RectF first = t.LinkRects(0)[0];
+    EXPECT_EQ(t.FindLink({first.x - 10, first.y + first.h / 2}), -1) << "\"Read\" is not a link";
+    EXPECT_EQ(t.FindLink({5, 5}), -1);
+}
+
+TEST_F(TextTest, ALinkSplitByAWrapHasARectanglePerLine) {
+    auto& t = MakeText("x <link=\"w\">aaaa bbbb cccc dddd</link>", {90, 400});
+    auto rects = t.LinkRects(0);
+    ASSERT_GE(rects.size(), 2u);
+    for (const RectF& r : rects) EXPECT_EQ(t.FindLink({r.x + r.w / 2, r.y + r.h / 2}), 0);
+}
+
+}  // namespace
+}  // namespace zan::testing
