@@ -39,12 +39,25 @@ public:
     class SummonToken {
     public:
         engine::Event<const engine::TemplateRef&>& SummonComplete() { return _summonComplete; }
-        void Complete(const engine::TemplateRef& summonedMonster) { _summonComplete(summonedMonster); }
-        // Drops every listener: later Complete calls reach nobody.
-        void Dispose() { _summonComplete.RemoveAll(); }
+        void Complete(const engine::TemplateRef& summonedMonster) {
+            _delivering = true;
+            _summonComplete(summonedMonster);
+            _delivering = false;
+            if (_disposeAfterDelivery) Dispose();
+        }
+        // Drops every listener: later Complete calls reach nobody. Called by
+        // a listener during a delivery, it waits for that delivery to reach
+        // every listener (the fight disposes the token from its own listener,
+        // which comes first, and the summoning hands listen too).
+        void Dispose() {
+            _disposeAfterDelivery = _delivering;
+            if (!_delivering) _summonComplete.RemoveAll();
+        }
 
     private:
         engine::Signal<const engine::TemplateRef&> _summonComplete;
+        bool _delivering = false;
+        bool _disposeAfterDelivery = false;
     };
 
     using FightEvent = engine::Event<ZanFight&>;

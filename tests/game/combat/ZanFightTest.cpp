@@ -155,7 +155,12 @@ TEST_F(ZanFightTest, SummonPlacesThePlayerAndStartsAfterTheDelayOnTheGameClock) 
     fight->StartSummoning();
     ASSERT_TRUE(token);
     EXPECT_EQ(token, fight->CurrentSummonToken());
+    // Listeners after the fight's own (the summoning hands) still hear the
+    // completion, though the fight disposes the token while it is delivered.
+    int heardLater = 0;
+    token->SummonComplete().Add([&](const TemplateRef&) { ++heardLater; });
     token->Complete(ember);
+    EXPECT_EQ(heardLater, 1);
     auto [player, enemy] = fight->Fighters();
     ASSERT_TRUE(player);
     EXPECT_EQ(player->Object().Parent(), arenaA->PlayerPosition.Get());
@@ -166,6 +171,7 @@ TEST_F(ZanFightTest, SummonPlacesThePlayerAndStartsAfterTheDelayOnTheGameClock) 
     EXPECT_EQ(haptics, (std::vector<FightHaptic>{FightHaptic::Summon}));
     token->Complete(ember);  // a used token reaches nobody
     EXPECT_EQ(arenaA->PlayerPosition->ChildCount(), 1u);
+    EXPECT_EQ(heardLater, 1);
 
     engine::Time::SetTimeScale(0.5);
     Seconds(2.9);  // 1.45 s of game time

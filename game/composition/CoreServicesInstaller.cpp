@@ -1,0 +1,37 @@
+#include "game/composition/CoreServicesInstaller.h"
+
+#include <memory>
+
+#include "debug/DebugService.h"
+#include "game/composition/GameStateService.h"
+#include "game/composition/GameplayService.h"
+#include "game/flow/MetaService.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "services/analytics/AnalyticsManager.h"  // GameplayService's injection needs the whole type
+#include "services/haptics/HapticService.h"
+
+void CoreServicesInstaller::InstallBindings(engine::Container& container) {
+    if (!gameConfig) {
+        engine::Log::Warning("CoreServicesInstaller: no gameConfig authored; using the default configuration", &Object());
+        gameConfig = std::make_shared<GameConfig>();
+    }
+    if (!monsterCatalog) {
+        engine::Log::Warning("CoreServicesInstaller: no monsterCatalog authored; using an empty catalog", &Object());
+        monsterCatalog = std::make_shared<MonsterCatalog>();
+    }
+    container.Bind<DebugService>("DebugService").AsSingle();
+    container.Bind<GameStateService>("GameStateService").AsSingle();
+    container.Bind<HapticService>("HapticService").AsSingle();
+    container.Bind<MetaService>("MetaService").AsSingle();
+    container.Bind<GameConfig>("GameConfig").FromInstance(gameConfig);
+    container.Bind<MonsterCatalog>("MonsterCatalog").FromInstance(monsterCatalog);
+    container.Bind<GameplayService>("GameplayService").AsSingle().NonLazy();
+}
+
+ZAN_REGISTER_TYPES {
+    engine::RegisterComponent<CoreServicesInstaller>("CoreServicesInstaller")
+        .Field("gameConfig", &CoreServicesInstaller::gameConfig)
+        .Field("monsterCatalog", &CoreServicesInstaller::monsterCatalog);
+}

@@ -1,0 +1,15 @@
+#include "game/composition/GameInstaller.h"
+
+#include "framework/lite/SaveSystemJson.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/di/Container.h"
+#include "platform/reactive/MessageBroker.h"
+
+void GameInstaller::InstallBindings(engine::Container& container) {
+    saveSystem = std::make_shared<Halvorn::Lite::SaveSystemJson>(SaveFileName, true, SaveCooldownSeconds, true,
+                                                                  [](bool) {});
+    container.Bind<Halvorn::Lite::ISaveSystem>("ISaveSystem").FromInstance(saveSystem);
+    container.Bind<engine::MessageBroker>("MessageBroker").FromInstance(&engine::MessageBroker::Default());
+}
+
+ZAN_REGISTER_TYPES { engine::RegisterComponent<GameInstaller>("GameInstaller"); }

@@ -1,0 +1,68 @@
+#include "game/composition/GameSceneContext.h"
+
+#include <exception>
+#include <vector>
+
+#include "game/composition/SceneInjectable.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/di/Installer.h"
+
+namespace {
+
+// Components of `object` and its descendants that are `T`, in hierarchy order.
+template <class T>
+void Collect(const engine::SceneObject& object, std::vector<engine::Component*>& out) {
+    for (const auto& c : object.Components())
+        if (!c->IsDestroyed() && dynamic_cast<T*>(c.get())) out.push_back(c.get());
+    for (const auto& child : object.Children()) Collect<T>(*child, out);
+}
+
+}  // namespace
+
+GameSceneContext::GameSceneContext() = default;
+
+GameSceneContext::~GameSceneContext() {
+    if (_current == this) _current = nullptr;
+}
+
+void GameSceneContext::OnCreate() {
+    _current = this;
+    try {
+        _container = std::make_unique<engine::Container>();
+        std::vector<engine::Component*> installers;
+        Collect<engine::Installer>(Object(), installers);
+        for (engine::Component* c : installers) _container->Install(*dynamic_cast<engine::Installer*>(c));
+        _container->Start();
+
+        std::vector<engine::Component*> targets;
+        if (engine::Scene* scene = Object().GetScene()) {
+            for (const auto& root : scene->Roots())
+                if (!root->IsDestroyed()) Collect<SceneInjectable>(*root, targets);
+        } else {
+            Collect<SceneInjectable>(Object(), targets);
+        }
+        for (engine::Component* c : targets) dynamic_cast<SceneInjectable*>(c)->InjectFrom(*_container);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Game scene composition failed: ") + e.what(), &Object());
+        throw;
+    }
+}
+
+void GameSceneContext::InjectInto(engine::Component& component) {
+    if (!_container) {
+        engine::Log::Warning("GameSceneContext: no container to inject " + component.Name() + " from", &Object());
+        return;
+    }
+    if (auto* injectable = dynamic_cast<SceneInjectable*>(&component)) injectable->InjectFrom(*_container);
+}
+
+void GameSceneContext::OnDestroy() {
+    // Services go before the scene objects they may refer to.
+    _container.reset();
+    if (_current == this) _current = nullptr;
+}
+
+ZAN_REGISTER_TYPES { engine::RegisterComponent<GameSceneContext>("GameSceneContext"); }

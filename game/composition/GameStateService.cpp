@@ -1,0 +1,44 @@
+#include "game/composition/GameStateService.h"
+
+#include <stdexcept>
+
+#include "debug/DebugService.h"
+#include "platform/core/Log.h"
+
+GameStateService::GameStateService() {
+    _instance = this;
+    _subscriptions.Add(state.Subscribe([](const GameState& s) { engine::Log::Info(GameStateName(s)); }));
+}
+
+GameStateService::~GameStateService() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void GameStateService::Construct(DebugService& debugService) {
+    _subscriptions.Add(debugService.debugStream.Subscribe([this](const DebugService::DebugOp& op) {
+        switch (op) {
+            case DebugService::DebugOp::Reset:
+            case DebugService::DebugOp::NextLevel:
+            case DebugService::DebugOp::PreviousLevel: SetState(GameState::Reload); break;
+            default: break;
+        }
+    }));
+}
+
+engine::ObservableValue<GameState>& GameStateService::State() {
+    if (!_instance) throw std::logic_error("No GameStateService exists");
+    return _instance->state;
+}
+
+void GameStateService::SetState(GameState value) {
+    previousState = state.Value();
+    state.SetValueAndForceNotify(value);
+}
+
+void GameStateService::SetPrevious() {
+    if (!previousState) throw std::logic_error("Going back more than once not supported!");
+    // Emptied before notifying, so a subscriber's own SetState keeps its record.
+    const GameState back = *previousState;
+    previousState.reset();
+    state.SetValueAndForceNotify(back);
+}

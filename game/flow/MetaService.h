@@ -1,0 +1,12 @@
+#pragma once
+// MetaService: a saved level counter, "currentLevel" with default 0.
+//
+// The same file is the level manager's record of the last won level (default
+// -1 there): whoever writes it moves the other's value too.
+#include "game/flow/SavedKeys.h"
+#include "game/flow/SavedValue.h"
+
+class MetaService {
+public:
+    SavedValue<int> currentLevel{SavedKeys::CurrentLevel, SavedKeys::MetaCurrentLevelDefault};
+};

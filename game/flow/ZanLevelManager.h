@@ -1,0 +1,80 @@
+#pragma once
+// ZanLevelManager: the endless sequence of levels. Level index n plays entry
+// n mod (rotation length) of the authored rotation. The manager loads levels,
+// previews and starts their fights in order, records the last won level and
+// decides what follows a win, a loss, a replay or the end of a level.
+//
+// It waits in one of three places, each answered from outside:
+//   - the intro screen: ShowIntroScreen(start) is raised after a level was
+//     loaded; the screen calls `start` when the player taps to play;
+//   - a fight: until ZanFight::FightEnded;
+//   - the win or fail screen: WinScreenRequested(fight) / FailScreenRequested()
+//     are raised; the screens answer through ZanGameControls (NextFight,
+//     ReplayFight, ReplayLevel).
+// The three events are class-level and raised synchronously, to listeners
+// in the order they connected. With nobody listening the flow stays where it
+// is (a warning says which screen is missing).
+//
+// Only "currentLevel" (the level index of the last won fight, -1 before the
+// first win) is kept between runs; a run resumes at the level after it.
+//
+// A level record met again at a new level index (the rotation came round, or
+// a rotation of one) starts with none of its fights won, so every level index
+// plays its fights; a reload of the same index (a retry) keeps them.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/flow/SavedKeys.h"
+#include "game/flow/SavedValue.h"
+#include "platform/content/ContentRefs.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+class Level;
+class ZanFight;
+
+class ZanLevelManager : public engine::Component {
+public:
+    using StartCallback = std::function<void()>;
+
+    static engine::Event<const StartCallback&>& ShowIntroScreen();
+    // Hooks for the win and fail screens (the UI manager connects them).
+    static engine::Event<ZanFight&>& WinScreenRequested();
+    static engine::Event<>& FailScreenRequested();
+
+    int LastCompletedLevel() const { return _lastCompletedLevel.Value(); }
+
+    void LoadLevel(int level, int firstFight);
+    void StartGame() { StartFight(_currentFight); }
+    void StartFight(int fightIndex);
+    void FightCompleted(ZanFight& fight);
+    void StartNextFight() { StartFight(_currentFight + 1); }
+    void RestartFight();
+    void RestartLevel();
+    void NextLevel();
+
+    Level* CurrentLevel() const { return _currentLevel.get(); }
+    int CurrentFight() const { return _currentFight; }
+    int CurrentLevelIndex() const { return _currentLevelIndex; }
+    ZanFight* FightManager() const { return _fightManager.Get(); }
+
+    // Authored settings.
+    std::vector<engine::AssetRef<Level>> _levelRotation;  // at least one entry
+    engine::Ref<ZanFight> _fightManager;                  // on the same object when left empty
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    void RaiseShowIntroScreen();
+
+    engine::AssetRef<Level> _currentLevel;
+    int _currentFight = 0;
+    int _currentLevelIndex = 0;
+    bool _loadedOnce = false;
+    SavedValue<int> _lastCompletedLevel{SavedKeys::CurrentLevel, SavedKeys::LastCompletedLevelDefault};
+    engine::ScopedConnection _fightEnded;
+};
