@@ -1,0 +1,72 @@
+// Authored fields of the fight presentation's components. Registering again
+// replaces the same entries, so every component's file may ask for it.
+#include "game/combat/ZanMonster.h"
+#include "game/combat/presentation/FloatingDamageNumber.h"
+#include "game/combat/presentation/LookAtConstraint.h"
+#include "game/combat/presentation/RotationConstraint.h"
+#include "game/combat/presentation/SpecialAttackCamera.h"
+#include "game/combat/presentation/WorldText.h"
+#include "game/combat/presentation/ZanImpulseManager.h"
+#include "game/combat/presentation/ZanMonsterAnimator.h"
+#include "game/combat/presentation/ZanMonsterEffects.h"
+#include "platform/anim/Animator.h"
+#include "platform/cameras/ImpulseSource.h"
+#include "platform/cameras/TargetGroup.h"
+#include "platform/cameras/VirtualCamera.h"
+#include "platform/content/TypeRegistry.h"
+
+struct PresentationContent {
+    static void Register() {
+        using engine::RegisterComponent;
+        RegisterComponent<ZanMonsterEffects>("ZanMonsterEffects")
+            .Field("_parentMonster", &ZanMonsterEffects::_parentMonster)
+            .Field("_defeatedEffects", &ZanMonsterEffects::_defeatedEffects)
+            .Field("_hitEffects", &ZanMonsterEffects::_hitEffects)
+            .Field("_strikeEffects", &ZanMonsterEffects::_strikeEffects)
+            .Field("_summonEffects", &ZanMonsterEffects::_summonEffects)
+            .Field("_playerSummonEffects", &ZanMonsterEffects::_playerSummonEffects)
+            .Field("_desummonEffects", &ZanMonsterEffects::_desummonEffects)
+            .Field("_damageNumberTemplate", &ZanMonsterEffects::_damageNumberTemplate)
+            .Field("_hitPosition", &ZanMonsterEffects::_hitPosition)
+            .Field("_strikePosition", &ZanMonsterEffects::_strikePosition)
+            .Field("_shield", &ZanMonsterEffects::_shield)
+            .Field("_specialAttackEffect", &ZanMonsterEffects::_specialAttackEffect);
+        RegisterComponent<ZanMonsterAnimator>("ZanMonsterAnimator")
+            .Field("_animator", &ZanMonsterAnimator::_animator)
+            .Field("_hasSpecial", &ZanMonsterAnimator::_hasSpecial)
+            .Field("_hasDefend", &ZanMonsterAnimator::_hasDefend);
+        RegisterComponent<ZanImpulseManager>("ZanImpulseManager")
+            .Field("damageImpulse", &ZanImpulseManager::damageImpulse)
+            .Field("blockImpulse", &ZanImpulseManager::blockImpulse)
+            .Field("specialImpulse", &ZanImpulseManager::specialImpulse);
+        RegisterComponent<SpecialAttackCamera>("SpecialAttackCamera")
+            .Field("_camera", &SpecialAttackCamera::_camera)
+            .Field("_target", &SpecialAttackCamera::_target)
+            .Field("_attacker", &SpecialAttackCamera::_attacker)
+            .Field("_victim", &SpecialAttackCamera::_victim);
+        RegisterComponent<FloatingDamageNumber>("FloatingDamageNumber")
+            .Field("_text", &FloatingDamageNumber::_text)
+            .Field("_lookAt", &FloatingDamageNumber::_lookAt)
+            .Field("_rotationLock", &FloatingDamageNumber::_rotationLock);
+
+        auto text = RegisterComponent<WorldText>("WorldText");
+        text.Field("_color", &WorldText::_color)
+            .Field("_gradient", &WorldText::_gradient)
+            .Field("_sortOrder", &WorldText::_sortOrder)
+            .Field("_text", &WorldText::_text)
+            .Field("_font", &WorldText::_font)
+            .Field("_fontSize", &WorldText::_fontSize)
+            .Field("_lineHeight", &WorldText::_lineHeight);
+
+        engine::RegisterRecord<ConstraintSource>("ConstraintSource")
+            .Field("source", &ConstraintSource::source)
+            .Field("weight", &ConstraintSource::weight);
+        RegisterComponent<LookAtConstraint>("LookAtConstraint")
+            .Field("_sources", &LookAtConstraint::_sources)
+            .Field("_constraintActive", &LookAtConstraint::_constraintActive);
+        RegisterComponent<RotationConstraint>("RotationConstraint")
+            .Field("_sources", &RotationConstraint::_sources);
+    }
+};
+
+void RegisterPresentationContent() { PresentationContent::Register(); }
