@@ -1,0 +1,82 @@
+#include "game/ui/AdSimulatorScreen.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/sdk/AdMediationSdk.h"
+
+using namespace engine;
+
+void AdSimulatorScreen::OnCreate() {
+    if (Button* b = _closeButton.Get()) _close = b->Clicked().Add([this] { Close(); });
+    Connect();
+    if (SceneObject* p = _panel.Get()) p->SetActive(false);
+}
+
+// The SDK's Displayed events tell which kind of ad is on screen; a reset of
+// the SDK (tests) drops its listeners, so they are made again when lost.
+void AdSimulatorScreen::Connect() {
+    if (!_rewardedShown.Connected())
+        _rewardedShown = AdMediationSdk::RewardedEvents().Displayed().Add([this](const std::string&) {
+            _pendingKindKnown = true;
+            _pendingRewarded = true;
+        });
+    if (!_interstitialShown.Connected())
+        _interstitialShown = AdMediationSdk::InterstitialEvents().Displayed().Add([this](const std::string&) {
+            _pendingKindKnown = true;
+            _pendingRewarded = false;
+        });
+}
+
+void AdSimulatorScreen::OnFrame() {
+    Connect();
+    bool showing = AdMediationSdk::IsShowingAd();
+    if (!showing) {
+        _pendingKindKnown = false;
+        _framesWithoutKind = 0;
+        if (Visible()) End();
+        return;
+    }
+    if (!Visible()) {
+        // Shown, not yet displayed: the SDK displays an ad on the next frame.
+        // Should that report have been missed, the screen still comes up
+        // (with the rewarded length) rather than leave an ad nobody can close.
+        if (!_pendingKindKnown && ++_framesWithoutKind <= 2) return;
+        Begin(_pendingKindKnown ? _pendingRewarded : true);
+    }
+    if (Text* t = _countdown.Get()) {
+        int left = SecondsLeft();
+        t->SetText(left > 0 ? (_rewarded ? "Reward in " : "Ends in ") + std::to_string(left) + " s"
+                            : std::string(_rewarded ? "Reward earned" : "Finished"));
+    }
+    if (Time::RealTime() - _start >= _length && !AdMediationSdk::Settings().completeByItself)
+        AdMediationSdk::CompleteShowingAd();
+}
+
+void AdSimulatorScreen::Begin(bool rewarded) {
+    _rewarded = rewarded;
+    _start = Time::RealTime();
+    const AdSimulatorSettings& s = AdMediationSdk::Settings();
+    _length = rewarded ? s.rewardedSeconds : s.interstitialSeconds;
+    if (Text* t = _title.Get()) t->SetText(rewarded ? "TEST AD\nrewarded advertisement" : "TEST AD\nadvertisement");
+    if (SceneObject* p = _panel.Get()) p->SetActive(true);
+}
+
+void AdSimulatorScreen::End() {
+    _pendingKindKnown = false;
+    _framesWithoutKind = 0;
+    if (SceneObject* p = _panel.Get()) p->SetActive(false);
+}
+
+int AdSimulatorScreen::SecondsLeft() const {
+    if (!Visible()) return 0;
+    double left = _length - (Time::RealTime() - _start);
+    return left > 0 ? static_cast<int>(std::ceil(left - 1e-9)) : 0;
+}
+
+void AdSimulatorScreen::Close() {
+    if (AdMediationSdk::IsShowingAd()) AdMediationSdk::CloseShowingAd();
+    End();
+}

@@ -1,0 +1,64 @@
+#include "game/ui/FailUI.h"
+
+#include <string>
+
+#include "game/flow/ZanGameControls.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tween/Tween.h"
+#include "services/ads/AdManager.h"
+
+using namespace engine;
+
+void FailUI::Construct(GameStateService& gameState, GameplayService& gameplay) {
+    gameStateService = &gameState;
+    gameplayService = &gameplay;
+    GameModeUIView::Construct(gameState, GameState::Fail, 0);
+}
+
+void FailUI::OnCreate() {
+    if (SceneObject* b = button.Get())
+        if (Button* retry = b->GetComponentInChildren<Button>(true))
+            _retryClick = retry->Clicked().Add([this] { OnClick(); });
+    if (Button* ad = adButton.Get()) _adClick = ad->Clicked().Add([this] { WatchAd(); });
+}
+
+void FailUI::Show() {
+    GameModeUIView::Show();
+    _continuing = false;
+    if (SceneObject* t = text.Get()) {
+        t->GetTransform().SetLocalScale(Vec3::Zero());
+        Tween::Scale(t->GetTransform(), 1.0f, 1.0f).SetEase(Ease::OutBack);
+    }
+    if (SceneObject* b = button.Get()) {
+        b->GetTransform().SetLocalScale(Vec3::Zero());
+        Tween::Scale(b->GetTransform(), 1.0f, 1.0f).SetEase(Ease::OutBack).SetDelay(1.5f);
+    }
+}
+
+void FailUI::OnClick() {
+    if (_continuing) return;
+    _continuing = true;
+    AdManager::ShowInterstitial("LevelFail", [this] { InterstitialComplete(); }, [this] { InterstitialComplete(); });
+}
+
+void FailUI::InterstitialComplete() {
+    Hide();
+    ZanGameControls::ReplayLevel();
+}
+
+void FailUI::WatchAd() {
+    if (rewardedInProgress || _continuing) return;
+    if (!AdManager::RewardedAvailable()) return;
+    rewardedInProgress = true;
+    AdManager::ShowRewarded("RetryFailedFight", std::to_string(ZanGameControls::LastCompletedLevel() + 1),
+                            [this] { RewardedSuccess(); }, [this] { RewardedFailed(); });
+}
+
+void FailUI::RewardedSuccess() {
+    rewardedInProgress = false;
+    _continuing = true;
+    Hide();
+    ZanGameControls::ReplayFight();
+}
+
+void FailUI::RewardedFailed() { rewardedInProgress = false; }

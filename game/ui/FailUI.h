@@ -1,0 +1,40 @@
+#pragma once
+// FailUI: the fail screen: retry the level from its first fight (behind an
+// interstitial), or watch a rewarded advertisement to replay the lost fight
+// at once.
+#include "game/composition/GameStateService.h"
+#include "game/composition/GameplayService.h"
+#include "game/composition/SceneInjectable.h"
+#include "game/ui/GameModeUIView.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+
+
+class FailUI : public GameModeUIView, public Injectable<FailUI> {
+public:
+    void Construct(GameStateService& gameStateService, GameplayService& gameplayService);
+
+    void Show() override;
+    void OnClick();
+    void InterstitialComplete();
+    void WatchAd();
+    void RewardedSuccess();
+    void RewardedFailed();
+
+    // Authored settings.
+    engine::Ref<engine::SceneObject> text;    // text block, scaled in
+    engine::Ref<engine::SceneObject> button;  // the retry button (its Button is on it or below)
+    engine::Ref<engine::Button> adButton;     // retry the fight after a rewarded ad
+
+    GameStateService* gameStateService = nullptr;
+    GameplayService* gameplayService = nullptr;
+    bool rewardedInProgress = false;
+
+protected:
+    void OnCreate() override;
+
+private:
+    engine::ScopedConnection _retryClick, _adClick;
+    bool _continuing = false;  // the retry button was used on this showing
+};

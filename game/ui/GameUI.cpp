@@ -1,0 +1,20 @@
+#include "game/ui/GameUI.h"
+
+#include <memory>
+#include <string>
+
+#include "game/composition/GameplayService.h"
+
+using namespace engine;
+
+void GameUI::Construct(GameStateService& gameState, GameplayService& gameplay) {
+    GameModeUIView::Construct(gameState, GameState::Game, 0);
+    BounceField* field = moneyField.Get();
+    if (!field) return;
+    SavedValue<int>* source = &gameplay.moneySave;
+    field->Init(Observable<BounceField::Value>([source](const std::shared_ptr<detail::Sink<BounceField::Value>>& sink) {
+        auto handle = std::make_shared<ObserverHandle>(
+            source->Subscribe([sink](const int& amount) { sink->Next({"Y" + std::to_string(amount), 0.1f}); }));
+        return Subscription([handle] { handle->Dispose(); });
+    }));
+}

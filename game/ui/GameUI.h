@@ -1,0 +1,17 @@
+#pragma once
+// GameUI: the in-game view, bound to GameState Game with a coin field. The
+// live game never enters that state, so the view stays hidden.
+#include "game/composition/GameStateService.h"
+#include "game/composition/GameplayService.h"
+#include "game/composition/SceneInjectable.h"
+#include "game/ui/GameModeUIView.h"
+#include "game/ui/widgets/BounceField.h"
+#include "platform/core/Ref.h"
+
+
+class GameUI : public GameModeUIView, public Injectable<GameUI> {
+public:
+    void Construct(GameStateService& gameStateService, GameplayService& gameplayService);
+
+    engine::Ref<BounceField> moneyField;
+};

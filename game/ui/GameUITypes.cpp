@@ -1,0 +1,87 @@
+// Authored fields of the screens and the HUD, for templates in content/.
+#include "game/ui/GameUITypes.h"
+
+#include "game/combat/ZanFight.h"
+#include "game/summoning/ZanSummonHands.h"
+#include "game/ui/AdSimulatorScreen.h"
+#include "game/ui/Bootcamp.h"
+#include "game/ui/CombatUI.h"
+#include "game/ui/EaseField.h"
+#include "game/ui/FailUI.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/IntroUI.h"
+#include "game/ui/WinUI.h"
+#include "game/ui/ZanFightUI.h"
+#include "game/ui/ZanMoneyDisplay.h"
+#include "game/ui/ZanUIManager.h"
+#include "game/ui/widgets/WidgetTypes.h"
+#include "platform/content/TypeRegistry.h"
+
+ZAN_REGISTER_TYPES {
+    using engine::ContentJson;
+    using engine::ReadContext;
+    using engine::RegisterComponent;
+
+    RegisterComponent<IntroUI>("IntroUI")
+        .Field("text", &IntroUI::text)
+        .Field("button", &IntroUI::button)
+        .Field("moneyField", &IntroUI::moneyField)
+        .Field("_background", &IntroUI::_background)
+        .Field("_textScaleOvershoot", &IntroUI::_textScaleOvershoot)
+        .Field("_textScaleDuration", &IntroUI::_textScaleDuration)
+        .Custom("_textScaleInEase",
+                [](IntroUI& ui, const ContentJson& j, ReadContext& ctx) { ReadEaseField(ui._textScaleInEase, j, ctx); })
+        .Field("shopButton", &IntroUI::shopButton);
+    RegisterComponent<WinUI>("WinUI")
+        .Field("text", &WinUI::text)
+        .Field("button", &WinUI::button)
+        .Field("moneyField", &WinUI::moneyField)
+        .Field("multiplyButton", &WinUI::multiplyButton);
+    RegisterComponent<FailUI>("FailUI")
+        .Field("text", &FailUI::text)
+        .Field("button", &FailUI::button)
+        .Field("adButton", &FailUI::adButton);
+    RegisterComponent<GameUI>("GameUI").Field("moneyField", &GameUI::moneyField);
+    RegisterComponent<Bootcamp>("Bootcamp");
+    RegisterComponent<ZanUIManager>("ZanUIManager")
+        .Field("_introScreen", &ZanUIManager::_introScreen)
+        .Field("_winScreen", &ZanUIManager::_winScreen)
+        .Field("_failScreen", &ZanUIManager::_failScreen)
+        .Field("_bootcamp", &ZanUIManager::_bootcamp)
+        .Field("_gameCanvas", &ZanUIManager::_gameCanvas)
+        .Field("_hands", &ZanUIManager::_hands);
+
+    RegisterComponent<ZanFightUI>("ZanFightUI")
+        .Field("_canvas", &ZanFightUI::_canvas)
+        .Field("_bottomUI", &ZanFightUI::_bottomUI)
+        .Field("_topUI", &ZanFightUI::_topUI)
+        .Field("_specialAttackTimer", &ZanFightUI::_specialAttackTimer)
+        .Custom("_healthBarEase",
+                [](ZanFightUI& ui, const ContentJson& j, ReadContext& ctx) { ReadEaseField(ui._healthBarEase, j, ctx); })
+        .Field("_trailDelay", &ZanFightUI::_trailDelay)
+        .Field("_playerHealthBar", &ZanFightUI::_playerHealthBar)
+        .Field("_playerHealthBarTrail", &ZanFightUI::_playerHealthBarTrail)
+        .Field("_playerHealthNumber", &ZanFightUI::_playerHealthNumber)
+        .Field("_enemyHealthBar", &ZanFightUI::_enemyHealthBar)
+        .Field("_enemyHealthBarTrail", &ZanFightUI::_enemyHealthBarTrail)
+        .Field("_enemyHealthNumber", &ZanFightUI::_enemyHealthNumber);
+    RegisterComponent<CombatUI>("CombatUI")
+        .Field("_fight", &CombatUI::_fight)
+        .Field("buttonSlider", &CombatUI::buttonSlider)
+        .Field("attackTransform", &CombatUI::attackTransform)
+        .Field("defenceTransform", &CombatUI::defenceTransform)
+        .Field("specialTransform", &CombatUI::specialTransform)
+        .Field("defendButton", &CombatUI::defendButton)
+        .Field("shadow", &CombatUI::shadow)
+        .Field("attackButton", &CombatUI::attackButton)
+        .Field("specialButton", &CombatUI::specialButton);
+    RegisterComponent<ZanMoneyDisplay>("ZanMoneyDisplay").Field("_text", &ZanMoneyDisplay::_text);
+
+    RegisterComponent<AdSimulatorScreen>("AdSimulatorScreen")
+        .Field("_panel", &AdSimulatorScreen::_panel)
+        .Field("_countdown", &AdSimulatorScreen::_countdown)
+        .Field("_title", &AdSimulatorScreen::_title)
+        .Field("_closeButton", &AdSimulatorScreen::_closeButton);
+}
+
+void LinkGameUITypes() { LinkWidgetTypes(); }

@@ -1,0 +1,82 @@
+#include "game/ui/IntroUI.h"
+
+#include <memory>
+#include <string>
+
+#include "game/composition/GameplayService.h"
+#include "game/flow/ZanLevelManager.h"
+#include "game/flow/ZanPlayerData.h"
+#include "game/ui/UITutorial.h"
+#include "game/ui/ZanUIManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tween/Tween.h"
+
+using namespace engine;
+
+void IntroUI::Construct(GameStateService& gameState, GameplayService&) {
+    gameStateService = &gameState;
+    GameModeUIView::Construct(gameState, GameState::Intro, 0);
+    // The field follows the coins the player earns and spends (the player
+    // data's saved money, default 200), not the gameplay service's read-only
+    // copy of the same file (default 0), which is told of no change.
+    BindMoney(ZanPlayerData::MoneyAmount());
+}
+
+void IntroUI::BindMoney(IReadonlySavedValue<int>& money) {
+    BounceField* field = moneyField.Get();
+    if (!field) return;
+    IReadonlySavedValue<int>* source = &money;
+    Observable<BounceField::Value> values([source](const std::shared_ptr<detail::Sink<BounceField::Value>>& sink) {
+        auto handle = std::make_shared<ObserverHandle>(source->Subscribe([sink](const int& amount) {
+            sink->Next({"Y" + std::to_string(amount), MoneyPunch});
+        }));
+        return Subscription([handle] { handle->Dispose(); });
+    });
+    field->Init(values);
+}
+
+void IntroUI::OnCreate() {
+    _introShown = ZanLevelManager::ShowIntroScreen().Add([this](const std::function<void()>& cb) { OnIntroScreenShown(cb); });
+    if (SceneObject* b = button.Get())
+        if (Button* play = b->GetComponentInChildren<Button>(true)) _playClick = play->Clicked().Add([this] { OnClick(); });
+    if (Button* shop = shopButton.Get()) _shopClick = shop->Clicked().Add([this] { OpenStore(); });
+    Hide();
+}
+
+void IntroUI::OnIntroScreenShown(const std::function<void()>& callback) {
+    _gameStartCallback = callback;
+    Show();
+}
+
+void IntroUI::Show() {
+    GameModeUIView::Show();
+    if (UIImage* bg = _background.Get()) bg->SetAlpha(0);
+    SceneObject* t = text.Get();
+    SceneObject* b = button.Get();
+    if (t) t->GetTransform().SetLocalScale(Vec3::Zero());
+    if (b) b->GetTransform().SetLocalScale(Vec3::Zero());
+    _intro.Kill();
+    _intro = Tween::Sequence();
+    if (t)
+        _intro.Append(Tween::Scale(t->GetTransform(), 1.0f, _textScaleDuration)
+                          .SetEase(_textScaleInEase, _textScaleOvershoot));
+    if (UIImage* bg = _background.Get())
+        _intro.Join(Tween::Fade(*bg, 1.0f, _textScaleDuration * 0.25f).SetDelay(0.3f));
+    if (b)
+        _intro.Append(Tween::Scale(b->GetTransform(), 1.0f, _textScaleDuration)
+                          .SetEase(_textScaleInEase, _textScaleOvershoot));
+    _intro.SetTarget(*this);
+    UITutorial::ProgressIfState(FtueState::WaitForMainMenu);
+}
+
+void IntroUI::OnClick() {
+    Hide();
+    UITutorial::ProgressIfState(FtueState::Start);
+    // One start per showing: a second tap while the screen closes would
+    // start the level's fight twice.
+    if (auto start = std::exchange(_gameStartCallback, nullptr)) start();
+}
+
+void IntroUI::OpenStore() {
+    if (ZanUIManager* m = ZanUIManager::Instance()) m->ShowBootcamp(true);
+}

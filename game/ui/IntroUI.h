@@ -1,0 +1,54 @@
+#pragma once
+// IntroUI: the screen before each level: the play button, the shop button
+// and the coin field. The level flow raises ShowIntroScreen with the callback
+// that starts the level; the screen shows and calls it (once) when the
+// player taps play.
+#include <functional>
+
+#include "game/composition/GameStateService.h"
+#include "game/composition/GameplayService.h"
+#include "game/composition/SceneInjectable.h"
+#include "game/flow/IReadonlySavedValue.h"
+#include "game/ui/GameModeUIView.h"
+#include "game/ui/widgets/BounceField.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/TweenSequence.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
+
+
+class IntroUI : public GameModeUIView, public Injectable<IntroUI> {
+public:
+    static constexpr float MoneyPunch = 0.1f;
+
+    void Construct(GameStateService& gameStateService, GameplayService& gameplayService);
+    // Shows the coins of `money` in the coin field ("Y" + amount).
+    void BindMoney(IReadonlySavedValue<int>& money);
+
+    void OnIntroScreenShown(const std::function<void()>& callback);
+    void Show() override;
+    void OnClick();
+    void OpenStore();
+
+    // Authored settings.
+    engine::Ref<engine::SceneObject> text;    // text block, scaled in
+    engine::Ref<engine::SceneObject> button;  // the play button (its Button is on it or below)
+    engine::Ref<BounceField> moneyField;
+    engine::Ref<engine::UIImage> _background;
+    float _textScaleOvershoot = 1.8f;
+    float _textScaleDuration = 0.25f;
+    engine::Ease _textScaleInEase = engine::Ease::OutBack;
+    engine::Ref<engine::Button> shopButton;
+
+    std::function<void()> _gameStartCallback;
+    GameStateService* gameStateService = nullptr;
+
+protected:
+    void OnCreate() override;
+
+private:
+    engine::ScopedConnection _introShown, _playClick, _shopClick;
+    engine::TweenSequence _intro;
+};

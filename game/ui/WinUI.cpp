@@ -1,0 +1,94 @@
+#include "game/ui/WinUI.h"
+
+#include <string>
+
+#include "game/combat/ZanFight.h"
+#include "game/flow/ZanGameControls.h"
+#include "game/flow/ZanPlayerData.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tween/Tween.h"
+#include "services/ads/AdManager.h"
+
+using namespace engine;
+
+namespace {
+TweenHandle ScaleIn(SceneObject& o, float delay) {
+    o.GetTransform().SetLocalScale(Vec3::Zero());
+    return Tween::Scale(o.GetTransform(), 1.0f, 1.0f).SetEase(Ease::OutBounce).SetDelay(delay);
+}
+}  // namespace
+
+void WinUI::Construct(GameStateService& gameState, GameplayService& gameplay) {
+    gameStateService = &gameState;
+    gameplayService = &gameplay;
+    GameModeUIView::Construct(gameState, GameState::Win, 0);
+}
+
+void WinUI::OnCreate() {
+    if (SceneObject* b = button.Get())
+        if (Button* next = b->GetComponentInChildren<Button>(true)) _nextClick = next->Clicked().Add([this] { OnClick(); });
+    if (Button* m = multiplyButton.Get()) _multiplyClick = m->Clicked().Add([this] { WatchAd(); });
+}
+
+void WinUI::Show() {
+    GameModeUIView::Show();
+    _continuing = false;
+    if (Button* m = multiplyButton.Get()) m->SetInteractable(AdManager::RewardedAvailable());
+    if (SceneObject* t = text.Get()) ScaleIn(*t, 0);
+    if (SceneObject* b = button.Get()) ScaleIn(*b, 1.5f);
+    money = 0;
+    if (ZanFight* f = _fightData.Get()) {
+        money = f->CurrentReward().Coins;
+        ZanPlayerData::GiveMoney(money);
+    }
+    _paid = money;
+    if (Text* coins = moneyField.Get()) {
+        coins->SetText("$" + std::to_string(money));
+        ScaleIn(coins->Object(), 0.5f);
+    }
+    if (Button* m = multiplyButton.Get()) ScaleIn(m->Object(), 0.65f);
+    multiplied = false;
+}
+
+void WinUI::OnClick() {
+    if (_continuing) return;
+    _continuing = true;
+    AdManager::ShowInterstitial("LevelWin", [this] { InterstitialComplete(); }, [this] { InterstitialComplete(); });
+}
+
+void WinUI::InterstitialComplete() {
+    Hide();
+    ZanGameControls::NextFight();
+}
+
+void WinUI::WatchAd() {
+    if (rewardedInProgress) return;
+    if (!AdManager::RewardedAvailable()) return;
+    rewardedInProgress = true;
+    AdManager::ShowRewarded("WinMultiply", std::to_string(ZanGameControls::LastCompletedLevel()),
+                            [this] { RewardedCompleted(); }, [this] { RewardedFailed(); });
+}
+
+void WinUI::RewardedCompleted() {
+    multiplied = true;
+    rewardedInProgress = false;
+    if (Button* m = multiplyButton.Get()) {
+        Tween::KillTweens(m->Object());
+        m->GetTransform().SetLocalScale(Vec3::Zero());
+        m->SetInteractable(false);  // also for scripted taps, which do not look at the scale
+    }
+    ZanPlayerData::GiveMoney(2 * _paid);
+    money = 2 * _paid;
+    if (Text* coins = moneyField.Get()) {
+        coins->SetText("$" + std::to_string(3 * _paid));
+        Tween::PunchScale(coins->GetTransform(), {0.3f, 0.3f, 0.3f}, 0.6f, 10, 1);
+    }
+}
+
+void WinUI::RewardedFailed() { rewardedInProgress = false; }
+
+void WinUI::SetFight(ZanFight* fight) { _fightData = fight; }
+
+void WinUI::OnFightEnded(ZanFight& fight) {
+    if (fight.Success()) Show();
+}

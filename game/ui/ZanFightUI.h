@@ -1,0 +1,77 @@
+#pragma once
+// ZanFightUI: the fight HUD: both health bars with their delayed trails and
+// numbers, the player's special charge, and handlers for the three fight
+// controls. Hidden (canvas disabled) except during a fight: FightStarted
+// slides the panels in, FightEnded slides them out and disables the canvas.
+// Every animation here runs on the game clock, so the HUD stands still while
+// the game is paused.
+#include <memory>
+#include <vector>
+
+#include "game/ui/TweenableText.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/TweenSequence.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+
+class ZanFight;
+class ZanMonster;
+
+class ZanFightUI : public engine::Component {
+public:
+    static constexpr float PanelSeconds = 0.5f;
+    static constexpr float BottomHiddenY = -480;
+    static constexpr float TopHiddenY = 320;
+    static constexpr float BarSeconds = 0.3f;
+    static constexpr float PlayerNumberSeconds = 1.0f;
+    static constexpr float EnemyNumberSeconds = 0.6f;
+
+    // Controls. The attack is ignored while the tutorial waits for the special.
+    void NormalAttack();
+    void SpecialAttack();
+    void Defend(bool defending);
+
+    void ToggleVisibility(bool show);
+    void Show();
+    void Hide();
+    void OnFightStarted(ZanFight& fight);
+    void OnFightEnded(ZanFight& fight);
+    void OnPlayerHealthChanged(ZanMonster& monster);
+    void OnEnemyHealthChanged(ZanMonster& monster);
+    void UpdateSpecialCooldown(ZanMonster& monster);
+
+    ZanFight* Fight() const { return _fight.Get(); }
+    const TweenableText* PlayerHealth() const { return _playerHealth.get(); }
+    const TweenableText* EnemyHealth() const { return _enemyHealth.get(); }
+
+    // Authored settings.
+    engine::Ref<engine::Canvas> _canvas;  // the Canvas on this object when empty
+    engine::Ref<engine::RectTransform> _bottomUI;
+    engine::Ref<engine::RectTransform> _topUI;
+    std::vector<engine::Ref<engine::UIImage>> _specialAttackTimer;
+    engine::Ease _healthBarEase = engine::Ease::OutExpo;
+    float _trailDelay = 0.5f;
+    engine::Ref<engine::UIImage> _playerHealthBar, _playerHealthBarTrail;
+    engine::Ref<engine::Text> _playerHealthNumber;
+    engine::Ref<engine::UIImage> _enemyHealthBar, _enemyHealthBarTrail;
+    engine::Ref<engine::Text> _enemyHealthNumber;
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void AnimateHealth(ZanMonster& monster, engine::UIImage* bar, engine::UIImage* trail, TweenableText* number,
+                       float numberSeconds);
+
+    engine::Ref<ZanFight> _fight;
+    std::unique_ptr<TweenableText> _playerHealth, _enemyHealth;
+    engine::ScopedConnection _fightStarted, _fightEnded;
+    engine::ScopedConnection _playerHealthChanged, _enemyHealthChanged;
+    engine::TweenSequence _panels;
+};

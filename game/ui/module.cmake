@@ -1,0 +1,9 @@
+# Screens and HUD: the intro, win and fail screens and their manager, the
+# fight HUD and button bar, the coin counter and the ad simulator's screen.
+# The views are injected by the game scene's composition (SceneInjectable);
+# they use only the public state of its services, so the composition module
+# itself is not linked here.
+zan_module(zan_game_ui
+  DEPS zan_game_ui_widgets zan_game_combat zan_game_flow zan_game_summoning zan_framework_tasks
+       zan_services_ads zan_platform_sdk zan_platform_ui zan_platform_tween zan_platform_reactive
+       zan_platform_content zan_platform_di)

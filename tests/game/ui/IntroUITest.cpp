@@ -1,0 +1,50 @@
+#include "game/ui/IntroUI.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/ui/ScreensTestSupport.h"
+
+using namespace engine;
+
+namespace zan::testing {
+namespace {
+
+class IntroUITest : public ScreensFixture {};
+
+TEST_F(IntroUITest, WaitsForPlayThenStartsTheLevelOnce) {
+    Build();
+    Seconds(0.6);
+    EXPECT_TRUE(intro->IsShown());
+    EXPECT_EQ(summons, 0) << "the level waits for the player";
+    EXPECT_EQ(intro->moneyField->text->GetText(), "Y200") << "a new player's coins";
+    ASSERT_TRUE(Shown("PlayButton"));
+    ASSERT_TRUE(Shown("ShopButton"));
+    EXPECT_NE(intro->Object().Find("HapticsSlot"), nullptr) << "room for the haptics switch";
+
+    TapControl("PlayButton");
+    EXPECT_EQ(summons, 1);
+    EXPECT_FALSE(intro->IsShown());
+    intro->OnClick();  // a second tap while it closes
+    EXPECT_EQ(summons, 1);
+    Seconds(0.35);
+    EXPECT_FALSE(intro->Object().ActiveSelf());
+}
+
+TEST_F(IntroUITest, TheCoinFieldFollowsThePlayersCoins) {
+    Build();
+    ZanPlayerData::GiveMoney(55);
+    EXPECT_EQ(intro->moneyField->text->GetText(), "Y255");
+}
+
+TEST_F(IntroUITest, TheTutorialMovesOnAtTheMenuAndAtPlay) {
+    ScriptedTutorial tutorial(FtueState::WaitForMainMenu);
+    Build();
+    EXPECT_EQ(tutorial.state, FtueState::WaitForEnterShop) << "showing the intro in WaitForMainMenu advances it";
+    tutorial.Set(FtueState::Start);
+    Seconds(0.6);
+    TapControl("PlayButton");
+    EXPECT_EQ(tutorial.state, FtueState::Summon1) << "play in Start advances the tutorial";
+}
+
+}  // namespace
+}  // namespace zan::testing

@@ -1,0 +1,105 @@
+#include "game/ui/WinUI.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/ui/ScreensTestSupport.h"
+
+using namespace engine;
+
+namespace zan::testing {
+namespace {
+
+class WinUITest : public ScreensFixture {
+protected:
+    // Played from the intro through a won first fight to the win screen.
+    void ToWinScreen() {
+        Build();
+        Seconds(0.6);
+        TapControl("PlayButton");
+        WinFight();
+        Seconds(0.5);
+    }
+    std::string CoinText() const { return win->moneyField->GetText(); }
+};
+
+TEST_F(WinUITest, AWinPaysTheFightsCoinsAndRecordsTheLevel) {
+    ToWinScreen();
+    ASSERT_TRUE(win->IsShown());
+    EXPECT_EQ(fight->Specs()->Reward.Coins, 286);
+    EXPECT_EQ(win->money, 286);
+    EXPECT_EQ(CoinText(), "$286");
+    EXPECT_EQ(Saved(SavedKeys::Money), "486");
+    EXPECT_EQ(Saved(SavedKeys::CurrentLevel), "0");
+    Seconds(2);
+    EXPECT_TRUE(Shown("NextButton"));
+    EXPECT_TRUE(Shown("MultiplyButton")) << "an ad is ready";
+}
+
+TEST_F(WinUITest, TheMultiplierAdTriplesTheRewardInAll) {
+    ToWinScreen();
+    Seconds(2);
+    TapControl("MultiplyButton");
+    EXPECT_TRUE(win->rewardedInProgress);
+    Frames(2);
+    EXPECT_TRUE(adScreen->Visible()) << "the test ad is on screen";
+    win->WatchAd();  // tapping again while it runs does nothing
+    Seconds(sim.rewardedSeconds + 0.2);
+    EXPECT_FALSE(adScreen->Visible());
+    EXPECT_FALSE(win->rewardedInProgress);
+    EXPECT_TRUE(win->multiplied);
+    EXPECT_EQ(Saved(SavedKeys::Money), std::to_string(200 + 3 * 286));
+    EXPECT_EQ(CoinText(), "$858");
+    EXPECT_EQ(win->multiplyButton->GetTransform().LocalScale(), Vec3::Zero()) << "gone at once";
+    Seconds(1);
+    EXPECT_FALSE(Shown("MultiplyButton"));
+}
+
+TEST_F(WinUITest, AClosedMultiplierAdPaysNothingAndCanBeTriedAgain) {
+    ToWinScreen();
+    Seconds(2);
+    TapControl("MultiplyButton");
+    Frames(2);
+    TapControl("AdCloseButton");
+    EXPECT_FALSE(win->rewardedInProgress);
+    EXPECT_FALSE(win->multiplied);
+    EXPECT_EQ(Saved(SavedKeys::Money), "486");
+    EXPECT_EQ(CoinText(), "$286");
+    Seconds(1);
+    TapControl("MultiplyButton");
+    EXPECT_TRUE(win->rewardedInProgress);
+}
+
+TEST_F(WinUITest, NextStartsTheLevelsNextFightAndItsWinPaysAgain) {
+    ToWinScreen();
+    Seconds(2);
+    int before = summons;
+    TapControl("NextButton");
+    Frames(2);  // behind the interstitial, once it is displayed
+    EXPECT_EQ(summons, before + 1) << "the second fight of the level starts";
+    Seconds(0.4);
+    EXPECT_FALSE(win->Object().ActiveSelf());
+    win->OnClick();  // a late second tap starts nothing more
+    EXPECT_EQ(summons, before + 1);
+    WinFight();
+    Seconds(0.5);
+    EXPECT_TRUE(win->IsShown());
+    EXPECT_FALSE(win->multiplied) << "the multiplier works again on each showing";
+    EXPECT_EQ(Saved(SavedKeys::Money), std::to_string(200 + 286 + fight->Specs()->Reward.Coins));
+}
+
+TEST_F(WinUITest, AnInterstitialGoesBeforeTheNextFight) {
+    ToWinScreen();
+    Seconds(2);
+    int before = summons;
+    TapControl("NextButton");
+    EXPECT_TRUE(AdMediationSdk::IsShowingAd());
+    EXPECT_EQ(summons, before) << "the game goes on once the ad is displayed";
+    Frames(2);
+    EXPECT_TRUE(adScreen->Visible());
+    EXPECT_EQ(summons, before + 1);
+    TapControl("AdCloseButton");
+    EXPECT_FALSE(adScreen->Visible());
+}
+
+}  // namespace
+}  // namespace zan::testing

@@ -1,0 +1,65 @@
+#include "game/ui/widgets/BounceField.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/reactive/ObservableValue.h"
+#include "platform/reactive/Subject.h"
+#include "tests/platform/ui/UIFixture.h"
+
+using namespace engine;
+
+namespace zan::testing {
+namespace {
+
+class BounceFieldTest : public UIFixture {
+protected:
+    BounceFieldTest() {
+        auto& canvas = MakeCanvas();
+        auto& o = MakeElement("Coins", canvas, {0, 0}, {200, 60});
+        label = &o.AddComponent<Text>();
+        field = &o.AddComponent<BounceField>();
+        field->text = label;
+        field->bounceTransform = &o;
+    }
+    Vec3 Scale() const { return field->Object().GetTransform().LocalScale(); }
+    Text* label;
+    BounceField* field;
+};
+
+TEST_F(BounceFieldTest, AValueThatIsThereOnBindingShowsAtOnceWithABounce) {
+    ObservableValue<BounceField::Value> coins{{"Y200", 0.1f}};
+    field->Init(coins);
+    EXPECT_EQ(label->GetText(), "Y200");
+    Frames(4);
+    EXPECT_NE(Scale(), Vec3::One()) << "the bounce runs";
+    Seconds(0.35);
+    EXPECT_EQ(Scale(), Vec3::One()) << "and settles on the base scale";
+}
+
+TEST_F(BounceFieldTest, ASecondValueRestartsTheBounceFromTheBaseAndShowsTheLatestText) {
+    Subject<BounceField::Value> values;
+    field->Init(values.AsObservable());
+    values.OnNext({"Y1", 0.5f});
+    Frames(6);
+    Vec3 midFirst = Scale();
+    EXPECT_NE(midFirst, Vec3::One());
+    values.OnNext({"Y2", 0.5f});
+    EXPECT_EQ(label->GetText(), "Y2");
+    EXPECT_EQ(Scale(), Vec3::One()) << "the new bounce starts from the base scale, not mid-bounce";
+    Seconds(0.2);  // 0.3 s after the first value: that bounce would be over
+    EXPECT_NE(Scale(), Vec3::One()) << "the second bounce still runs";
+    Seconds(0.15);
+    EXPECT_EQ(Scale(), Vec3::One());
+}
+
+TEST_F(BounceFieldTest, TheBindingEndsWithTheField) {
+    Subject<BounceField::Value> values;
+    field->Init(values.AsObservable());
+    EXPECT_TRUE(values.HasObservers());
+    Destroy(&field->Object());
+    Frames(1);
+    EXPECT_FALSE(values.HasObservers());
+}
+
+}  // namespace
+}  // namespace zan::testing
