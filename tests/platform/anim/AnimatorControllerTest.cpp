@@ -130,9 +130,12 @@ namespace {
 // The controllers the game ships, played the way the fight and the summoning hands drive them.
 TEST_F(AnimatorControllerTest, TheShippedControllersLoadAndAnswerTheGamesParameters) {
     Content::SetRoot(std::string(ZAN_SOURCE_DIR) + "/content");
-    for (const auto& f : std::filesystem::directory_iterator(std::string(ZAN_SOURCE_DIR) + "/content/animators"))
-        EXPECT_NO_THROW(Content::LoadAsset<AnimatorController>("animators/" + f.path().stem().string()))
-            << f.path();
+    const std::filesystem::path root = std::string(ZAN_SOURCE_DIR) + "/content";
+    for (const auto& f : std::filesystem::recursive_directory_iterator(root / "animators")) {
+        if (!f.is_regular_file() || f.path().extension() != ".json") continue;
+        std::string path = std::filesystem::relative(f.path(), root).replace_extension().string();
+        EXPECT_NO_THROW(Content::LoadAsset<AnimatorController>(path)) << f.path();
+    }
 
     LogCapture log;
     auto& monster = SceneObject::Create("Monster");

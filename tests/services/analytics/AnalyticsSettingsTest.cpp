@@ -66,7 +66,7 @@ TEST_F(AnalyticsSettingsTest, MissingDocumentCreatesANewOneEvenWithLoggingOff) {
 }
 
 TEST_F(AnalyticsSettingsTest, AuthoredDocumentIsReadAndBadFieldsFallBackWithoutLeakingValues) {
-    WriteDoc("AnalyticsSettings", R"({"_gameAnalyticsAndroidGameKey":"real-key","_gameAnalyticsAndroidSecretKey":42,
+    WriteDoc("AnalyticsSettings", R"({"_gameAnalyticsAndroidGameKey":"real-key","_gameAnalyticsAndroidSecretKey":987654321123,
         "_facebookAppId":"fb","_loggingEnabled":true})");
     engine::LogCapture log;
     const auto& s = AnalyticsSettings::Instance();
@@ -75,7 +75,8 @@ TEST_F(AnalyticsSettingsTest, AuthoredDocumentIsReadAndBadFieldsFallBackWithoutL
     EXPECT_EQ(s.FacebookAppId(), "fb");
     EXPECT_TRUE(s.LoggingEnabled());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"_gameAnalyticsAndroidSecretKey\" must be a string"));
-    EXPECT_FALSE(log.Contains("42"));
+    // A value distinctive enough not to turn up by chance in a temporary path.
+    EXPECT_FALSE(log.Contains("987654321123"));
     EXPECT_FALSE(log.Contains("real-key"));
 
     AnalyticsSettings::ResetInstance();
