@@ -1,9 +1,10 @@
-// bench-deps: zan_platform_graphics zan_platform_render
+// bench-deps: zan_platform_graphics zan_platform_render zan_platform_particles
 //
 // One frame of a busy fight on the software renderer (SDL's window-less
 // driver): 300 world shapes through the camera, 100 text labels (a tenth of
-// them changing every frame, like damage numbers) and 50 textured
-// particle quads, then present. The goal is under 4 ms per frame.
+// them changing every frame, like damage numbers) and a particle emitter
+// keeping 50 particles alive, then present. The frame includes the engine
+// step that simulates the particles. The goal is under 4 ms per frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "platform/graphics/PolygonShape.h"
 #include "platform/graphics/RoundedRectShape.h"
 #include "platform/graphics/WorldRenderer.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Window.h"
 
@@ -47,7 +49,6 @@ void BM_RenderFrame(benchmark::State& state) {
 
     const int shapeCount = static_cast<int>(state.range(0));
     const int textCount = static_cast<int>(state.range(1));
-    const int quadCount = static_cast<int>(state.range(2));
     std::vector<Shape*> shapes;
     for (int i = 0; i < shapeCount; ++i) {
         auto& o = SceneObject::Create("Shape " + std::to_string(i));
@@ -66,8 +67,24 @@ void BM_RenderFrame(benchmark::State& state) {
         shapes.push_back(s);
     }
 
-    Image dot(8, 8, Color::White());
-    TexturePtr spark = r.CreateTexture(dot);
+    const int particleCount = static_cast<int>(state.range(2));
+    if (particleCount > 0) {
+        auto& fx = SceneObject::Create("Sparks");
+        fx.GetTransform().SetPosition({0, 0, -2});
+        auto& emitter = fx.AddComponent<ParticleEmitter>();
+        auto& config = emitter.EditConfig();
+        config.loop = true;
+        config.rate = static_cast<float>(particleCount);  // one second of life each: about this many alive
+        config.lifetime = {1, 1};
+        config.maxParticles = particleCount;
+        config.speed = {1, 3};
+        config.spread = 180;
+        config.startSize = {0.1f, 0.3f};
+        config.colorOverLife = {{0, {1, 0.8f, 0.2f, 1}}, {1, {1, 0.2f, 0, 0}}};
+        emitter.Play();
+        eng.StepSeconds(1.0);  // fill up to a steady count
+    }
+
     FontPtr font = r.GetFont("default", 20);
     long frame = 0;
     ctx.AddPass(RenderOrder::UI, "labels", [&](Renderer& rr) {
@@ -76,21 +93,18 @@ void BM_RenderFrame(benchmark::State& state) {
             rr.DrawText(*font, text, {static_cast<float>(10 + (i % 5) * 105), static_cast<float>(10 + (i / 5) * 46)},
                         Color::White());
         }
-        for (int i = 0; i < quadCount; ++i) {
-            float a = static_cast<float>(frame) * 0.05f + static_cast<float>(i);
-            rr.DrawTexture(*spark, {270 + std::cos(a) * 200, 480 + std::sin(a) * 300, 12, 12}, {1, 0.8f, 0.2f, 0.7f});
-        }
     });
 
     for (auto _ : state) {
         ++frame;
         for (std::size_t i = 0; i < shapes.size(); i += 3)
             shapes[i]->GetTransform().SetLocalEulerAngles({0, 0, static_cast<float>(frame + static_cast<long>(i))});
+        eng.Step(Engine::HeadlessFrameSeconds);
         ctx.RenderFrame();
     }
     state.counters["shapes"] = shapeCount;
     state.counters["texts"] = textCount;
-    state.counters["quads"] = quadCount;
+    state.counters["particles"] = particleCount;
     state.SetLabel(r.BackendName());
 }
 // The full frame first, then its parts alone (an empty frame is the cost of
