@@ -1,4 +1,4 @@
-// End to end: the built executable runs the demo scene from a script,
+// End to end: the built executable runs the demo scene (--demo) from a script,
 // headless (asserting on its log) and in a window under a virtual display
 // (checking the screenshot it writes).
 #include <gtest/gtest.h>
@@ -89,7 +89,8 @@ const char* kDemoScript =
 TEST(DemoTest, HeadlessScriptDrivesTheDemoAndLogsEveryLineWithItsLevel) {
     TempDir dir;
     std::string script = WriteFile(dir.Path(), "demo.txt", kDemoScript);
-    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", dir.Path() + "/data", "--script", script},
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--demo", "--headless", "--data-dir", dir.Path() + "/data", "--script",
+                              script},
                       dir.Path() + "/out.txt");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     for (const char* line : {"[info] Demo scene loaded\n", "[info] Script 3: tap DemoButton\n",
@@ -102,7 +103,7 @@ TEST(DemoTest, HeadlessScriptDrivesTheDemoAndLogsEveryLineWithItsLevel) {
 TEST(DemoTest, AFailingLineEndsTheRunWithAnErrorLineAndExitCode) {
     TempDir dir;
     std::string script = WriteFile(dir.Path(), "bad.txt", "wait 0.1\ntap NoSuchButton\nwait 5\n");
-    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--script", script}, dir.Path() + "/out.txt");
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--demo", "--headless", "--script", script}, dir.Path() + "/out.txt");
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("[error] Script failed: " + script + ":2: tap NoSuchButton: no active button named "
                             "'NoSuchButton'"),
@@ -143,7 +144,7 @@ TEST(DemoTest, WindowedRunWritesAScreenshotOfTheDemo) {
     std::string png = dir.Path() + "/demo.png";
     // The system's GL and D-Bus libraries leave allocations behind at exit;
     // leak checking stays on for the headless runs above.
-    RunResult r = RunProgram({"xvfb-run", "-a", ZAN_EXECUTABLE, "--script", script, "--screenshot", png},
+    RunResult r = RunProgram({"xvfb-run", "-a", ZAN_EXECUTABLE, "--demo", "--script", script, "--screenshot", png},
                       dir.Path() + "/out.txt", {{"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("[info] Screenshot written to " + png), std::string::npos) << r.output;

@@ -1,0 +1,205 @@
+#include "game/autoplay/Autoplay.h"
+
+#include "game/combat/ZanFight.h"
+#include "game/combat/ZanMonster.h"
+#include "game/flow/MonsterCatalog.h"
+#include "game/flow/ZanGameControls.h"
+#include "game/flow/ZanPlayerData.h"
+#include "game/summoning/ZanSummonUI.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Find.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UI.h"
+
+namespace {
+
+engine::Selectable* Ready(const std::string& name) {
+    engine::Selectable* s = engine::UI::FindSelectable(name);
+    return s && s->IsInteractable() ? s : nullptr;
+}
+
+// Ready, and a tap at its centre would land on it (nothing covers it, it is
+// not scaled away or sliding past).
+engine::Selectable* Reachable(const std::string& name) {
+    engine::Selectable* s = Ready(name);
+    if (!s) return nullptr;
+    engine::Graphic* hit = engine::UI::Raycast(engine::UI::ScreenCentre(*s));
+    return hit && (&hit->Object() == &s->Object() || hit->Object().IsDescendantOf(s->Object())) ? s : nullptr;
+}
+
+// The pattern of the owned monster with the highest level (catalog order
+// among equals); "" when the player owns none.
+std::string OwnedPattern() {
+    const MonsterCatalog* catalog = ZanGameControls::MonsterCatalog();
+    if (!catalog) return {};
+    std::string best;
+    int bestLevel = -1;
+    for (const engine::TemplateRef& t : catalog->monsters) {
+        const ZanMonster* monster = ZanMonster::OfTemplate(t);
+        if (!monster || monster->Pattern().empty() || !ZanPlayerData::IsMonsterUnlocked(*monster)) continue;
+        const int level = ZanPlayerData::GetMonsterLevel(*monster);
+        if (level > bestLevel) {
+            bestLevel = level;
+            best = monster->Pattern();
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+struct Autoplay::ErrorCounter : engine::LogSink {
+    int count = 0;
+    void Write(const engine::LogLine& line) override {
+        if (line.level == engine::LogLevel::Error) ++count;
+    }
+};
+
+Autoplay::Autoplay(int fights) : _target(fights), _errors(std::make_shared<ErrorCounter>()) {
+    engine::Log::AddSink(_errors);
+    _fightEnded = ZanFight::FightEnded().Add([this](ZanFight& fight) {
+        if (_finished) return;
+        ++_summary.fights;
+        ++(fight.Success() ? _summary.won : _summary.lost);
+        _lastProgress = engine::Engine::Current().RealTime();
+        engine::Log::Info("Autoplay: fight " + std::to_string(_summary.fights) + (fight.Success() ? " won" : " lost"));
+    });
+}
+
+Autoplay::~Autoplay() { engine::Log::RemoveSink(_errors); }
+
+int Autoplay::ErrorLines() const { return _errors->count; }
+
+std::string Autoplay::SummaryLine() const {
+    return "Autoplay: " + std::to_string(_summary.fights) + " fights, " + std::to_string(_summary.won) + " won, " +
+           std::to_string(_summary.lost) + " lost, " + std::to_string(_summary.coinsEarned) + " coins earned";
+}
+
+void Autoplay::Finish(const std::string& reason) {
+    _finished = true;
+    _summary.coinsEarned = ZanPlayerData::Money() - _moneyAtStart;
+    if (!reason.empty()) engine::Log::Error("Autoplay stopped: " + reason);
+    _summary.errorLines = _errors->count;
+    engine::Log::Info(SummaryLine());
+    engine::Engine::Current().Quit();
+}
+
+bool Autoplay::TapControl(engine::Input& input, const std::string& name) {
+    engine::Selectable* s = Reachable(name);
+    if (!s) return false;
+    // A control still sliding or scaling in would move away from the finger:
+    // tap it once it stood still since the last frame.
+    const long frame = engine::Engine::Current().FrameCount();
+    const engine::Vec2 centre = engine::UI::ScreenCentre(*s);
+    auto [seen, inserted] = _lastSeen.try_emplace(name, Sighting{frame, centre});
+    const Sighting before = seen->second;
+    seen->second = {frame, centre};
+    if (inserted || before.frame != frame - 1 || (before.centre - centre).Length() > 0.5f) return false;
+    _pointer = centre;
+    _tapTarget = s;
+    input.PressPointer(_pointer);
+    _hold = Hold::Tap;
+    return true;
+}
+
+bool Autoplay::PressControl(engine::Input& input, const std::string& name) {
+    if (!TapControl(input, name)) return false;
+    _hold = Hold::Defend;
+    return true;
+}
+
+void Autoplay::ReleasePointer(engine::Input& input) {
+    input.ReleasePointer(_pointer);
+    _hold = Hold::None;
+}
+
+bool Autoplay::Summon(engine::Input& input) {
+    auto* panel = engine::FindComponent<ZanSummonUI>();
+    if (!panel || !panel->Shown() || !Ready("SignA")) return false;
+    const std::string pattern = OwnedPattern();
+    if (pattern.empty()) {
+        Finish("the player owns no monster to summon");
+        return true;
+    }
+    const std::string drawn = panel->Sequence();
+    if (pattern.compare(0, drawn.size(), drawn) != 0) {
+        // Off the pattern (a sign switched on by hand): switch the last one off.
+        return TapControl(input, std::string("Sign") + drawn.back());
+    }
+    if (drawn.size() >= pattern.size()) return false;  // the summon is on its way
+    return TapControl(input, std::string("Sign") + pattern[drawn.size()]);
+}
+
+bool Autoplay::Fight(engine::Input& input, ZanFight& fight) {
+    auto [player, enemy] = fight.Fighters();
+    if (!fight.Active() || !player || !enemy || !Ready("AttackButton")) return false;
+    if (enemy->AttackingAny() && !player->AttackingAny()) return PressControl(input, "DefendButton");
+    if (player->AttackingAny()) return false;
+    if (player->SpecialAttack().IsAvailable() && TapControl(input, "SpecialButton")) return true;
+    if (player->NormalAttack().IsAvailable()) return TapControl(input, "AttackButton");
+    return false;
+}
+
+void Autoplay::Poll(engine::Input& input) {
+    if (_finished) return;
+    const double now = engine::Engine::Current().RealTime();
+    if (!_started) {
+        _started = true;
+        _moneyAtStart = ZanPlayerData::Money();
+        _lastProgress = now;
+        engine::Log::Info("Autoplay: playing " + std::to_string(_target) + " fights");
+    }
+
+    auto* fight = engine::FindComponent<ZanFight>();
+    switch (_hold) {
+        case Hold::Tap:
+            if (engine::UI::PointerTarget() != _tapTarget.Get() && _tapTarget) {
+                engine::Graphic* hit = engine::UI::Raycast(_pointer);
+                engine::Log::Warning("Autoplay: the tap on " + _tapTarget->Object().Name() + " did not reach it" +
+                                     (hit ? "; " + hit->Object().Path() + " is over it" : ""));
+            }
+            ReleasePointer(input);
+            return;
+        case Hold::Defend: {
+            ZanMonster* enemy = fight ? fight->Fighters().second : nullptr;
+            if (!fight || !fight->Active() || !enemy || !enemy->AttackingAny() || !Ready("DefendButton"))
+                ReleasePointer(input);
+            return;
+        }
+        case Hold::None:
+            break;
+    }
+
+    if (_summary.fights >= _target) {
+        // The last result is counted; stop once its screen is up.
+        if (Ready("NextButton") || Ready("RetryButton") || Ready("PlayButton")) Finish("");
+        return;
+    }
+    if (now - _lastProgress > StallSeconds) {
+        Finish("no fight ended within " + std::to_string(static_cast<int>(StallSeconds)) + " s");
+        return;
+    }
+
+    if (Ready("AdCloseButton")) return;  // an advertisement plays to its end
+    // Screens animate in and out: like a player, wait until a button has
+    // settled, and give a screen time to go after tapping it.
+    if (now < _screenTapAllowedAt) return;
+    for (const char* name : {"NextButton", "RetryButton", "PlayButton"}) {
+        if (!Reachable(name)) {
+            _readySince.erase(name);
+            continue;
+        }
+        auto [it, inserted] = _readySince.try_emplace(name, now);
+        if (now - it->second >= ReactionSeconds && TapControl(input, name)) {
+            _readySince.clear();
+            _screenTapAllowedAt = now + ScreenLeaveSeconds;
+            return;
+        }
+        return;
+    }
+    _readySince.clear();
+    if (Summon(input)) return;
+    if (fight) Fight(input, *fight);
+}

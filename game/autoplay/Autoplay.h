@@ -1,0 +1,94 @@
+#pragma once
+// Autoplay: a bot that plays the game through its named controls, with the
+// pointer, the way a player would: it taps "PlayButton" on the intro screen,
+// switches on the signs ("SignA", "SignF", "SignI") of the pattern of an
+// owned monster (the one with the highest level, the first in catalog order
+// among equals), taps "AttackButton" when the player's attack is ready, holds
+// "DefendButton" while the enemy's attack is under way, taps "SpecialButton"
+// when the special attack is charged, continues with "NextButton" from the
+// win screen and retries with "RetryButton" from the fail screen.
+// Advertisements play to their end.
+//
+// It is an input source: added to the engine's input, it is polled at the
+// start of every frame and feeds one pointer action at a time (a tap goes
+// down in one frame and up in the next; a block holds the pointer down).
+//
+// It counts fights as they end (ZanFight::FightEnded); once `fights` have
+// ended and the screen of the last result is up, it logs its summary and
+// asks the engine to quit. A stall (no fight ending for StallSeconds of real
+// time) is logged as an error and ends the run as well. Error lines logged
+// during the run are counted, so the caller can fail the run on them.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Event.h"
+#include "platform/core/Input.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class Selectable;
+}
+
+class ZanFight;
+
+class Autoplay : public engine::InputSource {
+public:
+    static constexpr double StallSeconds = 240;     // real seconds without a fight ending
+    static constexpr double ReactionSeconds = 0.5;  // a screen button is tapped once shown this long
+    static constexpr double ScreenLeaveSeconds = 1.0;  // after a screen tap, before the next one
+
+    struct Summary {
+        int fights = 0, won = 0, lost = 0;
+        int coinsEarned = 0;
+        int errorLines = 0;
+    };
+
+    explicit Autoplay(int fights);
+    ~Autoplay() override;
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    void Poll(engine::Input& input) override;
+
+    bool Finished() const { return _finished; }
+    const Summary& Result() const { return _summary; }
+    // Error lines logged since the bot was made (the summary's count is
+    // taken when it finishes; this one keeps counting).
+    int ErrorLines() const;
+    // "Autoplay: 20 fights, 17 won, 3 lost, 1234 coins earned".
+    std::string SummaryLine() const;
+
+private:
+    enum class Hold { None, Tap, Defend };
+
+    bool TapControl(engine::Input& input, const std::string& name);
+    bool PressControl(engine::Input& input, const std::string& name);
+    void ReleasePointer(engine::Input& input);
+    bool Summon(engine::Input& input);
+    bool Fight(engine::Input& input, ZanFight& fight);
+    void Finish(const std::string& reason);
+
+    int _target;
+    Summary _summary;
+    bool _finished = false;
+    bool _started = false;
+    int _moneyAtStart = 0;
+    double _lastProgress = 0;
+    double _screenTapAllowedAt = 0;
+    std::map<std::string, double> _readySince;  // screen buttons: shown and interactable since
+
+    Hold _hold = Hold::None;
+    engine::Vec2 _pointer{};
+    engine::Ref<engine::Selectable> _tapTarget;  // of the tap in progress
+    struct Sighting {
+        long frame;
+        engine::Vec2 centre;
+    };
+    std::map<std::string, Sighting> _lastSeen;  // where each control was when last looked for
+
+    engine::ScopedConnection _fightEnded;
+    struct ErrorCounter;
+    std::shared_ptr<ErrorCounter> _errors;
+};

@@ -1,0 +1,9 @@
+// The analytics installer has no authored fields; registering it lets the
+// game scene list it with the other installers. A registration of the same
+// type under the same name elsewhere replaces this one.
+#include "platform/content/TypeRegistry.h"
+#include "services/analytics/AnalyticsInstaller.h"
+
+ZAN_REGISTER_TYPES {
+    engine::RegisterComponent<Halvorn::Analytics::AnalyticsInstaller>("AnalyticsInstaller");
+}

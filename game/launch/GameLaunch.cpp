@@ -1,0 +1,29 @@
+#include "game/launch/GameLaunch.h"
+
+#include "game/launch/ContinueKey.h"
+#include "platform/content/Content.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/sdk/WendrelMax.h"
+#include "platform/ui/UI.h"
+
+std::vector<std::pair<engine::Key, std::string>> GameLaunch::Shortcuts() {
+    using engine::Key;
+    return {{Key::A, "SignA"},           {Key::F, "SignF"},           {Key::I, "SignI"},
+            {Key::Space, "AttackButton"}, {Key::Z, "AttackButton"},    {Key::X, "DefendButton"},
+            {Key::LeftShift, "DefendButton"}, {Key::E, "SpecialButton"}};
+}
+
+std::vector<std::string> GameLaunch::ContinueButtons() { return {"PlayButton", "NextButton", "RetryButton"}; }
+
+void GameLaunch::MapKeys(engine::Engine& engine) {
+    for (auto& [key, name] : Shortcuts()) engine::UI::MapKey(key, name);
+    ContinueKey::Install(engine, engine::Key::Return, ContinueButtons());
+}
+
+void GameLaunch::Start(engine::Engine& engine) {
+    engine.Scenes().SetBuildList(engine::Content::BuildList());
+    engine::WendrelMax::Start();
+    MapKeys(engine);
+    engine.Scenes().LoadScene(LoaderSceneIndex);
+}

@@ -1,0 +1,218 @@
+// End to end: the built game on a fresh data folder, played by scripts
+// (headless, checking the saved files and the log), by the autoplay bot, and
+// in a window under a virtual display (checking the screenshot).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "tests/app/AppRun.h"
+#include "tests/support/TestEngine.h"
+
+namespace zan::testing {
+namespace {
+
+using app::Count;
+using app::ReadFile;
+using app::RunProgram;
+using app::RunResult;
+using app::WriteFile;
+
+const std::string kContent = ZAN_SOURCE_DIR "/content/";
+
+nlohmann::json ReadJson(const std::string& contentPath) {
+    return nlohmann::json::parse(ReadFile(kContent + contentPath + ".json"));
+}
+
+// The coins of fight `fight` of the rotation's first level for a new player
+// (NPC row 0), from the authored tables: the nearest integer of
+// MaxHP x (Damage x AttackSpeed) / 7 in single precision.
+int FirstLevelCoins(int fight = 0) {
+    std::string level;
+    const nlohmann::json scene = ReadJson("scenes/Game");
+    for (auto& object : scene["objects"])
+        for (auto& c : object.value("components", nlohmann::json::array()))
+            if (c["type"] == "ZanLevelManager") level = c["_levelRotation"][0];
+    const std::string enemy = ReadJson(level)["Fights"][fight]["EnemyTemplate"];
+    nlohmann::json monster;
+    const nlohmann::json enemyTemplate = ReadJson(enemy);
+    for (auto& c : enemyTemplate["components"])
+        if (c["type"] == "ZanMonster") monster = c;
+    const nlohmann::json row = ReadJson(monster["_npcLevels"])["_levelDetails"][0];
+    const float maxHP = row["MaxHP"], damage = row["NormalAttack"]["Damage"];
+    const float speed = row["NormalAttack"].value("AttackSpeed", 1.0f);
+    return static_cast<int>(std::nearbyint(maxHP * (damage * speed) / 7.0f));
+}
+
+// From the intro screen through a summon of the default monster "AF" into
+// the fight, attacking with the keyboard's shortcut until the win screen.
+const char* kIntroAndSummon =
+    "wait-for PlayButton 10\n"
+    "wait 0.8\n"
+    "tap PlayButton\n"
+    "wait-for SignA 5\n"
+    "wait 0.5\n"
+    "tap SignA\n"
+    "wait 0.3\n"
+    "tap SignF\n"
+    "wait-for AttackButton 8\n";
+
+std::string AttackUntilTheWinScreen() {
+    std::string s;
+    for (int i = 0; i < 50; ++i) s += "key Space\nwait 0.4\n";
+    return s + "wait-for NextButton 15\nwait 1\n";
+}
+
+class GameRunTest : public ::testing::Test {
+protected:
+    std::string Data() const { return dir.Path() + "/data"; }
+    std::string Saved(const std::string& key) const { return ReadFile(Data() + "/save3/" + key); }
+    bool IsSaved(const std::string& key) const { return std::ifstream(Data() + "/save3/" + key).good(); }
+    // A saved integer, or what the game reads when its file was never written.
+    int SavedInt(const std::string& key, int whenAbsent) const {
+        return IsSaved(key) ? std::stoi(Saved(key)) : whenAbsent;
+    }
+
+    RunResult Headless(const std::string& script, const std::string& name) {
+        const std::string path = WriteFile(dir.Path(), name + ".txt", script);
+        return RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--script", path},
+                          dir.Path() + "/" + name + ".out");
+    }
+
+    TempDir dir;
+};
+
+TEST_F(GameRunTest, FirstWinPaysTheFightsCoinsAndRecordsLevelZeroThenARelaunchResumesAtTheNextLevel) {
+    RunResult r = Headless(std::string(kIntroAndSummon) + AttackUntilTheWinScreen(), "win");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Starting level Meadow Trials at index 0, fight 0"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Monster found: Emberwing"), std::string::npos);
+    // A new player starts with 200 coins; the win screen pays the fight's coins.
+    EXPECT_EQ(std::stoi(Saved("money")), 200 + FirstLevelCoins());
+    EXPECT_EQ(std::stoi(Saved("currentLevel")), 0);
+
+    RunResult again = Headless("wait-for PlayButton 10\nwait 0.5\n", "relaunch");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("Starting level Ember Road at index 1, fight 0"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("to level 1 ("), std::string::npos) << "the enemy plays NPC row 1:\n" << again.output;
+    EXPECT_EQ(std::stoi(Saved("money")), 200 + FirstLevelCoins()) << "nothing paid twice";
+}
+
+TEST_F(GameRunTest, RewardedAdOnTheWinScreenTriplesTheCoinsInAll) {
+    const std::string script = std::string(kIntroAndSummon) + AttackUntilTheWinScreen() +
+                               "wait-for MultiplyButton 10\n"
+                               "tap MultiplyButton\n"
+                               "wait-for AdCloseButton 3\n"
+                               "wait 7\n"
+                               "wait-for NextButton 5\n";
+    RunResult r = Headless(script, "multiply");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Rewarded video for: WinMultiply"), std::string::npos) << r.output;
+    EXPECT_EQ(std::stoi(Saved("money")), 200 + 3 * FirstLevelCoins());
+}
+
+TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
+    // No attacks: the enemy wins. The fail screen's buttons grow in after
+    // 1.5 s, so the taps wait for them. The plain retry goes through an interstitial
+    // back to the intro screen at fight 0; the retry after a rewarded ad
+    // replays the lost fight at once, without the intro screen (the signs
+    // come up with no tap on play).
+    const std::string script = std::string(kIntroAndSummon) +
+                               "wait-for RetryButton 60\n"
+                               "wait 2.8\n"
+                               "tap RetryButton\n"
+                               "wait-for PlayButton 15\n"
+                               "wait 0.8\n"
+                               "tap PlayButton\n"
+                               "wait-for SignA 5\n"
+                               "wait 0.5\n"
+                               "tap SignA\n"
+                               "wait 0.3\n"
+                               "tap SignF\n"
+                               "wait-for RetryAdButton 60\n"
+                               "wait 2.8\n"
+                               "tap RetryAdButton\n"
+                               "wait-for SignA 15\n"
+                               "wait 0.5\n";
+    RunResult r = Headless(script, "loss");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Interstitial for: LevelFail"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Rewarded video for: RetryFailedFight"), std::string::npos) << r.output;
+    EXPECT_EQ(Count(r.output, "Starting level Meadow Trials at index 0, fight 0"), 3)
+        << "launch, plain retry, replayed fight:\n" << r.output;
+    EXPECT_EQ(Count(r.output, "Monster found: Emberwing"), 2);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+    EXPECT_EQ(SavedInt("currentLevel", -1), -1) << "a loss records no level";
+    EXPECT_EQ(SavedInt("money", 200), 200);
+}
+
+TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--autoplay", "20"},
+                             dir.Path() + "/autoplay.out");
+    ASSERT_EQ(r.exitCode, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos);
+    const std::size_t at = r.output.find("[info] Autoplay: 20 fights, ");
+    ASSERT_NE(at, std::string::npos) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
+    int won = -1, lost = -1, coins = -1;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + at, "[info] Autoplay: 20 fights, %d won, %d lost, %d coins earned", &won,
+                          &lost, &coins),
+              3);
+    EXPECT_EQ(won + lost, 20);
+    EXPECT_GT(won, 0) << "a new player wins the first levels";
+    EXPECT_EQ(std::stoi(Saved("money")), 200 + coins) << "the bot buys nothing: every coin earned is kept";
+    EXPECT_GE(std::stoi(Saved("currentLevel")), 1);
+}
+
+TEST_F(GameRunTest, BadAutoplayCountIsAUsageError) {
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--autoplay", "many"}, dir.Path() + "/bad.out");
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("[error] Bad command line: --autoplay needs a positive number of fights"),
+              std::string::npos)
+        << r.output;
+}
+
+// Pixels of `img` inside [x0, x1) x [y0, y1) within `tol` of a colour.
+long CountNear(const app::Rgba& img, int x0, int y0, int x1, int y1, int r, int g, int b, int tol = 10) {
+    long n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = img.At(x, y);
+            if (std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol) ++n;
+        }
+    return n;
+}
+
+TEST_F(GameRunTest, WindowedRunFromTheIntroThroughASummonIntoAFightDrawsBothMonstersAndTheHud) {
+    if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    // The player's monster rises into place over its summon; the shot is
+    // taken once both stand in the arena, after a first attack.
+    const std::string script = std::string(kIntroAndSummon) + "wait 2.5\nkey Space\nwait 0.3\n";
+    const std::string path = WriteFile(dir.Path(), "window.txt", script);
+    const std::string png = dir.Path() + "/fight.png";
+    // The system's GL and D-Bus libraries leave allocations behind at exit;
+    // leak checking stays on for the headless runs above.
+    RunResult r = RunProgram({"xvfb-run", "-a", ZAN_EXECUTABLE, "--data-dir", Data(), "--script", path,
+                              "--screenshot", png},
+                             dir.Path() + "/window.out", {{"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("[info] Screenshot written to " + png), std::string::npos) << r.output;
+
+    app::Rgba img;
+    ASSERT_TRUE(app::ReadPng(png, img)) << "not a readable PNG: " << png;
+    ASSERT_EQ(img.width, 540);
+    ASSERT_EQ(img.height, 960);
+    // The HUD: both health bars at the top, the attack button at the bottom.
+    EXPECT_GT(CountNear(img, 0, 0, 270, 200, 0x2e, 0xcc, 0x71), 2000) << "the player's health bar";
+    EXPECT_GT(CountNear(img, 270, 0, 540, 200, 0xe7, 0x4c, 0x3c), 1000) << "the enemy's health bar";
+    EXPECT_GT(CountNear(img, 0, 760, 200, 960, 0xe6, 0x7e, 0x22), 5000) << "the attack button";
+    // The monsters between the bars: the default monster's yellow-orange
+    // body on the left, the first enemy's blue on the right.
+    EXPECT_GT(CountNear(img, 0, 250, 270, 690, 0xff, 0xb0, 0x3a, 40), 800) << "the player's monster";
+    EXPECT_GT(CountNear(img, 270, 250, 540, 690, 0x3a, 0x78, 0xd0, 24), 800) << "the enemy";
+}
+
+}  // namespace
+}  // namespace zan::testing
