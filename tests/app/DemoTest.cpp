@@ -2,11 +2,6 @@
 // headless (asserting on its log) and in a window under a virtual display
 // (checking the screenshot it writes).
 #include <gtest/gtest.h>
-#include <png.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -16,67 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/AppRun.h"
 #include "tests/support/TestEngine.h"
-
-extern char** environ;
 
 namespace zan::testing {
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // standard output and error
-};
-
-// Starts a program without a shell, with extra environment variables, and
-// waits for it.
-RunResult RunProgram(const std::vector<std::string>& args, const std::string& outputPath,
-              const std::map<std::string, std::string>& env = {}) {
-    std::vector<std::string> envStrings;
-    for (char** e = environ; *e; ++e) {
-        std::string kv = *e;
-        if (!env.count(kv.substr(0, kv.find('=')))) envStrings.push_back(kv);
-    }
-    for (auto& [k, v] : env) envStrings.push_back(k + "=" + v);
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (auto& e : envStrings) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    RunResult r;
-    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        r.output = std::string("cannot start ") + args[0] + ": " + std::strerror(rc);
-        return r;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(outputPath);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.output = ss.str();
-    return r;
-}
-
-std::string WriteFile(const std::string& dir, const std::string& name, const std::string& text) {
-    std::string path = dir + "/" + name;
-    std::ofstream(path) << text;
-    return path;
-}
-
-bool HasProgram(const std::string& name) {
-    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
-        if (access((std::string(dir) + "/" + name).c_str(), X_OK) == 0) return true;
-    return false;
-}
+using namespace zan::testing::app;
 
 const char* kDemoScript =
     "# the demo's button: a tap, then the shortcut key\n"
@@ -120,22 +61,6 @@ TEST(DemoTest, BadCommandLineIsAUsageError) {
         << r.output;
 }
 
-struct Rgba {
-    int width = 0, height = 0;
-    std::vector<unsigned char> px;
-};
-
-bool ReadPng(const std::string& path, Rgba& out) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.px.resize(PNG_IMAGE_SIZE(image));
-    return png_image_finish_read(&image, nullptr, out.px.data(), 0, nullptr) != 0;
-}
 
 TEST(DemoTest, WindowedRunWritesAScreenshotOfTheDemo) {
     if (!HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
