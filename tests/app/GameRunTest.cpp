@@ -101,6 +101,15 @@ TEST_F(GameRunTest, FirstWinPaysTheFightsCoinsAndRecordsLevelZeroThenARelaunchRe
     EXPECT_EQ(std::stoi(Saved("money")), 200 + FirstLevelCoins()) << "nothing paid twice";
 }
 
+TEST_F(GameRunTest, TheHapticsToggleOnTheIntroScreenPersistsThePlayersChoice) {
+    RunResult off = Headless("wait-for HapticsToggle 10\nwait 1\ntap HapticsToggle\nwait 0.3\n", "haptics-off");
+    ASSERT_EQ(off.exitCode, 0) << off.output;
+    EXPECT_EQ(Saved("haptics_enabled"), "false");
+    RunResult on = Headless("wait-for HapticsToggle 10\nwait 1\ntap HapticsToggle\nwait 0.3\n", "haptics-on");
+    ASSERT_EQ(on.exitCode, 0) << on.output;
+    EXPECT_EQ(Saved("haptics_enabled"), "true") << "the relaunch read the stored switch and toggled it back";
+}
+
 TEST_F(GameRunTest, RewardedAdOnTheWinScreenTriplesTheCoinsInAll) {
     const std::string script = std::string(kIntroAndSummon) + AttackUntilTheWinScreen() +
                                "wait-for MultiplyButton 10\n"
