@@ -1,6 +1,6 @@
 #include "game/combat/presentation/LookAtConstraint.h"
 
-#include "game/combat/presentation/Rotations.h"
+#include "platform/graphics/CameraPose.h"
 
 void LookAtConstraint::OnLateFrame() {
     if (_constraintActive) Apply();
@@ -20,5 +20,5 @@ void LookAtConstraint::Apply() {
     // Shapes are seen from their -z side: forward points away from the viewer.
     engine::Vec3 forward = t.Position() - centre;
     if (forward.Length() < 1e-5f) return;
-    t.SetRotation(presentation::LookRotation(forward, engine::Vec3::Up()));
+    t.SetRotation(engine::LookRotation(forward, engine::Vec3::Up()));
 }

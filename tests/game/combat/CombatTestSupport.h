@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/FightTutorial.h"
+#include "tests/game/combat/FakeTutorial.h"
 #include "game/combat/IMonsterAnimator.h"
 #include "game/combat/IMonsterEffects.h"
 #include "game/combat/ZanMonster.h"
@@ -44,40 +44,6 @@ struct FakeEffects : engine::Component, IMonsterEffects {
     void OnDefeated() override { calls.push_back("defeated"); }
     void OnHit(float d) override { calls.push_back("hit:" + std::to_string(static_cast<int>(d))); }
     void OnStrike(float) override { calls.push_back("strike"); }
-};
-
-// A scripted tutorial: Progress moves one state on.
-class FakeTutorial : public FightTutorial {
-public:
-    explicit FakeTutorial(FtueState s, bool enabled = true) : state(s), enabled(enabled) { Connect(this); }
-    ~FakeTutorial() override { Connect(nullptr); }
-    bool Enabled() const override { return enabled; }
-    FtueState State() const override { return state; }
-    ObserverHandle SubscribeState(StateObserver o) override {
-        auto entry = std::make_shared<StateObserver>(std::move(o));
-        list->push_back(entry);
-        (*entry)(state);
-        // The fake may go before the monsters holding its handles.
-        std::weak_ptr<List> weak = list;
-        return ObserverHandle([weak, entry] {
-            if (auto l = weak.lock()) std::erase(*l, entry);
-        });
-    }
-    void Progress() override {
-        ++progressCalls;
-        Set(static_cast<FtueState>(static_cast<int>(state) + 1));
-    }
-    void Set(FtueState s) {
-        state = s;
-        auto snapshot = *list;
-        for (auto& o : snapshot) (*o)(s);
-    }
-    FtueState state;
-    bool enabled;
-    int progressCalls = 0;
-    using List = std::vector<std::shared_ptr<StateObserver>>;
-    std::shared_ptr<List> list = std::make_shared<List>();
-    std::size_t ObserverCount() const { return list->size(); }
 };
 
 struct AttackSpec {

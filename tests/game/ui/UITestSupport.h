@@ -12,42 +12,13 @@
 #include "game/combat/ZanMonster.h"
 #include "platform/content/Content.h"
 #include "platform/core/SceneObject.h"
+#include "tests/game/combat/FakeTutorial.h"
 #include "tests/platform/ui/UIFixture.h"
 
 namespace zan::testing {
 
-// A tutorial whose state the test sets; Progress moves one state on.
-class ScriptedTutorial : public FightTutorial {
-public:
-    explicit ScriptedTutorial(FtueState s, bool enabled = true) : state(s), enabled(enabled) { Connect(this); }
-    ~ScriptedTutorial() override { Connect(nullptr); }
-    bool Enabled() const override { return enabled; }
-    FtueState State() const override { return state; }
-    ObserverHandle SubscribeState(StateObserver o) override {
-        auto entry = std::make_shared<StateObserver>(std::move(o));
-        observers->push_back(entry);
-        (*entry)(state);
-        std::weak_ptr<List> weak = observers;
-        return ObserverHandle([weak, entry] {
-            if (auto l = weak.lock()) std::erase(*l, entry);
-        });
-    }
-    void Progress() override {
-        ++progressCalls;
-        Set(static_cast<FtueState>(static_cast<int>(state) + 1));
-    }
-    void Set(FtueState s) {
-        state = s;
-        auto snapshot = *observers;
-        for (auto& o : snapshot) (*o)(s);
-    }
-
-    FtueState state;
-    bool enabled;
-    int progressCalls = 0;
-    using List = std::vector<std::shared_ptr<StateObserver>>;
-    std::shared_ptr<List> observers = std::make_shared<List>();
-};
+// A tutorial whose state the test sets.
+using ScriptedTutorial = combat_test::FakeTutorial;
 
 class FightFixture : public UIFixture {
 protected:
