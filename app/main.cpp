@@ -12,6 +12,7 @@
 
 #include "app/Demo.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/autoplay/CoinLedger.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     }
 
     std::shared_ptr<Autoplay> autoplay;
+    std::optional<CoinLedger> ledger;
     int exitCode = engine::Runner::Main(argc, argv, [&](engine::RunContext& ctx) {
         const bool demo = ctx.options.TakeFlag("--demo");
         RemoveAutoplay(ctx.options.rest);
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
         if (fights) {
             autoplay = std::make_shared<Autoplay>(*fights);
             ctx.engine.GetInput().AddSource(autoplay);
+            ledger.emplace();
         }
     });
 
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
         if (!autoplay->Finished())
             engine::Log::Error("Autoplay: the run ended after " + std::to_string(autoplay->Result().fights) + " of " +
                                std::to_string(*fights) + " fights");
+        engine::Log::Info(ledger->Line());
         if (autoplay->ErrorLines() > 0 && exitCode == engine::Runner::ExitOk) exitCode = engine::Runner::ExitFailed;
     }
     return exitCode;

@@ -14,11 +14,8 @@
 // Rounds: ZAN_KILL_ROUNDS (default 30; the long form runs 1000, see README).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -28,84 +25,20 @@
 #include <vector>
 
 #include "tests/app/AppRun.h"
+#include "tests/app/ChildProcess.h"
 #include "tests/support/TestEngine.h"
-
-extern char** environ;
 
 namespace zan::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using app::Child;
+using app::Clock;
+using app::Launch;
 
 constexpr int kGift = 1000;         // coins of the debug key M
 constexpr int kStartMoney = 200;    // coins of a new player
 constexpr int kPairs = 2000;        // "key M" + "tap HapticsToggle" pairs in the script
-
-// A running game whose standard output is read through a pipe.
-struct Child {
-    pid_t pid = -1;
-    int out = -1;
-    std::string output;
-
-    // Reads what is there until `deadline`; true when the output ended.
-    bool ReadUntil(Clock::time_point deadline) {
-        char buf[65536];
-        for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) return false;
-            pollfd p{out, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
-            const ssize_t n = read(out, buf, sizeof buf);
-            if (n <= 0) return true;
-            output.append(buf, static_cast<std::size_t>(n));
-        }
-    }
-    // Reads until `fragment` shows or `deadline` passes; true when it showed.
-    bool WaitFor(const std::string& fragment, Clock::time_point deadline) {
-        while (output.find(fragment) == std::string::npos) {
-            if (Clock::now() >= deadline) return false;
-            if (ReadUntil(std::min(deadline, Clock::now() + std::chrono::milliseconds(20)))) {
-                return output.find(fragment) != std::string::npos;
-            }
-        }
-        return true;
-    }
-    int KillAndReap() {
-        kill(pid, SIGKILL);
-        char buf[65536];
-        while (read(out, buf, sizeof buf) > 0) {
-        }
-        close(out);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return status;
-    }
-};
-
-Child Launch(const std::vector<std::string>& args) {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    Child c;
-    const int rc = posix_spawn(&c.pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
-        c.pid = -1;
-        return c;
-    }
-    c.out = fds[0];
-    return c;
-}
 
 // The last script line the game announced ("Script N: ..."), or 0.
 int LastScriptLine(const std::string& output) {
