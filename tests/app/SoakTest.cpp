@@ -8,6 +8,7 @@
 // plays 10,000 fights, see README).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -70,6 +71,7 @@ TEST(SoakTest, ManyAutoplayedFightsLogNoErrorKeepMemoryFlatAndTheCoinLedgerExact
     SoakLog log;
     const int warmUp = std::max(1, fights / 10);
     long baseline = -1, peak = 0, last = -1;
+    std::string trace;  // resident size at each tenth of the fights
     int sampledAt = -1;
     bool ended = false;
     while (!ended) {
@@ -83,6 +85,8 @@ TEST(SoakTest, ManyAutoplayedFightsLogNoErrorKeepMemoryFlatAndTheCoinLedgerExact
                 last = rss;
                 if (log.fightsEnded >= warmUp && baseline < 0) baseline = rss;
                 if (baseline > 0) peak = std::max(peak, rss);
+                if (log.fightsEnded * 10 / fights > static_cast<int>(std::count(trace.begin(), trace.end(), ' ')))
+                    trace.append(" ").append(std::to_string(log.fightsEnded)).append(":").append(std::to_string(rss));
             }
         }
     }
@@ -91,9 +95,9 @@ TEST(SoakTest, ManyAutoplayedFightsLogNoErrorKeepMemoryFlatAndTheCoinLedgerExact
     const double minutes = std::chrono::duration<double>(Clock::now() - started).count() / 60;
 
     std::printf("Soak: %d fights ended in %.1f min, %d error lines; resident memory %ld KB after %d fights, "
-                "peak %ld KB after that, %ld KB at the end\n  %s\n  %s\n",
-                log.fightsEnded, minutes, log.errorLines, baseline, warmUp, peak, last, log.summary.c_str(),
-                log.ledger.c_str());
+                "peak %ld KB after that, %ld KB at the end\n  fights:KB%s\n  %s\n  %s\n",
+                log.fightsEnded, minutes, log.errorLines, baseline, warmUp, peak, last, trace.c_str(),
+                log.summary.c_str(), log.ledger.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(log.fightsEnded, fights);
     EXPECT_EQ(log.errorLines, 0) << (log.firstErrors.empty() ? "" : log.firstErrors.front());
