@@ -13,8 +13,9 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
 jobs=$(nproc 2>/dev/null || echo 2)
 targets=(saved_value_codecs save_store content_loader)
 
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZAN_FUZZ=ON -DZAN_BUILD_TESTS=OFF -DZAN_BUILD_BENCH=OFF > /dev/null
+# -O1 with line tables: quick to build, fast enough to fuzz, stack traces with lines.
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
+  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DZAN_FUZZ=ON -DZAN_BUILD_TESTS=OFF -DZAN_BUILD_BENCH=OFF > /dev/null
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
 
 failed=0
