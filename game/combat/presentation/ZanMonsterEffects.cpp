@@ -106,7 +106,12 @@ void ZanMonsterEffects::OnDesummoned() {
     engine::Ref<ZanMonsterEffects> self(this);
     Tween::Sequence()
         .AppendCallback([self, effect] {
-            if (self) *effect = self->SpawnEffect(self->_desummonEffects, &self->Object());
+            if (!self) return;
+            *effect = self->SpawnEffect(self->_desummonEffects, &self->Object());
+            // The effect loops and is a root object: it must not outlive the
+            // sequence, which dies with the monster when the monster is
+            // deactivated or destroyed first (a new fight set-up does that).
+            engine::Destroy(effect->Get(), DesummonWait + DesummonDuration + 0.5);
         })
         .AppendInterval(DesummonWait)
         .Append(Tween::Scale(t, engine::Vec3::Zero(), DesummonDuration).SetEase(Ease::InBack))

@@ -99,6 +99,20 @@ TEST_F(ZanMonsterEffectsTest, DesummonWaitsTwoSecondsThenShrinksAndSpinsAway) {
     EXPECT_FALSE(m.effects->IsSummoned());
 }
 
+TEST_F(ZanMonsterEffectsTest, TheDesummonEffectGoesEvenWhenTheMonsterGoesBeforeItsSpinEnds) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "deactivated");
+        PresentedMonster m = MakePresentedMonster("Grub", MakeTable({50}));
+        m.monster->Desummon();
+        Seconds(1);
+        ASSERT_EQ(CountRoots("Desummon"), 1);
+        if (destroyed) engine::Destroy(&m.monster->Object());
+        else m.monster->Object().SetActive(false);
+        Seconds(5);
+        EXPECT_EQ(CountRoots("Desummon"), 0) << "a looping effect left behind plays for the rest of the run";
+    }
+}
+
 TEST_F(ZanMonsterEffectsTest, DesummonOfAnInactiveMonsterOnlyDisarms) {
     PresentedMonster m = MakePresentedMonster("Grub", MakeTable({50}));
     m.monster->SetAsMonster(0);
