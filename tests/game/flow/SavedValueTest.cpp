@@ -309,7 +309,9 @@ public:
         EXPECT_TRUE(_switched);
     }
     ~AsUnprivileged() {
-        if (_switched) EXPECT_TRUE(::seteuid(0) == 0 && ::setegid(0) == 0);
+        if (_switched) {
+            EXPECT_TRUE(::seteuid(0) == 0 && ::setegid(0) == 0);
+        }
     }
 
 private:
