@@ -1,7 +1,6 @@
 #include "game/ui/SaveProblemNotice.h"
 
 #include "game/flow/SavedValue.h"
-#include "platform/content/TypeRegistry.h"
 
 void SaveProblemNotice::OnCreate() {
     if (_panel) _panel->SetActive(false);
@@ -24,10 +23,4 @@ void SaveProblemNotice::Show() {
             if (panel) panel->SetActive(false);
         },
         engine::ClockKind::Real, this);
-}
-
-ZAN_REGISTER_TYPES {
-    engine::RegisterComponent<SaveProblemNotice>("SaveProblemNotice")
-        .Field("_panel", &SaveProblemNotice::_panel)
-        .Field("_showSeconds", &SaveProblemNotice::_showSeconds);
 }
