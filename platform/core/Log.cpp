@@ -62,8 +62,7 @@ void Log::Write(LogLevel level, const std::string& text, const SceneObject* cont
                                                        "' failed (is the disk full?); lines are missing from it",
                                   {}};
                 const std::string text = "[error] " + failure->text + "\n";
-                std::fputs(text.c_str(), stderr);
-                if (s.console) std::fputs(text.c_str(), stdout);
+                std::fputs(text.c_str(), s.console ? stdout : stderr);
             }
             s.file.clear();
         }
