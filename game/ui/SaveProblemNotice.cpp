@@ -1,6 +1,7 @@
 #include "game/ui/SaveProblemNotice.h"
 
 #include "game/flow/SavedValue.h"
+#include "platform/core/Log.h"
 
 void SaveProblemNotice::OnCreate() {
     if (_panel) _panel->SetActive(false);
@@ -15,6 +16,7 @@ void SaveProblemNotice::Show() {
     if (_shown) return;
     _shown = true;
     if (!_panel) return;
+    engine::Log::Info("Telling the player that progress cannot be saved", &Object());
     _panel->SetActive(true);
     engine::Ref<engine::SceneObject> panel = _panel;
     _hide = engine::Engine::Current().After(

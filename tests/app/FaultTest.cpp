@@ -89,6 +89,7 @@ protected:
     // Told once why progress cannot be saved.
     static void ExpectToldOnce(const RunResult& r, const std::string& reason) {
         EXPECT_EQ(Count(r.output, "Progress cannot be saved ("), 1) << r.output;
+        EXPECT_EQ(Count(r.output, "Telling the player that progress cannot be saved"), 1) << "on screen:\n" << r.output;
         EXPECT_NE(r.output.find(reason), std::string::npos) << r.output;
     }
 
