@@ -144,6 +144,19 @@ TEST_F(FaultTest, UnreadableSavedFilesAreKeptAsideAndFightsArePlayed) {
     EXPECT_EQ(ReadFile(Save("currentLevel")), "0");
 }
 
+TEST_F(FaultTest, AutoplayOnUnreadableCoinsPlaysItsFights) {
+    if (!CanDropToNobody()) GTEST_SKIP() << "needs root and setpriv to run the game as an unprivileged user";
+    SeedPlayer();
+    GiveDataTo(kNobody);
+    ASSERT_EQ(::chmod(Save("money").c_str(), 0), 0);
+    RunResult r = RunProgram({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", ZAN_EXECUTABLE,
+                              "--headless", "--data-dir", Data(), "--autoplay", "2"},
+                             dir.Path() + "/autoplay.out");
+    EXPECT_EQ(r.exitCode, 1) << "the unreadable file is an error line, not a crash:\n" << r.output;
+    EXPECT_NE(r.output.find("[info] Autoplay: 2 fights, "), std::string::npos) << r.output;
+    EXPECT_EQ(ReadFile(Save("money.corrupt")), "500");
+}
+
 // A full disk: a small tmpfs filled to the last byte after the saves were made.
 class FullDisk {
 public:
