@@ -11,7 +11,6 @@ namespace engine {
 class Renderer;
 class Window;
 class Input;
-class Image;
 
 class ErrorScreen {
 public:
