@@ -6,13 +6,14 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config ccache
-  clang libclang-rt-14-dev
+  libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev
   nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libimgui-dev libtweeny-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  clang util-linux
   openjdk-17-jdk-headless
 )
 
