@@ -9,6 +9,7 @@
 #include "game/ui/Bootcamp.h"
 #include "game/ui/UITutorial.h"
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
 using namespace engine;
@@ -80,14 +81,17 @@ void BootcampMonsterCard::SetCorrectLabel() {
     if (!label) return;
     // The status of the saved level code now, so a level-up shows at once.
     const MonsterUnlockStatus status = kind ? ZanPlayerData::GetMonsterUnlockStatus(*kind) : MonsterUnlockStatus::None;
+    std::string text;
     switch (status) {
-        case MonsterUnlockStatus::Locked: label->SetText("LOCKED"); break;
-        case MonsterUnlockStatus::Available: label->SetText("AVAILABLE"); break;
-        case MonsterUnlockStatus::Unlocked:
-            label->SetText("lvl " + std::to_string(ZanPlayerData::GetMonsterLevel(*kind) + 1));
-            break;
-        default: label->SetText("This is an error message"); break;
+        case MonsterUnlockStatus::Locked: text = "LOCKED"; break;
+        case MonsterUnlockStatus::Available: text = "AVAILABLE"; break;
+        case MonsterUnlockStatus::Unlocked: text = "lvl " + std::to_string(ZanPlayerData::GetMonsterLevel(*kind) + 1); break;
+        default: text = "This is an error message"; break;
     }
+    // A changed label is logged: testers follow the roster in the log.
+    if (label->GetText() != text && kind && Object().ActiveInHierarchy())
+        Log::Info("Bootcamp card " + kind->Name() + ": " + text, &Object());
+    label->SetText(text);
 }
 
 void BootcampMonsterCard::RefreshVisuals() {

@@ -50,8 +50,8 @@ Halvorn::Utils::CoroutineBuilder ZanUnlockUI::CheckUnlockQueue(Component& host) 
     auto step = [] {
         for (;;) {
             ZanUnlockUI* dialog = _instance;
+            if (dialog && dialog->_displayed) return false;  // until it is closed
             if (!dialog || _queue.empty()) return true;
-            if (dialog->_displayed) return false;
             dialog->ShowNextMonster();
             if (dialog->_displayed) return false;
             // Every queued head was owned already and is dropped: look again.
