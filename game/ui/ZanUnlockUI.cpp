@@ -130,6 +130,7 @@ void ZanUnlockUI::UnlockWithAd() {
 
 void ZanUnlockUI::Unlock() {
     if (!_displayed) return;
+    Log::Info("Unlock dialog: " + _offeredName + " unlocked", &Object());
     if (const ZanMonster* m = _offered.Get())
         ZanPlayerData::GrantMonster(*m, 0);
     else
@@ -139,5 +140,6 @@ void ZanUnlockUI::Unlock() {
 
 void ZanUnlockUI::Skip() {
     if (!_displayed) return;
+    Log::Info("Unlock dialog: " + _offeredName + " skipped, still available", &Object());
     Show(false);
 }
