@@ -142,5 +142,21 @@ TEST_F(ZanUnlockUITest, QueuedKindsAreOfferedInOrderAndOwnedOnesAreDroppedSoTheR
     EXPECT_EQ(ZanPlayerData::GetMonsterLevel("Ember"), 3) << "queued but owned: its level is kept";
 }
 
+TEST_F(ZanUnlockUITest, DebugUnlockAllQueuesTheWholeCatalogAndOffersItAtTheNextWin) {
+    ASSERT_NO_FATAL_FAILURE(BeatGrub());
+    TapControl("DialogUnlockButton");
+    NextFight();
+    ZanUnlockUI::DebugUnlockAll();
+    EXPECT_EQ(ZanUnlockUI::Queue(), (std::vector<std::string>{"Ember", "Grub"})) << "catalog order";
+    EXPECT_EQ(ZanPlayerData::GetMonsterLevel("Ember"), -1) << "owned kinds become available again";
+    EXPECT_EQ(GrubCode(), -1);
+    ASSERT_NO_FATAL_FAILURE(BeatGrub());
+    EXPECT_EQ(dialog->OfferedName(), "Ember");
+    TapControl("DialogSkipButton");
+    Frames(1);
+    EXPECT_EQ(dialog->OfferedName(), "Grub") << "then the next in the queue";
+    EXPECT_TRUE(dialog->Displayed());
+}
+
 }  // namespace
 }  // namespace zan::testing
