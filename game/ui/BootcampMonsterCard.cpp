@@ -11,6 +11,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/tween/Tween.h"
 
 using namespace engine;
 
@@ -36,6 +37,11 @@ void BootcampMonsterCard::OnEnable() {
     _switched = DisplayMonsterSwitched().Add([this](BootcampMonsterCard& card) { DisplaySwitched(card); });
     _unlockedConnection = ZanPlayerData::MonsterUnlocked().Add([this](const ZanMonster& m) { MonsterUnlocked(m); });
     ListenToInstance();
+    ShowSelected(_monsterInstance && _monsterInstance->Object().ActiveSelf());
+}
+
+void BootcampMonsterCard::ShowSelected(bool selected) {
+    if (SceneObject* g = _selectedGraphics.Get()) g->SetActive(selected);
 }
 
 void BootcampMonsterCard::OnDisable() {
@@ -116,16 +122,25 @@ void BootcampMonsterCard::RefreshVisuals() {
 void BootcampMonsterCard::Show() {
     // The stage monster first: the stat panel that hears the switch shows it.
     RefreshVisuals();
+    ShowSelected(true);
     SwitchedSignal()(*this);
     UITutorial::ProgressIfState(FtueState::WaitForSelect);
 }
 
 void BootcampMonsterCard::Deactivate() {
-    if (ZanMonster* m = _monsterInstance.Get()) m->Object().SetActive(false);
+    if (ZanMonster* m = _monsterInstance.Get()) {
+        // A summon still under way would bring the monster back onto the
+        // stage, or leave it below its spot for the next one.
+        Tween::KillTweens(m->Object());
+        m->GetTransform().SetLocalPosition(Vec3::Zero());
+        m->Object().SetActive(false);
+    }
+    ShowSelected(false);
 }
 
 void BootcampMonsterCard::DisplaySwitched(BootcampMonsterCard& card) {
     if (&card != this && _monsterInstance) Deactivate();
+    if (&card != this) ShowSelected(false);
 }
 
 void BootcampMonsterCard::MonsterUnlocked(const ZanMonster& monster) {
