@@ -131,10 +131,10 @@ long CountNear(const app::Rgba& img, int x0, int y0, int x1, int y1, int r, int 
 
 TEST_F(BootcampRunTest, TheRosterWithACardSelectedShowsTheCardsTheMonsterOnItsStageAndTheStats) {
     if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
-    // The selected monster rises onto the stage over its summon (3 s).
+    // The selected monster pops in on the stage (1 s).
     const std::string script =
         "wait-for ShopButton 10\nwait 0.8\ntap ShopButton\nwait-for Card_Emberwing 5\nwait 0.6\n"
-        "tap Card_Emberwing\nwait 3.5\n";
+        "tap Card_Emberwing\nwait 1.5\n";
     const std::string path = WriteFile(dir.Path(), "roster.txt", script);
     const std::string png = dir.Path() + "/roster.png";
     // The system's GL and D-Bus libraries leave allocations behind at exit.
