@@ -6,6 +6,7 @@
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonUI.h"
+#include "game/tutorial/ZanTutorialUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
@@ -132,6 +133,16 @@ bool Autoplay::Summon(engine::Input& input) {
     return TapControl(input, std::string("Sign") + pattern[drawn.size()]);
 }
 
+bool Autoplay::FollowTutorial(engine::Input& input) {
+    auto* overlay = engine::FindComponent<ZanTutorialUI>();
+    if (!overlay || !overlay->HighlightShown()) return false;
+    engine::SceneObject* target = overlay->CurrentTarget();
+    if (!target || !Ready(target->Name())) return false;
+    // The block is held, as the prompt asks; everything else is a tap.
+    if (target->Name() == "DefendButton") return PressControl(input, target->Name());
+    return TapControl(input, target->Name());
+}
+
 bool Autoplay::Fight(engine::Input& input, ZanFight& fight) {
     auto [player, enemy] = fight.Fighters();
     if (!fight.Active() || !player || !enemy || !Ready("AttackButton")) return false;
@@ -186,7 +197,12 @@ void Autoplay::Poll(engine::Input& input) {
     // Screens animate in and out: like a player, wait until a button has
     // settled, and give a screen time to go after tapping it.
     if (now < _screenTapAllowedAt) return;
-    for (const char* name : {"NextButton", "RetryButton", "PlayButton"}) {
+    if (FollowTutorial(input)) {
+        _readySince.clear();
+        _screenTapAllowedAt = now + TutorialTapSeconds;
+        return;
+    }
+    for (const char* name : {"NextButton", "RetryButton", "PlayButton", "BootcampCloseButton"}) {
         if (!Reachable(name)) {
             _readySince.erase(name);
             continue;

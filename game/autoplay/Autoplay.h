@@ -7,7 +7,10 @@
 // "DefendButton" while the enemy's attack is under way, taps "SpecialButton"
 // when the special attack is charged, continues with "NextButton" from the
 // win screen and retries with "RetryButton" from the fail screen.
-// Advertisements play to their end.
+// Advertisements play to their end. While the first-run tutorial prompts for
+// a control, it presses that control first (holding "DefendButton"), so on a
+// fresh data folder it plays the tutorial through, the Bootcamp steps
+// included, and leaves the Bootcamp with "BootcampCloseButton".
 //
 // It is an input source: added to the engine's input, it is polled at the
 // start of every frame and feeds one pointer action at a time (a tap goes
@@ -38,6 +41,7 @@ public:
     static constexpr double StallSeconds = 240;     // real seconds without a fight ending
     static constexpr double ReactionSeconds = 0.5;  // a screen button is tapped once shown this long
     static constexpr double ScreenLeaveSeconds = 1.0;  // after a screen tap, before the next one
+    static constexpr double TutorialTapSeconds = 0.5;  // after pressing what a tutorial prompt shows
 
     struct Summary {
         int fights = 0, won = 0, lost = 0;
@@ -67,6 +71,7 @@ private:
     bool PressControl(engine::Input& input, const std::string& name);
     void ReleasePointer(engine::Input& input);
     bool Summon(engine::Input& input);
+    bool FollowTutorial(engine::Input& input);
     bool Fight(engine::Input& input, ZanFight& fight);
     void Finish(const std::string& reason);
 

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] virtual ObserverHandle SubscribeState(StateObserver observer) = 0;
     // Advances one step from the current state.
     virtual void Progress() = 0;
+    // The running fight was decided (its first death), before FightEnded.
+    virtual void FightDecided() {}
 
     // The connected tutorial, or null. The caller keeps it alive while connected.
     static FightTutorial* Connected();

@@ -225,6 +225,7 @@ void ZanFight::FightOver(bool success) {
     _success = success;
     if (ZanMonster* player = _player.Get()) player->Deactivate();
     if (ZanMonster* enemy = _enemy.Get()) enemy->Deactivate();
+    if (FightTutorial::Running()) FightTutorial::Connected()->FightDecided();
     engine::Engine::Current().After(
         PostBattleDelay,
         [this] {
