@@ -4,6 +4,7 @@
 
 #include "game/combat/FightTutorial.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -40,8 +41,10 @@ void ZanTutorialUI::OnCreate() {
 void ZanTutorialUI::OnFirstFrame() {
     ShowTutorial(FightTutorial::Running());
     SetHighlightTarget(nullptr, 0);
+    // Once complete, the steps the intro's play button still moves through
+    // are not the player's business.
+    if (!FightTutorial::Running()) return;
     FightTutorial* tutorial = FightTutorial::Connected();
-    if (!tutorial) return;
     Ref<ZanTutorialUI> self(this);
     _ftueListener = tutorial->SubscribeState([self](FtueState s) {
         if (self) self->FTUEOnStateChanged(s);
@@ -101,6 +104,12 @@ void ZanTutorialUI::SetHighlightTarget(const StateTarget* target, float duration
     SceneObject* o = ResolveTarget();
     const bool show = o && Shown(*o);
     if (_prompt) _prompt->SetText(_current.Text);
+    if (!show) {
+        _shownText.clear();
+    } else if (_current.Text != _shownText) {
+        _shownText = _current.Text;
+        if (!_shownText.empty()) Log::Info("Tutorial prompt: " + _shownText);
+    }
     SetHighlighterVisibility(show, duration);
     if (show) StartMove(duration);
 }

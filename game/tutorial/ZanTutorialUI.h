@@ -9,7 +9,8 @@
 // element (`Target`) or a named control (`TargetName`, found among the shown
 // selectables, for controls made at run time such as roster cards). While the
 // target is hidden (its screen closed, not made yet) the highlight waits
-// faded out, and it follows the target as it moves.
+// faded out, and it follows the target as it moves. Each prompt that comes
+// into view is logged ("Tutorial prompt: <text>").
 //
 // Every animation and delay of the overlay runs on the real-time clock: the
 // tutorial stops the game clock exactly in the steps whose prompt matters
@@ -87,6 +88,7 @@ private:
     ObserverHandle _ftueListener;
     StateTarget _current;  // Target and TargetName empty: no prompt
     bool _showing = false;
+    std::string _shownText;  // of the prompt in view, for the log
     float _follow = 1;  // 0: at _from, 1: on the target
     engine::RectF _from{0, 0, 0, 0};
     engine::TweenHandle _visibility, _move, _punch, _delayed;

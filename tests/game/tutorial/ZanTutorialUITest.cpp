@@ -158,9 +158,13 @@ TEST_F(ZanTutorialUITest, TheOverlayClosesAtCompletionAndStaysClosedOnceComplete
     Ftue::Restart();
     overlay->GetComponent<Canvas>()->SetEnabled(true);
     auto& again = MakeCanvas("Tutorial2", 50);
-    again.AddComponent<ZanTutorialUI>();
+    auto& later = again.AddComponent<ZanTutorialUI>();
+    later._stateTargets = {Prompt(FtueState::Summon1, "SignA", "Switch on A")};
     Frames(1);
     EXPECT_FALSE(again.GetComponent<Canvas>()->Enabled()) << "the flag says complete";
+    Ftue::Progress();  // the play button still moves the steps on
+    Seconds(0.7);
+    EXPECT_FALSE(later.HighlightShown());
 }
 
 }  // namespace
