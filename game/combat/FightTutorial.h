@@ -22,6 +22,8 @@ public:
     [[nodiscard]] virtual ObserverHandle SubscribeState(StateObserver observer) = 0;
     // Advances one step from the current state.
     virtual void Progress() = 0;
+    // A fight becomes active (before the fight's own tutorial step).
+    virtual void FightStarting() {}
     // The running fight was decided (its first death), before FightEnded.
     virtual void FightDecided() {}
 

@@ -173,6 +173,7 @@ void ZanFight::StartFight() {
     _startTimer = engine::Engine::Current().After(
         StartDelay,
         [this] {
+            if (FightTutorial::Running()) FightTutorial::Connected()->FightStarting();
             if (FightTutorial::RunningIn(FtueState::WaitForBattle)) FightTutorial::Connected()->Progress();
             if (_scene) _scene->EnterFight();
             _active = true;

@@ -21,6 +21,7 @@ public:
         return ObserverHandle([subscription] { subscription->Dispose(); });
     }
     void Progress() override { Ftue::Progress(); }
+    void FightStarting() override { Ftue::FightStarting(); }
     void FightDecided() override { Ftue::FightDecided(); }
 };
 
@@ -122,6 +123,13 @@ void Ftue::FightDecided() {
     if (auto step = std::exchange(_preSpecialStep, nullptr)) step->Stop();
     ReleasePause();
     tutorialPause.reset();
+    state = FtueState::WaitForBattle;
+}
+
+void Ftue::FightStarting() {
+    const FtueState s = state.Value();
+    if (!ftueEnabled() || (s != FtueState::Summon1 && s != FtueState::Summon2)) return;
+    _signListener.Disconnect();
     state = FtueState::WaitForBattle;
 }
 

@@ -27,7 +27,11 @@
 // guard in PreSpecial, or the player's monster dead) would leave the 6-s step
 // to pause the game behind the win or fail screen. FightDecided() cancels
 // that step and the pause instead and rewinds to WaitForBattle, so the next
-// fight plays the tutorial's fight steps again from the start.
+// fight plays the tutorial's fight steps again from the start. And a summon
+// that skipped the tutorial's signs (another owned monster's pattern, after
+// an interrupted tutorial) would start a fight with the tutorial still in
+// Summon1 or Summon2, whose enemy would stand idle: FightStarting() moves the
+// tutorial to WaitForBattle first, so that fight takes it on.
 #include <memory>
 
 #include "framework/tasks/ICoroutineHandle.h"
@@ -62,6 +66,8 @@ public:
     // The summon signs' listener during Summon1 and Summon2.
     static void OnSummonSignActivated(bool activated, char element);
 
+    // A fight becomes active while the tutorial may still wait for its signs.
+    static void FightStarting();
     // The fight of the tutorial was decided (first death) before the special.
     static void FightDecided();
 

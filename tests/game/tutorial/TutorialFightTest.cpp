@@ -55,5 +55,15 @@ TEST_F(TutorialFightTest, AFightDecidedBeforeTheSpecialIsNeverPausedAndTheNextFi
     }
 }
 
+TEST_F(TutorialFightTest, ASummonPastTheTutorialsSignsStillStartsTheTutorialFight) {
+    Ftue::Progress();
+    Ftue::Progress();  // Summon2: waiting for F, but another pattern summoned
+    SummonInto(false);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForAttack);
+    PlayerHits();
+    Seconds(1.5);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForEnemy) << "the enemy takes part";
+}
+
 }  // namespace
 }  // namespace zan::testing
