@@ -179,13 +179,18 @@ TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
     EXPECT_EQ(r.output.find("[error]"), std::string::npos);
     const std::size_t at = r.output.find("[info] Autoplay: 20 fights, ");
     ASSERT_NE(at, std::string::npos) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
-    int won = -1, lost = -1, coins = -1;
-    ASSERT_EQ(std::sscanf(r.output.c_str() + at, "[info] Autoplay: 20 fights, %d won, %d lost, %d coins earned", &won,
-                          &lost, &coins),
-              3);
+    int won = -1, lost = -1, coins = -1, upgrades = -1;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + at,
+                          "[info] Autoplay: 20 fights, %d won, %d lost, %d coins earned, %d upgrades", &won, &lost,
+                          &coins, &upgrades),
+              4);
     EXPECT_EQ(won + lost, 20);
     EXPECT_GT(won, 0) << "a new player wins the first levels";
-    EXPECT_EQ(std::stoi(Saved("money")), 200 + coins) << "the bot buys nothing: every coin earned is kept";
+    // A fresh folder starts with the tutorial, which the bot follows to its
+    // upgrade in the Bootcamp; it buys more between levels.
+    EXPECT_EQ(Saved("ftue"), "false") << "the tutorial was played to its end";
+    EXPECT_GE(upgrades, 1);
+    EXPECT_LT(std::stoi(Saved("money")), 200 + coins) << "upgrades are paid from the coins";
     EXPECT_GE(std::stoi(Saved("currentLevel")), 1);
 }
 
