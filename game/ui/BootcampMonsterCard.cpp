@@ -9,7 +9,9 @@
 #include "game/ui/Bootcamp.h"
 #include "game/ui/UITutorial.h"
 #include "platform/content/Template.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/tween/Tween.h"
 
 using namespace engine;
 
@@ -35,6 +37,11 @@ void BootcampMonsterCard::OnEnable() {
     _switched = DisplayMonsterSwitched().Add([this](BootcampMonsterCard& card) { DisplaySwitched(card); });
     _unlockedConnection = ZanPlayerData::MonsterUnlocked().Add([this](const ZanMonster& m) { MonsterUnlocked(m); });
     ListenToInstance();
+    ShowSelected(_monsterInstance && _monsterInstance->Object().ActiveSelf());
+}
+
+void BootcampMonsterCard::ShowSelected(bool selected) {
+    if (SceneObject* g = _selectedGraphics.Get()) g->SetActive(selected);
 }
 
 void BootcampMonsterCard::OnDisable() {
@@ -80,14 +87,17 @@ void BootcampMonsterCard::SetCorrectLabel() {
     if (!label) return;
     // The status of the saved level code now, so a level-up shows at once.
     const MonsterUnlockStatus status = kind ? ZanPlayerData::GetMonsterUnlockStatus(*kind) : MonsterUnlockStatus::None;
+    std::string text;
     switch (status) {
-        case MonsterUnlockStatus::Locked: label->SetText("LOCKED"); break;
-        case MonsterUnlockStatus::Available: label->SetText("AVAILABLE"); break;
-        case MonsterUnlockStatus::Unlocked:
-            label->SetText("lvl " + std::to_string(ZanPlayerData::GetMonsterLevel(*kind) + 1));
-            break;
-        default: label->SetText("This is an error message"); break;
+        case MonsterUnlockStatus::Locked: text = "LOCKED"; break;
+        case MonsterUnlockStatus::Available: text = "AVAILABLE"; break;
+        case MonsterUnlockStatus::Unlocked: text = "lvl " + std::to_string(ZanPlayerData::GetMonsterLevel(*kind) + 1); break;
+        default: text = "This is an error message"; break;
     }
+    // A changed label is logged: testers follow the roster in the log.
+    if (label->GetText() != text && kind && Object().ActiveInHierarchy())
+        Log::Info("Bootcamp card " + kind->Name() + ": " + text, &Object());
+    label->SetText(text);
 }
 
 void BootcampMonsterCard::RefreshVisuals() {
@@ -112,16 +122,25 @@ void BootcampMonsterCard::RefreshVisuals() {
 void BootcampMonsterCard::Show() {
     // The stage monster first: the stat panel that hears the switch shows it.
     RefreshVisuals();
+    ShowSelected(true);
     SwitchedSignal()(*this);
     UITutorial::ProgressIfState(FtueState::WaitForSelect);
 }
 
 void BootcampMonsterCard::Deactivate() {
-    if (ZanMonster* m = _monsterInstance.Get()) m->Object().SetActive(false);
+    if (ZanMonster* m = _monsterInstance.Get()) {
+        // A summon still under way would bring the monster back onto the
+        // stage, or leave it below its spot for the next one.
+        Tween::KillTweens(m->Object());
+        m->GetTransform().SetLocalPosition(Vec3::Zero());
+        m->Object().SetActive(false);
+    }
+    ShowSelected(false);
 }
 
 void BootcampMonsterCard::DisplaySwitched(BootcampMonsterCard& card) {
     if (&card != this && _monsterInstance) Deactivate();
+    if (&card != this) ShowSelected(false);
 }
 
 void BootcampMonsterCard::MonsterUnlocked(const ZanMonster& monster) {

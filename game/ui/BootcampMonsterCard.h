@@ -46,6 +46,7 @@ public:
     engine::Ref<engine::Text> _monsterLabel;
     engine::Ref<engine::SceneObject> _lockedGraphics;     // optional
     engine::Ref<engine::SceneObject> _availableGraphics;  // optional
+    engine::Ref<engine::SceneObject> _selectedGraphics;   // optional: shown while its monster is on the stage
     engine::Ref<engine::Button> _button;                  // the one on this object when left empty
 
 protected:
@@ -57,6 +58,7 @@ private:
     void DisplaySwitched(BootcampMonsterCard& card);
     void MonsterUnlocked(const ZanMonster& monster);
     void ListenToInstance();
+    void ShowSelected(bool selected);
 
     engine::Ref<ZanMonster> _monsterInstance;
     MonsterUnlockStatus _unlocked = MonsterUnlockStatus::None;

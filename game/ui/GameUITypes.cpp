@@ -58,6 +58,7 @@ ZAN_REGISTER_TYPES {
         .Field("_monsterLabel", &BootcampMonsterCard::_monsterLabel)
         .Field("_lockedGraphics", &BootcampMonsterCard::_lockedGraphics)
         .Field("_availableGraphics", &BootcampMonsterCard::_availableGraphics)
+        .Field("_selectedGraphics", &BootcampMonsterCard::_selectedGraphics)
         .Field("_button", &BootcampMonsterCard::_button);
     RegisterComponent<ZanMonsterStatDisplay>("ZanMonsterStatDisplay")
         .Field("_name", &ZanMonsterStatDisplay::_name)

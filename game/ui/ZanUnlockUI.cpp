@@ -50,8 +50,8 @@ Halvorn::Utils::CoroutineBuilder ZanUnlockUI::CheckUnlockQueue(Component& host) 
     auto step = [] {
         for (;;) {
             ZanUnlockUI* dialog = _instance;
+            if (dialog && dialog->_displayed) return false;  // until it is closed
             if (!dialog || _queue.empty()) return true;
-            if (dialog->_displayed) return false;
             dialog->ShowNextMonster();
             if (dialog->_displayed) return false;
             // Every queued head was owned already and is dropped: look again.
@@ -130,6 +130,7 @@ void ZanUnlockUI::UnlockWithAd() {
 
 void ZanUnlockUI::Unlock() {
     if (!_displayed) return;
+    Log::Info("Unlock dialog: " + _offeredName + " unlocked", &Object());
     if (const ZanMonster* m = _offered.Get())
         ZanPlayerData::GrantMonster(*m, 0);
     else
@@ -139,5 +140,6 @@ void ZanUnlockUI::Unlock() {
 
 void ZanUnlockUI::Skip() {
     if (!_displayed) return;
+    Log::Info("Unlock dialog: " + _offeredName + " skipped, still available", &Object());
     Show(false);
 }

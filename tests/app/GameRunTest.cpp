@@ -172,6 +172,17 @@ TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
     EXPECT_EQ(SavedInt("money", 200), 200);
 }
 
+// The coins the first `levels` upgrades of a catalog kind cost, from its
+// authored player table.
+int UpgradeCosts(const std::string& kind, int levels) {
+    std::string table;
+    for (auto& c : ReadJson("templates/monsters/" + kind)["components"])
+        if (c["type"] == "ZanMonster") table = c["_playerLevels"];
+    int sum = 0;
+    for (int l = 0; l < levels; ++l) sum += ReadJson(table)["_levelDetails"][l]["UpgradeCost"].get<int>();
+    return sum;
+}
+
 TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
     RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--autoplay", "20"},
                              dir.Path() + "/autoplay.out");
@@ -179,19 +190,33 @@ TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
     EXPECT_EQ(r.output.find("[error]"), std::string::npos);
     const std::size_t at = r.output.find("[info] Autoplay: 20 fights, ");
     ASSERT_NE(at, std::string::npos) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
-    int won = -1, lost = -1, coins = -1, upgrades = -1;
+    int won = -1, lost = -1, coins = -1, upgrades = -1, unlocks = -1, level = -1;
     ASSERT_EQ(std::sscanf(r.output.c_str() + at,
-                          "[info] Autoplay: 20 fights, %d won, %d lost, %d coins earned, %d upgrades", &won, &lost,
-                          &coins, &upgrades),
-              4);
+                          "[info] Autoplay: 20 fights, %d won, %d lost, %d coins earned, %d upgrades, %d unlocks, "
+                          "level %d reached",
+                          &won, &lost, &coins, &upgrades, &unlocks, &level),
+              6);
     EXPECT_EQ(won + lost, 20);
     EXPECT_GT(won, 0) << "a new player wins the first levels";
     // A fresh folder starts with the tutorial, which the bot follows to its
-    // upgrade in the Bootcamp; it buys more between levels.
+    // end (an upgrade in the Bootcamp).
     EXPECT_EQ(Saved("ftue"), "false") << "the tutorial was played to its end";
-    EXPECT_GE(upgrades, 1);
-    EXPECT_LT(std::stoi(Saved("money")), 200 + coins) << "upgrades are paid from the coins";
     EXPECT_GE(std::stoi(Saved("currentLevel")), 1);
+    EXPECT_EQ(level, std::stoi(Saved("currentLevel")) + 1) << "the level it was playing at the end";
+    // Every upgrade was bought with coins and every unlock was of a kind met
+    // at level 0: the saved levels account for the coins spent.
+    const auto monsters = nlohmann::json::parse(Saved("unlockedMonsters"));
+    int levels = 0, owned = 0, spent = 0;
+    for (auto& [kind, code] : monsters.items()) {
+        if (code.get<int>() < 0) continue;
+        ++owned;
+        levels += code.get<int>();
+        spent += UpgradeCosts(kind, code.get<int>());
+    }
+    EXPECT_GT(upgrades, 0) << "20 fights earn enough for an upgrade";
+    EXPECT_EQ(upgrades, levels);
+    EXPECT_EQ(unlocks, owned - 1) << "all but the default monster were unlocked after a fight";
+    EXPECT_EQ(std::stoi(Saved("money")), 200 + coins - spent);
 }
 
 TEST_F(GameRunTest, BadAutoplayCountIsAUsageError) {

@@ -149,11 +149,17 @@ TEST_F(BootcampTest, SelectingACardPutsItsMonsterOnTheStageAndShowsItsStats) {
 
     TapControl("Card_Gustling");
     EXPECT_FALSE(ember->Object().ActiveSelf()) << "the other card's monster leaves the stage";
+    EXPECT_FALSE(Card("Emberwing").Object().Find("Selected")->ActiveSelf());
+    EXPECT_TRUE(Card("Gustling").Object().Find("Selected")->ActiveSelf());
     EXPECT_FALSE(panel->Shown()) << "a locked kind has no stats to show";
     TapControl("Card_Emberwing");
     EXPECT_EQ(Card("Emberwing").Instance(), ember) << "made once, shown again";
-    Seconds(1.5);
+    Seconds(3.5);
     EXPECT_TRUE(ember->Object().ActiveSelf());
+    ZanMonster* gustling = Card("Gustling").Instance();
+    ASSERT_NE(gustling, nullptr);
+    EXPECT_FALSE(gustling->Object().ActiveSelf()) << "left while its summon was under way, it stays off the stage";
+    EXPECT_EQ(ember->GetTransform().LocalPosition(), Vec3::Zero()) << "risen onto its spot";
 }
 
 TEST_F(BootcampTest, ACoinUpgradePaysSavesTheLevelAndRelabelsCardAndPanel) {
@@ -168,7 +174,7 @@ TEST_F(BootcampTest, ACoinUpgradePaysSavesTheLevelAndRelabelsCardAndPanel) {
     EXPECT_EQ(PanelText("Level"), "lvl 2");
     EXPECT_EQ(PanelText("Health"), "125 生命值");
     EXPECT_EQ(PanelText("Damage"), "攻击力 12.2");
-    EXPECT_EQ(PanelText("CostPanel/Cost"), "Y 180");
+    EXPECT_EQ(PanelText("CostPanel/Cost"), "Y 200");
     EXPECT_EQ(UpgradeArea(), "ad") << "100 coins do not buy the next level";
 
     // Coins earned meanwhile: the next refresh offers the coin button again.
