@@ -79,10 +79,7 @@ protected:
 
     // These runs play the game after the first-run tutorial (its own runs
     // are in TutorialRunTest): the data folder holds its completion.
-    void TutorialPlayed() const {
-        std::filesystem::create_directories(Data() + "/save3");
-        std::ofstream(Data() + "/save3/ftue") << "false";
-    }
+    void TutorialPlayed() const { app::MarkTutorialPlayed(Data()); }
 
     RunResult Headless(const std::string& script, const std::string& name) {
         const std::string path = WriteFile(dir.Path(), name + ".txt", script);
