@@ -105,6 +105,7 @@ void BootcampMonsterCard::RefreshVisuals() {
         Bootcamp* bootcamp = _bootcamp.Get();
         if (!bootcamp) return;
         _monsterInstance = bootcamp->SpawnMonster(_displayMonster);
+        if (ZanMonster* m = _monsterInstance.Get()) _instanceScale = m->GetTransform().LocalScale();
         ListenToInstance();
     }
     ZanMonster* m = _monsterInstance.Get();
@@ -116,7 +117,7 @@ void BootcampMonsterCard::RefreshVisuals() {
         m->SetAsPlayer();
     else
         m->SetPlayerVisuals();
-    if (IMonsterEffects* fx = m->Effects()) fx->OnSummoned();
+    if (IMonsterEffects* fx = m->Effects()) fx->OnShown();
 }
 
 void BootcampMonsterCard::Show() {
@@ -129,10 +130,11 @@ void BootcampMonsterCard::Show() {
 
 void BootcampMonsterCard::Deactivate() {
     if (ZanMonster* m = _monsterInstance.Get()) {
-        // A summon still under way would bring the monster back onto the
-        // stage, or leave it below its spot for the next one.
+        // An appearance still under way would bring the monster back onto
+        // the stage, or leave it shrunk or moved for the next one.
         Tween::KillTweens(m->Object());
         m->GetTransform().SetLocalPosition(Vec3::Zero());
+        m->GetTransform().SetLocalScale(_instanceScale);
         m->Object().SetActive(false);
     }
     ShowSelected(false);

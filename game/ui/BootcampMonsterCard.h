@@ -2,8 +2,8 @@
 // BootcampMonsterCard: one card of the roster, for one monster kind (an
 // authored monster template). It shows the kind's picture, name and status
 // ("LOCKED", "AVAILABLE" or "lvl N"); tapping it puts the kind's monster on
-// the roster's stage (made on the first selection, kept afterwards) and opens
-// the stat panel on it. The other cards take their monsters off the stage.
+// the roster's stage (made on the first selection, kept afterwards; it pops
+// in each time) and opens the stat panel on it. The other cards take their monsters off the stage.
 //
 // The card follows the player data: a grant refreshes it (MonsterUnlocked),
 // and a level-up of its monster refreshes its label (StatsChanged).
@@ -11,6 +11,7 @@
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -61,6 +62,7 @@ private:
     void ShowSelected(bool selected);
 
     engine::Ref<ZanMonster> _monsterInstance;
+    engine::Vec3 _instanceScale{1, 1, 1};  // as spawned
     MonsterUnlockStatus _unlocked = MonsterUnlockStatus::None;
     engine::ScopedConnection _click, _switched, _unlockedConnection, _statsChanged;
 };

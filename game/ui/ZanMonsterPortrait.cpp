@@ -38,5 +38,8 @@ ZanMonster* ZanMonsterPortrait::SetMonster(const TemplateRef& monster) {
     copy.GetTransform().SetLocalRotation(Quat::Identity());
     copy.SetActive(true);
     copy.SetLayerRecursively(Bootcamp::StageLayer);
-    return copy.GetComponent<ZanMonster>();
+    auto* shown = copy.GetComponent<ZanMonster>();
+    // Offered kinds join at level 0: shown without the parts of higher levels.
+    if (shown) shown->EnableUpgradedVisuals(false);
+    return shown;
 }

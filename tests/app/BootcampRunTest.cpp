@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/app/AppRun.h"
@@ -134,10 +135,10 @@ long CountNear(const app::Rgba& img, int x0, int y0, int x1, int y1, int r, int 
 
 TEST_F(BootcampRunTest, TheRosterWithACardSelectedShowsTheCardsTheMonsterOnItsStageAndTheStats) {
     if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
-    // The selected monster rises onto the stage over its summon (3 s).
+    // The selected monster pops in on the stage (1 s).
     const std::string script =
         "wait-for ShopButton 10\nwait 0.8\ntap ShopButton\nwait-for Card_Emberwing 5\nwait 0.6\n"
-        "tap Card_Emberwing\nwait 3.5\n";
+        "tap Card_Emberwing\nwait 1.5\n";
     const std::string path = WriteFile(dir.Path(), "roster.txt", script);
     const std::string png = dir.Path() + "/roster.png";
     // The system's GL and D-Bus libraries leave allocations behind at exit.
@@ -158,6 +159,31 @@ TEST_F(BootcampRunTest, TheRosterWithACardSelectedShowsTheCardsTheMonsterOnItsSt
     EXPECT_GT(CountNear(img, 280, 550, 520, 640, 0x2e, 0x9e, 0x5b, 8), 8000) << "the coin upgrade button";
     // The cards: Emberwing's picture in the first card, the locked cards dimmed.
     EXPECT_GT(CountNear(img, 20, 655, 180, 745, 0xff, 0x90, 0x3a, 45), 300) << "Emberwing's card picture";
+}
+
+TEST_F(BootcampRunTest, TheUnlockDialogShowsTheOfferedMonsterOnItsStage) {
+    if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    // A player at level index 4 (its first enemy is Cindermaw, a catalog kind)
+    // with a strong Emberwing, so the windowed fight is short.
+    std::filesystem::create_directories(Data() + "/save3");
+    WriteFile(Data() + "/save3", "unlockedMonsters", R"({"Emberwing":8})");
+    WriteFile(Data() + "/save3", "currentLevel", "3");
+    const std::string script = SummonAndWin(true) + "wait-for DialogSkipButton 10\nwait 1.2\n";
+    const std::string path = WriteFile(dir.Path(), "dialog.txt", script);
+    const std::string png = dir.Path() + "/dialog.png";
+    RunResult r = RunProgram({"xvfb-run", "-a", ZAN_EXECUTABLE, "--data-dir", Data(), "--script", path,
+                              "--screenshot", png},
+                             dir.Path() + "/dialog.out", {{"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    app::Rgba img;
+    ASSERT_TRUE(app::ReadPng(png, img)) << "not a readable PNG: " << png;
+    ASSERT_EQ(img.width, 540);
+    ASSERT_EQ(img.height, 960);
+    // The dialog's stage (upper half of the panel): its backdrop, and
+    // Cindermaw's orange body on it.
+    EXPECT_GT(CountNear(img, 60, 200, 480, 490, 0x2a, 0x3f, 0x6e, 6), 40000) << "the dialog's stage";
+    EXPECT_GT(CountNear(img, 60, 200, 480, 490, 0xf0, 0x70, 0x30, 50), 1500) << "Cindermaw on the stage";
+    EXPECT_GT(CountNear(img, 90, 615, 450, 690, 0x2e, 0x9e, 0x5b, 8), 15000) << "the unlock button";
 }
 
 }  // namespace

@@ -172,11 +172,13 @@ TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
 // The coins the first `levels` upgrades of a catalog kind cost, from its
 // authored player table.
 int UpgradeCosts(const std::string& kind, int levels) {
-    std::string table;
-    for (auto& c : ReadJson("templates/monsters/" + kind)["components"])
-        if (c["type"] == "ZanMonster") table = c["_playerLevels"];
+    std::string tablePath;
+    const nlohmann::json monster = ReadJson("templates/monsters/" + kind);
+    for (auto& c : monster["components"])
+        if (c["type"] == "ZanMonster") tablePath = c["_playerLevels"];
+    const nlohmann::json table = ReadJson(tablePath);
     int sum = 0;
-    for (int l = 0; l < levels; ++l) sum += ReadJson(table)["_levelDetails"][l]["UpgradeCost"].get<int>();
+    for (int l = 0; l < levels; ++l) sum += table["_levelDetails"][l]["UpgradeCost"].get<int>();
     return sum;
 }
 

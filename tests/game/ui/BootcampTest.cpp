@@ -142,8 +142,8 @@ TEST_F(BootcampTest, SelectingACardPutsItsMonsterOnTheStageAndShowsItsStats) {
 
     ZanMonster* ember = Card("Emberwing").Instance();
     ASSERT_NE(ember, nullptr);
-    Seconds(1.5);  // its summon: down out of sight, then up onto the stage
     EXPECT_TRUE(ember->Object().ActiveInHierarchy());
+    Seconds(1.5);  // it pops in
     EXPECT_EQ(ember->Object().Layer(), Bootcamp::StageLayer) << "drawn by the stage camera only";
     EXPECT_EQ(ember->Object().Parent(), bootcamp->_monsterSpot.Get());
 
@@ -159,7 +159,10 @@ TEST_F(BootcampTest, SelectingACardPutsItsMonsterOnTheStageAndShowsItsStats) {
     ZanMonster* gustling = Card("Gustling").Instance();
     ASSERT_NE(gustling, nullptr);
     EXPECT_FALSE(gustling->Object().ActiveSelf()) << "left while its summon was under way, it stays off the stage";
-    EXPECT_EQ(ember->GetTransform().LocalPosition(), Vec3::Zero()) << "risen onto its spot";
+    EXPECT_EQ(ember->GetTransform().LocalPosition(), Vec3::Zero()) << "on its spot";
+    TapControl("Card_Gustling");
+    Seconds(1.5);
+    EXPECT_EQ(gustling->GetTransform().LocalScale(), Vec3::One()) << "its pop-in, cut short before, starts over in full";
 }
 
 TEST_F(BootcampTest, ACoinUpgradePaysSavesTheLevelAndRelabelsCardAndPanel) {
