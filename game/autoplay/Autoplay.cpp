@@ -9,6 +9,7 @@
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonUI.h"
+#include "game/tutorial/ZanTutorialUI.h"
 #include "game/ui/ZanUnlockUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
@@ -167,6 +168,17 @@ bool Autoplay::Summon(engine::Input& input) {
     return TapControl(input, std::string("Sign") + pattern[drawn.size()]);
 }
 
+bool Autoplay::FollowTutorial(engine::Input& input, std::string& tapped) {
+    auto* overlay = engine::FindComponent<ZanTutorialUI>();
+    if (!overlay || !overlay->HighlightShown()) return false;
+    engine::SceneObject* target = overlay->CurrentTarget();
+    if (!target || !Ready(target->Name())) return false;
+    tapped = target->Name();
+    // The block is held, as the prompt asks; everything else is a tap.
+    if (tapped == "DefendButton") return PressControl(input, tapped);
+    return TapControl(input, tapped);
+}
+
 std::string Autoplay::NextScreenControl() {
     for (const char* name : {"DialogUnlockButton", "DialogUnlockAdButton", "DialogSkipButton"})
         if (Reachable(name)) return name;
@@ -271,6 +283,12 @@ void Autoplay::Poll(engine::Input& input) {
     // Screens animate in and out: like a player, wait until a button has
     // settled, and give a screen time to go after tapping it.
     if (now < _screenTapAllowedAt) return;
+    if (std::string name; FollowTutorial(input, name)) {
+        NoteTap(name);
+        _readySince.clear();
+        _screenTapAllowedAt = now + TutorialTapSeconds;
+        return;
+    }
     if (const std::string name = NextScreenControl(); !name.empty()) {
         auto [it, inserted] = _readySince.try_emplace(name, now);
         if (now - it->second >= ReactionSeconds && TapControl(input, name)) {

@@ -7,7 +7,10 @@
 // "DefendButton" while the enemy's attack is under way, taps "SpecialButton"
 // when the special attack is charged, continues with "NextButton" from the
 // win screen and retries with "RetryButton" from the fail screen.
-// Advertisements play to their end.
+// Advertisements play to their end. While the first-run tutorial prompts for
+// a control, it presses that control first (holding "DefendButton"), so on a
+// fresh data folder it plays the tutorial through, the Bootcamp steps
+// included, and leaves the Bootcamp with "BootcampCloseButton".
 //
 // Between levels (on the intro screen) it spends its coins in the Bootcamp:
 // "ShopButton", the card of the monster it summons ("Card_<Name>"),
@@ -46,6 +49,7 @@ public:
     static constexpr double StallSeconds = 240;     // real seconds without a fight ending
     static constexpr double ReactionSeconds = 0.5;  // a screen button is tapped once shown this long
     static constexpr double ScreenLeaveSeconds = 1.0;  // after a screen tap, before the next one
+    static constexpr double TutorialTapSeconds = 0.5;  // after pressing what a tutorial prompt shows
 
     struct Options {
         bool upgrades = true;  // buy upgrades in the Bootcamp between levels
@@ -83,6 +87,8 @@ private:
     bool PressControl(engine::Input& input, const std::string& name);
     void ReleasePointer(engine::Input& input);
     bool Summon(engine::Input& input);
+    // Presses what the tutorial's prompt points at; `tapped` names it.
+    bool FollowTutorial(engine::Input& input, std::string& tapped);
     // The screen control to tap next ("" for none): the unlock dialog, the
     // Bootcamp's steps, the intro, win and fail screens.
     std::string NextScreenControl();

@@ -60,11 +60,14 @@ std::string SummonAndWin(bool fromIntro) {
     for (int i = 0; i < 30; ++i) s += "key Space\nwait 0.4\n";
     return s;
 }
-// The next button bounces in 1.5 s after the win screen opens.
-const char* kNext = "wait-for NextButton 10\nwait 2.8\ntap NextButton\n";
+// The next button bounces in 1.5 s after the win screen opens; after it an
+// interstitial may play (3 s, outside its cool-down).
+const char* kNext = "wait-for NextButton 10\nwait 2.8\ntap NextButton\nwait 3.6\n";
 
 class BootcampRunTest : public ::testing::Test {
 protected:
+    // The roster is played after the first-run tutorial.
+    BootcampRunTest() { app::MarkTutorialPlayed(Data()); }
     std::string Data() const { return dir.Path() + "/data"; }
     std::string Saved(const std::string& key) const { return ReadFile(Data() + "/save3/" + key); }
     nlohmann::json Monsters() const { return nlohmann::json::parse(Saved("unlockedMonsters")); }

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/app/AppRun.h"
@@ -75,6 +77,10 @@ protected:
         return IsSaved(key) ? std::stoi(Saved(key)) : whenAbsent;
     }
 
+    // These runs play the game after the first-run tutorial (its own runs
+    // are in TutorialRunTest): the data folder holds its completion.
+    void TutorialPlayed() const { app::MarkTutorialPlayed(Data()); }
+
     RunResult Headless(const std::string& script, const std::string& name) {
         const std::string path = WriteFile(dir.Path(), name + ".txt", script);
         return RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--script", path},
@@ -85,6 +91,7 @@ protected:
 };
 
 TEST_F(GameRunTest, FirstWinPaysTheFightsCoinsAndRecordsLevelZeroThenARelaunchResumesAtTheNextLevel) {
+    TutorialPlayed();
     RunResult r = Headless(std::string(kIntroAndSummon) + AttackUntilTheWinScreen(), "win");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
@@ -111,6 +118,7 @@ TEST_F(GameRunTest, TheHapticsToggleOnTheIntroScreenPersistsThePlayersChoice) {
 }
 
 TEST_F(GameRunTest, RewardedAdOnTheWinScreenTriplesTheCoinsInAll) {
+    TutorialPlayed();
     const std::string script = std::string(kIntroAndSummon) + AttackUntilTheWinScreen() +
                                "wait-for MultiplyButton 10\n"
                                "tap MultiplyButton\n"
@@ -124,6 +132,7 @@ TEST_F(GameRunTest, RewardedAdOnTheWinScreenTriplesTheCoinsInAll) {
 }
 
 TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
+    TutorialPlayed();
     // No attacks: the enemy wins. The fail screen's buttons grow in after
     // 1.5 s, so the taps wait for them. The plain retry goes through an interstitial
     // back to the intro screen at fight 0; the retry after a rewarded ad
@@ -133,6 +142,8 @@ TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
                                "wait-for RetryButton 60\n"
                                "wait 2.8\n"
                                "tap RetryButton\n"
+                               "wait-for AdCloseButton 5\n"
+                               "wait 4\n"
                                "wait-for PlayButton 15\n"
                                "wait 0.8\n"
                                "tap PlayButton\n"
@@ -186,6 +197,9 @@ TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
               6);
     EXPECT_EQ(won + lost, 20);
     EXPECT_GT(won, 0) << "a new player wins the first levels";
+    // A fresh folder starts with the tutorial, which the bot follows to its
+    // end (an upgrade in the Bootcamp).
+    EXPECT_EQ(Saved("ftue"), "false") << "the tutorial was played to its end";
     EXPECT_GE(std::stoi(Saved("currentLevel")), 1);
     EXPECT_EQ(level, std::stoi(Saved("currentLevel")) + 1) << "the level it was playing at the end";
     // Every upgrade was bought with coins and every unlock was of a kind met
@@ -224,6 +238,7 @@ long CountNear(const app::Rgba& img, int x0, int y0, int x1, int y1, int r, int 
 }
 
 TEST_F(GameRunTest, WindowedRunFromTheIntroThroughASummonIntoAFightDrawsBothMonstersAndTheHud) {
+    TutorialPlayed();
     if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
     // The player's monster rises into place over its summon; the shot is
     // taken once both stand in the arena, after a first attack.
