@@ -112,6 +112,7 @@ TEST_F(GameRunTest, AScriptWrittenTheNaturalWayWaitsForEachButtonAndTapsWhatIsTh
     // No pauses for screens to settle: wait-for returns once a tap would
     // land, and tap-if lets the attack button go as the HUD slides away
     // when the enemy dies.
+    TutorialPlayed();
     std::string script =
         "wait-for PlayButton 10\ntap PlayButton\n"
         "wait-for SignA 5\ntap SignA\nwait-for SignF 5\ntap SignF\n"
