@@ -21,6 +21,16 @@ void Slider::SetValueWithoutNotify(float value) {
     Refresh();
 }
 
+void Slider::SetFill(UIImage* fill) {
+    _fill = fill;
+    Refresh();
+}
+
+void Slider::SetHandle(RectTransform* handle) {
+    _handle = handle;
+    Refresh();
+}
+
 float Slider::ValueAt(float screenX) const {
     const RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) return _value;

@@ -26,6 +26,9 @@ public:
     // edge, 1 at the right edge, clamped.
     float ValueAt(float screenX) const;
 
+    void SetFill(UIImage* fill);
+    void SetHandle(RectTransform* handle);
+
     void OnPointerDown(const PointerEvent& e) override;
 
 protected:
