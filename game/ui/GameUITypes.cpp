@@ -39,7 +39,9 @@ ZAN_REGISTER_TYPES {
         .Field("text", &WinUI::text)
         .Field("button", &WinUI::button)
         .Field("moneyField", &WinUI::moneyField)
-        .Field("multiplyButton", &WinUI::multiplyButton);
+        .Field("multiplyButton", &WinUI::multiplyButton)
+        .Field("_multiplyLabel", &WinUI::_multiplyLabel)
+        .Field("_adLoadingText", &WinUI::_adLoadingText);
     RegisterComponent<FailUI>("FailUI")
         .Field("text", &FailUI::text)
         .Field("button", &FailUI::button)
