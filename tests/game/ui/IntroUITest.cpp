@@ -48,6 +48,17 @@ TEST_F(IntroUITest, AReloadWhileTheWinScreenIsUpLeavesPlayWorking) {
     EXPECT_EQ(summons, 2) << "play starts a fight again";
 }
 
+TEST_F(IntroUITest, ShowsTheLevelsNumberAndNameAndTheFightWithinIt) {
+    Build();
+    Seconds(0.6);
+    ASSERT_TRUE(intro->_levelText);
+    const std::string name = levels->CurrentLevel()->Name();
+    EXPECT_EQ(intro->_levelText->GetText(), "Level 1 · " + name + "\nFight 1 of 2");
+    levels->LoadLevel(4, 1);
+    intro->Show();
+    EXPECT_EQ(intro->_levelText->GetText(), "Level 5 · " + name + "\nFight 2 of 2");
+}
+
 TEST_F(IntroUITest, TheCoinFieldFollowsThePlayersCoins) {
     Build();
     ZanPlayerData::GiveMoney(55);
