@@ -158,6 +158,19 @@ TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
     EXPECT_EQ(SavedInt("money", 200), 200);
 }
 
+TEST_F(GameRunTest, EscapePausesTheFightSoAnIdlePlayerSurvivesALongPauseAndFightsOn) {
+    // Left alone for 30 s, the enemy would have won well before; paused, the
+    // fight is exactly where it was when the player comes back.
+    RunResult r = Headless(std::string(kIntroAndSummon) +
+                               "wait 0.6\nkey Escape\nwait-for PauseResumeButton 2\nwait 30\n"
+                               "tap PauseResumeButton\nwait 0.3\ntap AttackButton\nwait 0.3\n",
+                           "pause");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Count(r.output, "Game paused"), 1) << r.output;
+    EXPECT_EQ(Count(r.output, "Game resumed"), 1);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
 TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
     RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--autoplay", "20"},
                              dir.Path() + "/autoplay.out");
