@@ -91,8 +91,18 @@ void PauseMenu::Close() {
     Log::Info("Game resumed");
 }
 
+bool PauseMenu::ScreenTakesBack() {
+    // A screen with a back control of its own (a dialog's skip, the roster's
+    // close) has Escape mapped to it while it is up: it goes first.
+    for (const auto& [key, name] : engine::UI::KeyMap())
+        if (key == engine::Key::Escape)
+            if (engine::Button* b = engine::UI::FindButton(name); b && b->IsInteractable()) return true;
+    return false;
+}
+
 void PauseMenu::Back() {
     if (!_open) {
+        if (ScreenTakesBack()) return;
         ZanUIManager* manager = ZanUIManager::Instance();
         Bootcamp* bootcamp = manager ? manager->_bootcamp.Get() : nullptr;
         if (bootcamp && bootcamp->IsOpen()) {
