@@ -221,6 +221,12 @@ TEST_F(GameRunTest, WindowedRunFromTheIntroThroughASummonIntoAFightDrawsBothMons
                              dir.Path() + "/window.out", {{"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("[info] Screenshot written to " + png), std::string::npos) << r.output;
+    // The window's place is kept for the next launch, beside the saves.
+    const nlohmann::json placement = nlohmann::json::parse(ReadFile(Data() + "/window.json"), nullptr, false);
+    ASSERT_TRUE(placement.is_object()) << "no window.json in the data folder";
+    EXPECT_EQ(placement.value("width", 0), 540);
+    EXPECT_EQ(placement.value("height", 0), 960);
+    EXPECT_FALSE(placement.value("fullscreen", true));
 
     app::Rgba img;
     ASSERT_TRUE(app::ReadPng(png, img)) << "not a readable PNG: " << png;
