@@ -132,6 +132,9 @@ TEST_F(PauseMenuTest, ItsControlsWriteTheSettingsAndAskForTheControlsPage) {
     HapticService::HapticsEnabled.SetValue(true);
     menu->Open();
     EXPECT_TRUE(UI::FindToggle("PauseVibrationToggle")->IsOn());
+    EXPECT_FALSE(Eng().QuitRequested());
+    TapControl("PauseQuitButton");
+    EXPECT_TRUE(Eng().QuitRequested());
 }
 
 }  // namespace
