@@ -1,5 +1,7 @@
 #include "game/autoplay/Autoplay.h"
 
+#include <cstdio>
+
 #include "game/combat/ZanFight.h"
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
@@ -48,6 +50,14 @@ std::string OwnedPattern() {
     return best;
 }
 
+// ", 612.4 s simulated in 0.31 s (1975× real time)".
+std::string SpeedText(double simulated, double wall) {
+    char buffer[128];
+    const double speed = wall > 0 ? simulated / wall : 0;
+    std::snprintf(buffer, sizeof buffer, ", %.1f s simulated in %.2f s (%.0f\u00d7 real time)", simulated, wall, speed);
+    return buffer;
+}
+
 }  // namespace
 
 struct Autoplay::ErrorCounter : engine::LogSink {
@@ -74,12 +84,15 @@ int Autoplay::ErrorLines() const { return _errors->count; }
 
 std::string Autoplay::SummaryLine() const {
     return "Autoplay: " + std::to_string(_summary.fights) + " fights, " + std::to_string(_summary.won) + " won, " +
-           std::to_string(_summary.lost) + " lost, " + std::to_string(_summary.coinsEarned) + " coins earned";
+           std::to_string(_summary.lost) + " lost, " + std::to_string(_summary.coinsEarned) + " coins earned" +
+           SpeedText(_summary.simulatedSeconds, _summary.wallSeconds);
 }
 
 void Autoplay::Finish(const std::string& reason) {
     _finished = true;
     _summary.coinsEarned = ZanPlayerData::Money() - _moneyAtStart;
+    _summary.simulatedSeconds = engine::Engine::Current().RealTime() - _simulatedAtStart;
+    _summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallAtStart).count();
     if (!reason.empty()) engine::Log::Error("Autoplay stopped: " + reason);
     _summary.errorLines = _errors->count;
     engine::Log::Info(SummaryLine());
@@ -149,6 +162,8 @@ void Autoplay::Poll(engine::Input& input) {
         _started = true;
         _moneyAtStart = ZanPlayerData::Money();
         _lastProgress = now;
+        _simulatedAtStart = now;
+        _wallAtStart = std::chrono::steady_clock::now();
         engine::Log::Info("Autoplay: playing " + std::to_string(_target) + " fights");
     }
 

@@ -18,6 +18,7 @@
 // asks the engine to quit. A stall (no fight ending for StallSeconds of real
 // time) is logged as an error and ends the run as well. Error lines logged
 // during the run are counted, so the caller can fail the run on them.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ public:
         int fights = 0, won = 0, lost = 0;
         int coinsEarned = 0;
         int errorLines = 0;
+        double simulatedSeconds = 0;  // engine (real-clock) time the run covered
+        double wallSeconds = 0;       // what it took on this machine
     };
 
     explicit Autoplay(int fights);
@@ -57,7 +60,8 @@ public:
     // Error lines logged since the bot was made (the summary's count is
     // taken when it finishes; this one keeps counting).
     int ErrorLines() const;
-    // "Autoplay: 20 fights, 17 won, 3 lost, 1234 coins earned".
+    // "Autoplay: 20 fights, 17 won, 3 lost, 1234 coins earned, 612.4 s
+    // simulated in 0.31 s (1975× real time)".
     std::string SummaryLine() const;
 
 private:
@@ -76,6 +80,8 @@ private:
     bool _started = false;
     int _moneyAtStart = 0;
     double _lastProgress = 0;
+    double _simulatedAtStart = 0;
+    std::chrono::steady_clock::time_point _wallAtStart{};
     double _screenTapAllowedAt = 0;
     std::map<std::string, double> _readySince;  // screen buttons: shown and interactable since
 

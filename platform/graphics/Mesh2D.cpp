@@ -66,6 +66,8 @@ Mesh2D Mesh2D::Convex(std::span<const Vec2> outline) {
         m.indices.push_back(1 + (i + 1) % n);
     }
     m.shades.assign(m.points.size(), 0.0f);
+    m.convex = true;
+    m.outlineBegin = 1;
     return m;
 }
 
@@ -153,7 +155,26 @@ Mesh2D Mesh2D::Rect(Vec2 size) {
     m.uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     m.shades.assign(4, 0.0f);
     m.indices = {0, 1, 2, 0, 2, 3};
+    m.convex = true;
+    m.outlineBegin = 0;
     return m;
+}
+
+void AppendConvexStrip(std::vector<int>& out, int base, int first, int n, int start) {
+    if (n < 3) return;
+    // Two fronts walk round the ring in opposite directions from `start`;
+    // each further triangle joins the edge between them to the next vertex
+    // of one side, the sides taking turns.
+    const int o = base + first;
+    int left = (start + 1) % n, right = (start + n - 1) % n;
+    out.insert(out.end(), {o + start, o + left, o + right});
+    bool leftTurn = true;
+    for (int k = 0; k < n - 3; ++k) {
+        const int next = leftTurn ? (left + 1) % n : (right + n - 1) % n;
+        out.insert(out.end(), {o + left, o + right, o + next});
+        (leftTurn ? left : right) = next;
+        leftTurn = !leftTurn;
+    }
 }
 
 void ApplyGradient(Mesh2D& mesh, const Gradient& g) {

@@ -16,6 +16,11 @@ struct Mesh2D {
     std::vector<Vec2> uvs;      // empty, or one per point
     std::vector<float> shades;  // gradient position 0..1 per point (filled by ApplyGradient)
     std::vector<int> indices;   // three per triangle
+    // Convex meshes: the outline is points[outlineBegin..] in order, and any
+    // triangulation of it draws the same shape (the fan's centre only
+    // matters to a radial gradient).
+    bool convex = false;
+    int outlineBegin = 0;
 
     bool Empty() const { return indices.empty(); }
     // Smallest and largest corner of the points; zero for an empty mesh.
@@ -31,6 +36,13 @@ struct Mesh2D {
     static Mesh2D RoundedRect(Vec2 size, float cornerRadius, int cornerSegments = 6);  // centred
     static Mesh2D Rect(Vec2 size);                                                   // centred, with uvs
 };
+
+// Appends a zig-zag strip over the convex ring ring[0..n) (n >= 3) to `out`,
+// offset by `base`, starting at ring index `start`. Its triangles are thin
+// bands across the shape, where a fan from the centre makes long slivers
+// whose bounding boxes overlap many times: cheaper for a rasteriser that
+// scans each triangle's box.
+void AppendConvexStrip(std::vector<int>& out, int base, int first, int n, int start);
 
 // Fills `mesh.shades` for `gradient` (all zero for Kind::None).
 void ApplyGradient(Mesh2D& mesh, const Gradient& gradient);

@@ -84,7 +84,9 @@ int Runner::Run(const Setup& setup) {
 
     Engine engine;
     engine.SetTargetFrameRate(60);
-    render->AttachTo(engine);
+    // Headless runs show no frame and cannot capture one: drawing them into
+    // the null renderer would only cost time.
+    if (!headless) render->AttachTo(engine);
     WorldRenderer::Install(*render);
     UI::AddRenderPass(*render);
     if (window) overlay.emplace(*window, *render);
