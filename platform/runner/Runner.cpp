@@ -7,6 +7,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/debugui/DebugOverlay.h"
 #include "platform/graphics/WorldRenderer.h"
 #include "platform/io/LogFile.h"
@@ -129,7 +130,11 @@ int Runner::Run(const Setup& setup) {
         if (window && !first) dt = std::chrono::duration<double>(frameStart - previous).count();
         previous = frameStart;
         first = false;
+        const bool loadingBefore = engine.Scenes().LoadsPending();
         engine.Step(dt);
+        // Frames that wait on a scene load (start-up's loader, then the game
+        // scene) go at once: the next scene is shown as soon as it is ready.
+        const bool loading = loadingBefore || engine.Scenes().LoadsPending();
 
         if (script && script->Failed()) {
             Log::Error("Script failed: " + script->Error());
@@ -153,7 +158,7 @@ int Runner::Run(const Setup& setup) {
             }
             break;
         }
-        if (window && engine.TargetFrameRate() > 0)
+        if (window && engine.TargetFrameRate() > 0 && !loading)
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                            std::chrono::duration<double>(1.0 / engine.TargetFrameRate())));
     }

@@ -96,7 +96,7 @@ TEST_F(WorldRendererTest, ProjectsShapesThroughTheirTransformAndTheCamera) {
     CameraPose pose;
     WorldRenderer::Draw(r, pose, Shape::All());
     auto v = r.AllVertices();
-    ASSERT_EQ(v.size(), 4u * 3u);  // fan of 4 triangles around the centre
+    ASSERT_EQ(v.size(), 2u * 3u);  // a flat convex outline goes as a strip: two triangles
     float f = pose.FocalLength({540, 960}) / 10;
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (const Vertex& x : v) {
@@ -125,10 +125,11 @@ TEST_F(WorldRendererTest, CurvesGetAsManySegmentsAsTheirScreenSizeNeeds) {
         return r.Stats().triangles;
     };
     long nearCount = triangles(2), midCount = triangles(40), farCount = triangles(400);
-    EXPECT_EQ(nearCount, 64);  // large on screen: the circle's own maximum
+    // A strip over n outline points has n - 2 triangles.
+    EXPECT_EQ(nearCount, 64 - 2);  // large on screen: the circle's own maximum
     EXPECT_LT(midCount, nearCount);
     EXPECT_LT(farCount, midCount);
-    EXPECT_GE(farCount, 8);    // never fewer than a rough octagon
+    EXPECT_GE(farCount, 8 - 2);    // never fewer than a rough octagon
     EXPECT_EQ(c.LocalMesh().indices.size(), 64u * 3);  // without a size: full detail
 }
 
@@ -232,3 +233,65 @@ TEST_F(WorldRendererTest, RendersADetachedTreeIntoATextureItFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+RoundedRectShape& Rect(const std::string& name, Vec3 pos, Vec2 size, Color color) {
+    auto& r = SceneObject::Create(name).AddComponent<RoundedRectShape>();
+    r.SetSize(size);
+    r.SetCornerRadius(0);
+    r.SetColor(color);
+    r.GetTransform().SetLocalPosition(pos);
+    return r;
+}
+
+// The colours of the calls' vertices, one entry per call.
+std::vector<std::vector<Color>> CallColours(const RecordingRenderer& r) {
+    std::vector<std::vector<Color>> out;
+    for (const auto& c : r.calls) {
+        std::vector<Color> colours;
+        for (const Vertex& v : c.vertices)
+            if (colours.empty() || !(colours.back() == v.color)) colours.push_back(v.color);
+        out.push_back(colours);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(WorldRendererTest, ShapesOffTheViewOrCoveredWholeByALaterOpaqueShapeAreNotDrawn) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, glass{1, 1, 1, 0.5f};
+    CameraPose pose;  // at z = -10, looking down +z
+    Rect("wall", {0, 0, 0}, {4, 4}, red);                 // in front: covers what lies behind it
+    Circle("behind the wall", {0, 0, 5}, green).SetRadius(0.5f);
+    Circle("beside the wall", {3.5f, 0, 5}, blue).SetRadius(0.5f);
+    Circle("far off to the side", {300, 0, 0}, blue);
+    struct Case {
+        const char* what;
+        Color wall;
+        std::vector<std::vector<Color>> calls;
+    };
+    const Case cases[] = {
+        // Opaque: the hidden circle is left out, the one beside the wall stays.
+        {"opaque wall", red, {{blue, red}}},
+        // See-through: what lies behind shows, so it is drawn, in its own call.
+        {"glass wall", glass, {{green, blue}, {glass}}},
+    };
+    auto& wall = *static_cast<RoundedRectShape*>(Shape::All()[0]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wall.SetColor(c.wall);
+        RecordingRenderer r({540, 960});
+        WorldRenderer::Draw(r, pose, Shape::All());
+        EXPECT_EQ(CallColours(r), c.calls);
+    }
+}
+
+TEST_F(WorldRendererTest, AShapeOnlyPartlyCoveredIsStillDrawn) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    Rect("wall", {0, 0, 0}, {4, 4}, red);
+    Circle("peeks out", {2.8f, 0, 5}, green).SetRadius(0.5f);
+    RecordingRenderer r({540, 960});
+    WorldRenderer::Draw(r, CameraPose{}, Shape::All());
+    EXPECT_EQ(CallColours(r), (std::vector<std::vector<Color>>{{green, red}}));
+}
