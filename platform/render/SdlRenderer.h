@@ -31,6 +31,8 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                        const Texture* texture) override;
 
+    void FillPixelRects(std::span<const RectI> rects, Color color) override;
+
     TexturePtr CreateTexture(const Image& image) override;
     TexturePtr LoadTexture(const std::string& path) override;
     TexturePtr CreateRenderTarget(int width, int height) override;
