@@ -381,7 +381,7 @@ constexpr float MinBandedArea = 4096;
 
 void DrawPrepared(Renderer& renderer, Batch& batch, const Frame& frame, const Prepared& p, float nearZ,
                   const RectF& view) {
-    if (p.flat && !p.nearCut) {
+    if (p.flat && !p.nearCut && renderer.PrefersPixelRects()) {
         const float w = std::min(p.bounds.x + p.bounds.w, view.x + view.w) - std::max(p.bounds.x, view.x);
         const float h = std::min(p.bounds.y + p.bounds.h, view.y + view.h) - std::max(p.bounds.y, view.y);
         if (w * h >= MinBandedArea) {

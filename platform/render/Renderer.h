@@ -86,6 +86,9 @@ public:
     // colour, in one call: a backend may fill them far faster than the same
     // area as triangles. The default draws two triangles per rectangle.
     virtual void FillPixelRects(std::span<const RectI> rects, Color color);
+    // Whether large flat areas are cheaper as pixel rectangles than as
+    // triangles (a rasteriser that scans every triangle's bounding box).
+    virtual bool PrefersPixelRects() const { return false; }
 
     // Helpers built on DrawTriangles.
     void FillRect(RectF rect, Color color);

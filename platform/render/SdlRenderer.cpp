@@ -41,6 +41,8 @@ SDL_Texture* NativeOf(const Texture* t) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _alive(std::make_shared<bool>(true)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {

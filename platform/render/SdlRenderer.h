@@ -32,6 +32,7 @@ public:
                        const Texture* texture) override;
 
     void FillPixelRects(std::span<const RectI> rects, Color color) override;
+    bool PrefersPixelRects() const override { return _software; }
 
     TexturePtr CreateTexture(const Image& image) override;
     TexturePtr LoadTexture(const std::string& path) override;
@@ -63,6 +64,7 @@ private:
     mutable SizeI _screenSize;
     std::unordered_map<std::string, CachedLine> _lines;
     long _frame = 0;
+    bool _software = false;  // SDL's own rasteriser
 };
 
 }  // namespace engine
