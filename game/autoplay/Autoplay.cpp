@@ -129,7 +129,8 @@ void Autoplay::ReleasePointer(engine::Input& input) {
 }
 
 bool Autoplay::Summon(engine::Input& input) {
-    auto* panel = engine::FindComponent<ZanSummonUI>();
+    if (!_panel || !_panel->IsActiveAndEnabled()) _panel = engine::FindComponent<ZanSummonUI>();
+    ZanSummonUI* panel = _panel.Get();
     if (!panel || !panel->Shown() || !Ready("SignA")) return false;
     const std::string pattern = OwnedPattern();
     if (pattern.empty()) {
@@ -167,7 +168,10 @@ void Autoplay::Poll(engine::Input& input) {
         engine::Log::Info("Autoplay: playing " + std::to_string(_target) + " fights");
     }
 
-    auto* fight = engine::FindComponent<ZanFight>();
+    // Looked up again only when gone or switched off: a search of the whole
+    // scene each frame costs more than the rest of the bot.
+    if (!_fight || !_fight->IsActiveAndEnabled()) _fight = engine::FindComponent<ZanFight>();
+    ZanFight* fight = _fight.Get();
     switch (_hold) {
         case Hold::Tap:
             if (engine::UI::PointerTarget() != _tapTarget.Get() && _tapTarget) {

@@ -33,6 +33,7 @@ class Selectable;
 }
 
 class ZanFight;
+class ZanSummonUI;
 
 class Autoplay : public engine::InputSource {
 public:
@@ -94,6 +95,8 @@ private:
     };
     std::map<std::string, Sighting> _lastSeen;  // where each control was when last looked for
 
+    engine::Ref<ZanFight> _fight;         // found once, kept while it lives
+    engine::Ref<ZanSummonUI> _panel;
     engine::ScopedConnection _fightEnded;
     struct ErrorCounter;
     std::shared_ptr<ErrorCounter> _errors;
