@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/graphics/Gradient.h"
+#include "platform/render/ConvexStrip.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -36,13 +37,6 @@ struct Mesh2D {
     static Mesh2D RoundedRect(Vec2 size, float cornerRadius, int cornerSegments = 6);  // centred
     static Mesh2D Rect(Vec2 size);                                                   // centred, with uvs
 };
-
-// Appends a zig-zag strip over the convex ring ring[0..n) (n >= 3) to `out`,
-// offset by `base`, starting at ring index `start`. Its triangles are thin
-// bands across the shape, where a fan from the centre makes long slivers
-// whose bounding boxes overlap many times: cheaper for a rasteriser that
-// scans each triangle's box.
-void AppendConvexStrip(std::vector<int>& out, int base, int first, int n, int start);
 
 // Fills `mesh.shades` for `gradient` (all zero for Kind::None).
 void ApplyGradient(Mesh2D& mesh, const Gradient& gradient);
