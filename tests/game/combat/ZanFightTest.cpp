@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,6 +203,27 @@ TEST_F(ZanFightTest, PlayerCommandsDriveThePlayerMonster) {
                                                  FightHaptic::LightImpact, FightHaptic::PlayerSpecial}));
 }
 
+// A cue that fails (its switch cannot be read, say) is a side effect: the
+// attack, the block and the special happen all the same.
+TEST_F(ZanFightTest, AFailingHapticCueDoesNotStopThePlayersAction) {
+    StartDuel(grub);
+    ZanMonster* player = fight->Fighters().first;
+    ZanMonster* enemy = fight->Fighters().second;
+    engine::ScopedConnection broken =
+        CombatHooks::HapticCue().Add([](FightHaptic) { throw std::runtime_error("vibration switch unreadable"); });
+    engine::LogCapture log;
+    fight->PlayerDefend(true);
+    EXPECT_TRUE(player->Defending());
+    fight->PlayerDefend(false);
+    fight->PlayerAttack();
+    EXPECT_FLOAT_EQ(enemy->CurrentHP, 80);
+    player->SpecialAttack().MakeAvailable();
+    Frames(1);
+    fight->PlayerAttackSpecial();
+    EXPECT_LT(enemy->CurrentHP, 80);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "vibration switch unreadable"));
+}
+
 TEST_F(ZanFightTest, TutorialCountsTheAttackTapEvenWhileCoolingDown) {
     combat_test::FakeTutorial tutorial(FtueState::WaitForBattle);
     fight->SetupFightScene(arenaA, grub, false);
@@ -250,6 +273,19 @@ TEST_F(ZanFightTest, DeathBeforeTheStartKeepsTheFightFromBecomingActive) {
     EXPECT_EQ(started, 0);
     EXPECT_FALSE(fight->Active());
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ZanFightTest, ANewSetUpCancelsThePendingStartOfTheLastDuel) {
+    fight->SetupFightScene(arenaA, grub, false);
+    fight->StartSummoning();
+    token->Complete(ember);
+    Seconds(ZanFight::StartDelay / 2);
+    auto other = std::make_shared<Specs>();
+    other->EnemyTemplate = Template("templates/GrubWithAI");
+    fight->SetupFightScene(arenaB, other, false);  // e.g. a retry before the start
+    Seconds(ZanFight::StartDelay);
+    EXPECT_EQ(started, 0) << "the old start must not make the new set-up live";
+    EXPECT_FALSE(fight->Active());
 }
 
 TEST_F(ZanFightTest, RewardIsClaimedOnce) {
