@@ -10,13 +10,17 @@
 // Every timed frame is kept, so the counters give the spread as well as the
 // mean: "p50_ms" and "p99_ms" (goals 2 ms and 4 ms, beside them as
 // "p50_goal_ms" and "p99_goal_ms"), "frame_ms" (the mean), "over_budget" (the
-// share of frames over 16.7 ms, one frame at 60 per second). Two runs: the
+// share of frames over 16.7 ms, one frame at 60 per second). "p50_cpu_ms"
+// and "p99_cpu_ms" are the same frames in this thread's CPU time: on a busy
+// machine the wall clock also counts the time other processes took the
+// core, the CPU time only the frame's own work. Two runs: the
 // first levels from a fresh save, and late levels (the save says level 40
 // was the last completed), with their arenas and stronger enemies.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -45,6 +49,12 @@ namespace {
 constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr double kP50GoalMs = 2.0;
 constexpr double kP99GoalMs = 4.0;
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double Percentile(std::vector<double> values, double q) {
     if (values.empty()) return 0;
@@ -83,7 +93,7 @@ void BM_FightFrame(benchmark::State& state) {
         GameLaunch::Start(eng);
 
         long fights = 0;
-        std::vector<double> frameMs;
+        std::vector<double> frameMs, cpuMs;
         frameMs.reserve(static_cast<std::size_t>(state.max_iterations));
         bool wasActive = false;
         for (auto _ : state) {
@@ -101,9 +111,11 @@ void BM_FightFrame(benchmark::State& state) {
                 }
             }
             if (!wasActive) ++fights;
+            const double cpuStart = ThreadCpuMs();
             const auto start = std::chrono::steady_clock::now();
             eng.Step(Engine::HeadlessFrameSeconds);
             frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            cpuMs.push_back(ThreadCpuMs() - cpuStart);
             wasActive = fight->Active();
         }
         eng.GetInput().RemoveSource(bot);
@@ -120,6 +132,8 @@ void BM_FightFrame(benchmark::State& state) {
             state.counters["frame_ms"] = sum / static_cast<double>(frameMs.size());
             state.counters["p50_ms"] = p50;
             state.counters["p99_ms"] = p99;
+            state.counters["p50_cpu_ms"] = Percentile(cpuMs, 0.50);
+            state.counters["p99_cpu_ms"] = Percentile(cpuMs, 0.99);
             state.counters["p50_goal_ms"] = kP50GoalMs;
             state.counters["p99_goal_ms"] = kP99GoalMs;
             state.counters["over_budget"] = static_cast<double>(over) / static_cast<double>(frameMs.size());
