@@ -159,6 +159,20 @@ void Prepare(Frame& frame, const CameraPose& pose, float focal, SizeI screenSize
         item.flat = frame.view[i].color == frame.view[viewBegin].color;
     item.indexBegin = frame.indices.size();
     if (!allNear) {
+        // Crossing the near plane, it has no screen box: test it against the
+        // sides of the view instead (all points beyond one side: unseen).
+        const float kx = static_cast<float>(screenSize.w) * 0.5f / focal;
+        const float ky = static_cast<float>(screenSize.h) * 0.5f / focal;
+        unsigned outside = 31;
+        for (std::size_t i = viewBegin; i < frame.view.size() && outside; ++i) {
+            const Vec3 v = frame.view[i].view;
+            outside &= (v.x < -v.z * kx ? 1u : 0u) | (v.x > v.z * kx ? 2u : 0u) | (v.y < -v.z * ky ? 4u : 0u) |
+                       (v.y > v.z * ky ? 8u : 0u) | (v.z < pose.nearClip ? 16u : 0u);
+        }
+        if (outside) {
+            frame.view.resize(viewBegin);
+            return;
+        }
         item.nearCut = true;
         item.vertexBegin = viewBegin;
         item.vertexEnd = frame.view.size();

@@ -355,3 +355,17 @@ TEST_F(WorldRendererTest, ALargeFlatShapeFillsItsInnerRowsAsRectanglesInsideItsO
     WorldRenderer::Draw(plain, pose, Shape::All());
     EXPECT_TRUE(plain.rects.empty()) << "a renderer that fills triangles well gets triangles";
 }
+
+TEST_F(WorldRendererTest, AShapeThroughTheNearPlaneButWhollyToOneSideIsNotDrawn) {
+    // A ground strip along the view direction, from behind the camera to far ahead.
+    auto& strip = Rect("side strip", {0, 0, 0}, {2, 40}, Color::White());
+    strip.GetTransform().SetLocalEulerAngles({90, 0, 0});
+    CameraPose pose;
+    for (float x : {-30.0f, 0.0f, 30.0f}) {
+        SCOPED_TRACE("x = " + std::to_string(x));
+        strip.GetTransform().SetLocalPosition({x, -2, 0});
+        RecordingRenderer r({540, 960});
+        WorldRenderer::Draw(r, pose, Shape::All());
+        EXPECT_EQ(r.calls.empty(), x != 0) << "only the one in front of the camera shows";
+    }
+}
