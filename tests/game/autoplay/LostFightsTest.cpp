@@ -9,6 +9,8 @@
 #include <string>
 
 #include "game/combat/ZanFight.h"
+#include "game/flow/SavedKeys.h"
+#include "game/flow/SavedValue.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -122,6 +124,8 @@ TEST_F(LostFightsTest, TwentyLostFightsLeaveAsManyObjectsAndEmittersAsOne) {
         if (lost == 1) afterFirst = CountLoadedScenes();
         if (lost == 20) afterLast = CountLoadedScenes();
     });
+    // A returning player: the first-run tutorial, with its own pauses, is done.
+    SavedValue<bool>(SavedKeys::Ftue, SavedKeys::FtueDefault).SetValue(false);
     GameLaunch::Start(Eng());
     for (int frame = 0; frame < 60 * 60 * 30 && lost < 20; ++frame) Eng().Step(engine::Engine::HeadlessFrameSeconds);
     ASSERT_EQ(lost, 20) << "a player who never fights back loses every fight (won " << won << ")";
