@@ -1,5 +1,6 @@
 #include "platform/runner/Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/debugui/DebugOverlay.h"
 #include "platform/graphics/WorldRenderer.h"
 #include "platform/io/LogFile.h"
@@ -17,6 +19,7 @@
 #include "platform/render/Window.h"
 #include "platform/runner/ErrorScreen.h"
 #include "platform/runner/ScriptRunner.h"
+#include "platform/runner/WindowPlacementFile.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/Web.h"
@@ -83,7 +86,7 @@ int Runner::Run(const Setup& setup) {
 
     if (!headless) {
         try {
-            window = std::make_unique<Window>(WindowSettings{});
+            window = std::make_unique<Window>(WindowPlacementFile::SettingsFor(WindowPlacementFile::Load()));
         } catch (const WindowError& e) {
             Log::Error(std::string("Cannot open the window: ") + e.what() + " (use --headless to run without one)");
             return ExitFailed;
@@ -95,7 +98,9 @@ int Runner::Run(const Setup& setup) {
 
     Engine engine;
     engine.SetTargetFrameRate(60);
-    render->AttachTo(engine);
+    // Headless runs show no frame and cannot capture one: drawing them into
+    // the null renderer would only cost time.
+    if (!headless) render->AttachTo(engine);
     WorldRenderer::Install(*render);
     UI::AddRenderPass(*render);
     if (window) overlay.emplace(*window, *render);
@@ -136,9 +141,13 @@ int Runner::Run(const Setup& setup) {
         if (window && !window->PumpEvents(engine.GetInput())) break;
         SyncScreen(renderer);
         double dt = Engine::HeadlessFrameSeconds;
-        if (window && !first) dt = std::chrono::duration<double>(frameStart - previous).count();
+        // A frame that took long (the window was dragged, the machine slept)
+        // counts as a short one, so the game clock never jumps.
+        if (window && !first)
+            dt = std::min(MaxFrameSeconds, std::chrono::duration<double>(frameStart - previous).count());
         previous = frameStart;
         first = false;
+        const bool loadingBefore = engine.Scenes().LoadsPending();
         try {
             engine.Step(dt);
         } catch (const std::exception& e) {
@@ -149,6 +158,9 @@ int Runner::Run(const Setup& setup) {
             exitCode = ExitFailed;
             break;
         }
+        // Frames that wait on a scene load (start-up's loader, then the game
+        // scene) go at once: the next scene is shown as soon as it is ready.
+        const bool loading = loadingBefore || engine.Scenes().LoadsPending();
 
         if (script && script->Failed()) {
             Log::Error("Script failed: " + script->Error());
@@ -172,11 +184,12 @@ int Runner::Run(const Setup& setup) {
             }
             break;
         }
-        if (window && engine.TargetFrameRate() > 0)
+        if (window && engine.TargetFrameRate() > 0 && !loading)
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                            std::chrono::duration<double>(1.0 / engine.TargetFrameRate())));
     }
 
+    if (window) WindowPlacementFile::Save(window->Placement());
     if (fatal && window) {
         ErrorScreen screen(*fatal);
         if (!_options.screenshotPath.empty()) {

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "game/combat/ZanFight.h"
 #include "game/combat/presentation/FloatingDamageNumber.h"
 #include "game/combat/presentation/WorldText.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/graphics/EllipseShape.h"
 #include "tests/game/combat/presentation/PresentationTestSupport.h"
 #include "tests/support/TestEngine.h"
@@ -53,7 +59,7 @@ TEST_F(ZanMonsterEffectsTest, EnemySummonPopsInOverOneSecondOncePerEnable) {
     EXPECT_EQ(CountRoots("Summon"), 2) << "re-enabling re-arms the summon effect";
 }
 
-TEST_F(ZanMonsterEffectsTest, PlayerSummonHidesBelowForASecondThenRisesOverTwo) {
+TEST_F(ZanMonsterEffectsTest, PlayerSummonHidesBelowBrieflyThenRisesIntoPlaceBeforeTheFightGoesLive) {
     PresentedMonster m = MakePresentedMonster("Ember", MakeTable({10}), MakeTable({100}));
     m.monster->SetAsPlayer();
     engine::Transform& t = m.monster->GetTransform();
@@ -63,13 +69,14 @@ TEST_F(ZanMonsterEffectsTest, PlayerSummonHidesBelowForASecondThenRisesOverTwo) 
     ExpectNear(t.LocalPosition(), {-5, -10, 0});
     EXPECT_EQ(CountRoots("PlayerSummon"), 1);
     EXPECT_EQ(CountRoots("Summon"), 0);
-    Seconds(0.95);
+    Seconds(0.2);
     EXPECT_FALSE(m.monster->Object().ActiveSelf());
     Seconds(0.1);
     EXPECT_TRUE(m.monster->Object().ActiveSelf());
-    Seconds(0.95);  // 2.0 s: half of the linear rise
-    EXPECT_NEAR(t.LocalPosition().y, -5, 0.25f);
-    Seconds(1.1);
+    Seconds(0.45);  // 0.75 s: half of the linear rise
+    EXPECT_NEAR(t.LocalPosition().y, -5, 0.4f);
+    // The enemy may strike from the moment the fight is live.
+    Seconds(ZanFight::StartDelay - 0.75 - 0.1);
     ExpectNear(t.LocalPosition(), {-5, 0, 0});
 }
 
@@ -99,18 +106,19 @@ TEST_F(ZanMonsterEffectsTest, DesummonWaitsTwoSecondsThenShrinksAndSpinsAway) {
     EXPECT_FALSE(m.effects->IsSummoned());
 }
 
-TEST_F(ZanMonsterEffectsTest, TheDesummonEffectGoesEvenWhenTheMonsterGoesBeforeItsSpinEnds) {
-    for (const bool destroyed : {false, true}) {
-        SCOPED_TRACE(destroyed ? "destroyed" : "deactivated");
-        PresentedMonster m = MakePresentedMonster("Grub", MakeTable({50}));
-        m.monster->Desummon();
-        Seconds(1);
-        ASSERT_EQ(CountRoots("Desummon"), 1);
-        if (destroyed) engine::Destroy(&m.monster->Object());
-        else m.monster->Object().SetActive(false);
-        Seconds(5);
-        EXPECT_EQ(CountRoots("Desummon"), 0) << "a looping effect left behind plays for the rest of the run";
-    }
+TEST_F(ZanMonsterEffectsTest, DesummonEffectGoesEvenWhenTheMonsterIsRemovedBeforeItsLeaveEnds) {
+    // A retry removes the beaten enemy while it is still leaving: the effect
+    // (a looping emitter) must not stay behind in the scene.
+    PresentedMonster m = MakePresentedMonster("Grub", MakeTable({50}));
+    m.monster->Desummon();
+    Frames(1);
+    ASSERT_EQ(CountRoots("Desummon"), 1);
+    Seconds(1);
+    engine::Destroy(&m.monster->Object());
+    Seconds(2.5);
+    EXPECT_EQ(CountRoots("Desummon"), 1) << "the motes play out the leave's full length";
+    Seconds(0.6);
+    EXPECT_EQ(CountRoots("Desummon"), 0);
 }
 
 TEST_F(ZanMonsterEffectsTest, DesummonOfAnInactiveMonsterOnlyDisarms) {
@@ -163,6 +171,26 @@ TEST_F(ZanMonsterEffectsTest, AHitShowsSparksAtTheHitPositionAndTheDamageAboveIt
     m.effects->OnHit(-1);
     EXPECT_EQ(CountRoots("Spark"), 2);
     EXPECT_EQ(CountRoots("DamageNumber"), 1) << "a negative damage shows no number";
+}
+
+TEST_F(ZanMonsterEffectsTest, QuickSuccessiveDamageNumbersDoNotStackButALaterOneStartsOverAtTheHit) {
+    PresentedMonster m = MakePresentedMonster("Grub", MakeTable({50}));
+    m.monster->GetTransform().SetPosition({5, 0, 0});
+    std::vector<Vec3> at;
+    for (int i = 0; i < 3; ++i) {
+        m.effects->OnHit(10);
+        Frames(3);  // 0.05 s apart, all still popping in
+    }
+    for (auto& root : engine::Engine::Current().Scenes().ActiveScene().Roots())
+        if (!root->IsDestroyed() && root->Name() == "DamageNumber") at.push_back(root->GetTransform().Position());
+    ASSERT_EQ(at.size(), 3u);
+    for (std::size_t i = 0; i < at.size(); ++i)
+        for (std::size_t j = i + 1; j < at.size(); ++j)
+            EXPECT_GT(engine::Distance(at[i], at[j]), 1.0f) << "numbers " << i << " and " << j << " overlap";
+    Seconds(2.5);
+    m.effects->OnHit(10);
+    ASSERT_NE(FindRoot("DamageNumber"), nullptr);
+    ExpectNear(FindRoot("DamageNumber")->GetTransform().Position(), {5, 3, 0});
 }
 
 TEST_F(ZanMonsterEffectsTest, AStrikeShowsOffsetFromTheStrikePositionOnlyWhenOneIsSet) {
