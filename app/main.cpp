@@ -13,6 +13,7 @@
 
 #include "app/Demo.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/autoplay/CoinLedger.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     }
 
     std::shared_ptr<Autoplay> autoplay;
+    std::optional<CoinLedger> ledger;
     int exitCode = engine::Runner::Main(argc, argv, [&](engine::RunContext& ctx) {
         const bool demo = ctx.options.TakeFlag("--demo");
         const bool noUpgrades = ctx.options.TakeFlag("--autoplay-no-upgrades");
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
             options.upgrades = !noUpgrades;
             autoplay = std::make_shared<Autoplay>(*fights, options);
             ctx.engine.GetInput().AddSource(autoplay);
+            ledger.emplace();
         }
     });
 
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
         if (!autoplay->Finished())
             engine::Log::Error("Autoplay: the run ended after " + std::to_string(autoplay->Result().fights) + " of " +
                                std::to_string(*fights) + " fights");
+        engine::Log::Info(ledger->Line());
         if (autoplay->ErrorLines() > 0 && exitCode == engine::Runner::ExitOk) exitCode = engine::Runner::ExitFailed;
     }
     return exitCode;
