@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     std::shared_ptr<Autoplay> autoplay;
     int exitCode = engine::Runner::Main(argc, argv, [&](engine::RunContext& ctx) {
         const bool demo = ctx.options.TakeFlag("--demo");
+        const bool skipSplash = ctx.options.TakeFlag(GameLaunch::SkipSplashOption);
         RemoveAutoplay(ctx.options.rest);
         for (const auto& option : ctx.options.rest) engine::Log::Warning("Unknown option ignored: " + option);
         if (demo) {
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
         }
         if (fights && !ctx.options.scriptPath.empty())
             throw std::runtime_error("--autoplay and --script both drive the controls; use one of them");
-        GameLaunch::Start(ctx.engine);
+        GameLaunch::Start(ctx.engine, skipSplash);
         if (fights) {
             autoplay = std::make_shared<Autoplay>(*fights);
             ctx.engine.GetInput().AddSource(autoplay);

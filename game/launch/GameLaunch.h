@@ -1,9 +1,11 @@
 #pragma once
 // GameLaunch: what the executable does to start the game.
 //
-// Start() sets the build list from "build.json" (index 0: the loader scene,
-// index 1: the game scene), starts the ad SDK, maps the keyboard shortcuts
-// and loads build index 0, whose GameSceneLoader opens the game scene.
+// Start() logs the build number, sets the build list from "build.json"
+// (index 0: the loader scene, index 1: the game scene), starts the ad SDK,
+// maps the keyboard shortcuts, loads build index 0, whose LoadGameScene plays
+// the splash and opens the game scene, and registers the debug options.
+// `skipSplash` (the --skip-splash option) goes straight to the game scene.
 //
 // Keyboard shortcuts press the named controls the way a tap would (a held
 // key holds the control): A, F, I the signs; Space and Z attack; X and Left
@@ -25,7 +27,9 @@ public:
     static constexpr int LoaderSceneIndex = 0;
     static constexpr int GameSceneIndex = 1;
 
-    static void Start(engine::Engine& engine);
+    static constexpr const char* SkipSplashOption = "--skip-splash";
+
+    static void Start(engine::Engine& engine, bool skipSplash = false);
     // The fixed shortcuts (key, control name); Return is routed by ContinueKey.
     static std::vector<std::pair<engine::Key, std::string>> Shortcuts();
     static void MapKeys(engine::Engine& engine);
