@@ -9,6 +9,10 @@ void UISkinImage::OnCreate() {
     if (!_image) _image = Object().GetComponent<engine::UIImage>();
 }
 
+void UISkinImage::OnFirstFrame() {
+    if (_currentGraphic != _graphic) UISkinComponent::OnFirstFrame();
+}
+
 void UISkinImage::Refresh() {
     UISkinManager* manager = Manager();
     if (!manager || _graphic == UISkin::UISkinGraphic::None) return;

@@ -22,6 +22,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // Only when no refresh has reached it yet (it was made after the choice).
+    void OnFirstFrame() override;
 
 private:
     UISkin::UISkinGraphic _currentGraphic = UISkin::UISkinGraphic::None;
