@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Demo.h"
+#include "debug/SROptions.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Input.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         if (fights && !ctx.options.scriptPath.empty())
             throw std::runtime_error("--autoplay and --script both drive the controls; use one of them");
         GameLaunch::Start(ctx.engine, skipSplash);
+        SROptions::OnStartup();  // after the first scene has loaded
         if (fights) {
             autoplay = std::make_shared<Autoplay>(*fights);
             ctx.engine.GetInput().AddSource(autoplay);

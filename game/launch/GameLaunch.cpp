@@ -1,6 +1,5 @@
 #include "game/launch/GameLaunch.h"
 
-#include "debug/SROptions.h"
 #include "framework/lite/BuildNumberContainer.h"
 #include "framework/lite/LoadGameScene.h"
 #include "game/launch/ContinueKey.h"
@@ -34,5 +33,4 @@ void GameLaunch::Start(engine::Engine& engine, bool skipSplash) {
     MapKeys(engine);
     Halvorn::Lite::Bootstrap::LoadGameScene::SetSkipSplash(skipSplash);
     engine.Scenes().LoadScene(LoaderSceneIndex);
-    SROptions::OnStartup();
 }

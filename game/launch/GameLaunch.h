@@ -4,7 +4,7 @@
 // Start() logs the build number, sets the build list from "build.json"
 // (index 0: the loader scene, index 1: the game scene), starts the ad SDK,
 // maps the keyboard shortcuts, loads build index 0, whose LoadGameScene plays
-// the splash and opens the game scene, and registers the debug options.
+// the splash and opens the game scene.
 // `skipSplash` (the --skip-splash option) goes straight to the game scene.
 //
 // Keyboard shortcuts press the named controls the way a tap would (a held
