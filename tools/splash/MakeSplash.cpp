@@ -67,9 +67,15 @@ void Ring(Renderer& r, Vec2 c, float radius, float width, Color color) {
     r.DrawTriangles(v, idx);
 }
 
+// In thin bands: the software renderer shades one tall quad with a visible step.
 void Backdrop(Renderer& r, Color top, Color bottom) {
-    std::vector<Vertex> v{{{0, 0}, top}, {{kWidth, 0}, top}, {{kWidth, kHeight}, bottom}, {{0, kHeight}, bottom}};
-    r.DrawTriangles(v, std::vector<int>{0, 1, 2, 0, 2, 3});
+    const int bands = 48;
+    for (int i = 0; i < bands; ++i) {
+        const float y0 = kHeight * i / float(bands), y1 = kHeight * (i + 1) / float(bands);
+        const Color c0 = Lerp(top, bottom, i / float(bands)), c1 = Lerp(top, bottom, (i + 1) / float(bands));
+        std::vector<Vertex> v{{{0, y0}, c0}, {{kWidth, y0}, c0}, {{kWidth, y1}, c1}, {{0, y1}, c1}};
+        r.DrawTriangles(v, std::vector<int>{0, 1, 2, 0, 2, 3});
+    }
 }
 
 void CenteredText(Renderer& r, const std::string& text, int size, float y, Color color, float scale = 1) {
