@@ -73,6 +73,8 @@ const DebugOption* OptionsPanel::Find(const std::string& name) {
 }
 
 void OptionsPanel::Draw(const std::vector<DebugOption>& options) {
+    // Wide enough for the longest names; the tester may resize it.
+    ImGui::SetWindowSize(ImVec2(360, 0), ImGuiCond_FirstUseEver);
     for (const Group& g : Arrange(options)) {
         if (!ImGui::CollapsingHeader(g.category.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) continue;
         ImGui::PushID(g.category.c_str());
@@ -85,6 +87,7 @@ void OptionsPanel::Draw(const std::vector<DebugOption>& options) {
                 case DebugOption::Kind::Int: {
                     int v = o->getInt ? o->getInt() : 0;
                     if (o->setInt) {
+                        ImGui::SetNextItemWidth(110);
                         if (ImGui::InputInt(o->name.c_str(), &v)) o->setInt(v);
                     } else {
                         ImGui::Text("%s: %d", o->name.c_str(), v);
