@@ -42,9 +42,10 @@ Json ToJson(const RemoteValue& v) {
 
 // The values of a document of name -> value; nullopt (with `problem`) when
 // it is missing or not such an object.
-std::optional<RemoteValues> ReadDocument(const std::string& path, std::string& problem) {
+std::optional<RemoteValues> ReadDocument(const std::string& path, std::string& problem, bool& missing) {
     try {
         if (!Storage::FileExists(path)) {
+            missing = true;
             problem = "no document at " + path;
             return std::nullopt;
         }
@@ -82,20 +83,24 @@ void WriteCache(const RemoteValues& values) {
 void Fetch() {
     const std::string folder = WendrelRemoteConfig::SettingsFolder();
     std::string problem;
-    if (auto fetched = ReadDocument(folder + "/" + WendrelRemoteConfig::DocumentName, problem)) {
+    bool missing = false;
+    if (auto fetched = ReadDocument(folder + "/" + WendrelRemoteConfig::DocumentName, problem, missing)) {
         S().merged = Merge(S().defaults, *fetched);
         WriteCache(*fetched);
         Log::Info("Remote config: fetched " + std::to_string(fetched->size()) + " parameters");
         return;
     }
+    // No document at all is the usual local case; a broken one deserves a warning.
+    const LogLevel level = missing ? LogLevel::Info : LogLevel::Warning;
     std::string cacheProblem;
-    if (auto cached = ReadDocument(folder + "/" + WendrelRemoteConfig::CacheName, cacheProblem)) {
+    bool cacheMissing = false;
+    if (auto cached = ReadDocument(folder + "/" + WendrelRemoteConfig::CacheName, cacheProblem, cacheMissing)) {
         S().merged = Merge(S().defaults, *cached);
-        Log::Warning("Remote config: fetch failed (" + problem + "); using the cached values");
+        Log::Write(level, "Remote config: fetch failed (" + problem + "); using the cached values");
         return;
     }
     S().merged = S().defaults;
-    Log::Warning("Remote config: fetch failed (" + problem + "); using the default values");
+    Log::Write(level, "Remote config: fetch failed (" + problem + "); using the default values");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/io/Storage.h"
+#include "platform/render/Font.h"
 
 void FontABConfig::Apply(const engine::RemoteValues& parameters) {
     const Match m = MatchIndex(parameters, _keywords.size(), [this](std::size_t i) {
@@ -19,6 +21,10 @@ void FontABConfig::Apply(const engine::RemoteValues& parameters) {
 
 void FontABConfig::ChangeAllFonts(const std::string& font) {
     if (font.empty()) return;  // an entry without a font leaves the authored ones
+    if (!engine::Storage::FileExists(engine::Font::ResolvePath(font))) {
+        engine::Log::Warning("Font AB candidate not found: " + font + "; the texts keep their fonts", &Object());
+        return;
+    }
     for (auto& text : _changeableFonts)
         if (text) text->SetFont(font);
 }

@@ -53,7 +53,7 @@ TEST_F(WendrelRemoteConfigTest, FailureCallsBackOnceWithTheDefaultsOrTheCachedAn
         LogCapture log;
         EXPECT_EQ(FetchAndCount(), 1);  // no document
         EXPECT_EQ(WendrelRemoteConfig::GetValuesDictionary()->at("new_ui"), RemoteValue(1));
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "using the default values"));
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "using the default values")) << "no document is the usual case";
     }
     WriteRemote(R"({"new_ui": 2})");
     EXPECT_EQ(FetchAndCount(), 1);

@@ -114,4 +114,14 @@ TEST_F(ABManagerTest, AnAbsentMapIsLoggedAndThePreviousOneAppliedAgain) {
     EXPECT_EQ(manager->CurrentSkin(), std::vector<UISkinManager::SkinPtr>{fresh});
 }
 
+TEST_F(ABManagerTest, AFontCandidateThatIsNotThereLeavesTheTextsFonts) {
+    title->SetFont("latin");
+    fonts->_keywords = {{"new_ui", 1, "/no/such/font.ttf"}};
+    LogCapture log;
+    StartManager();
+    Frames(2);
+    EXPECT_EQ(title->FontName(), "latin");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Font AB candidate not found: /no/such/font.ttf"));
+}
+
 }  // namespace
