@@ -64,7 +64,21 @@ void VideoPlayer::Draw(Renderer& renderer, const UIDrawArgs& args) {
         _texture = renderer.CreateTexture(_frame);
         _frameIsNew = false;
     }
-    if (_texture) renderer.DrawTexture(*_texture, args.screenRect, DrawColor());
+    if (!_texture) return;
+    // Fills the rectangle without distorting the picture: the clip's overflow
+    // on one axis is cut off evenly on both sides.
+    const RectF dest = args.screenRect;
+    const float tw = static_cast<float>(_texture->Width()), th = static_cast<float>(_texture->Height());
+    if (dest.w <= 0 || dest.h <= 0 || tw <= 0 || th <= 0) return;
+    RectF source{0, 0, tw, th};
+    if (tw / th > dest.w / dest.h) {
+        source.w = th * dest.w / dest.h;
+        source.x = (tw - source.w) / 2;
+    } else {
+        source.h = tw * dest.h / dest.w;
+        source.y = (th - source.h) / 2;
+    }
+    renderer.DrawTexture(*_texture, dest, DrawColor(), source);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // VideoPlayer: a UI element that plays a video clip (Ogg Theora) over its
-// rectangle, on the real clock, so a paused game does not stop it.
+// rectangle (filled, keeping the clip's proportions), on the real clock, so a
+// paused game does not stop it.
 //
 // Play() opens `_clip` (a path under the content folder, or an absolute path)
 // and shows its first frame at once; it then advances with real time and,
