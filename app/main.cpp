@@ -1,5 +1,6 @@
-// The game executable. By default it starts the game (the loader scene, then
-// the game scene); `--demo` shows the engine demo instead, and
+// The game executable. By default it starts the game (the loader scene with
+// its splash clip, then the game scene; `--skip-splash` goes straight to the
+// game scene); `--demo` shows the engine demo instead, and
 // `--autoplay N` lets a bot play N fights (see game/autoplay/Autoplay.h),
 // then prints its summary and exits: 0, or 1 when an error line was logged.
 #include <algorithm>
