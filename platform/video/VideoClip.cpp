@@ -92,6 +92,12 @@ std::unique_ptr<VideoClip> VideoClip::Open(const std::string& path, std::string&
         problem = path + " is not a Theora clip";
         return nullptr;
     }
+    // A damaged header must not make us allocate gigabytes of frame.
+    if (s->info.pic_width == 0 || s->info.pic_height == 0 || s->info.pic_width > MaxSide ||
+        s->info.pic_height > MaxSide) {
+        problem = path + " has a picture size outside 1.." + std::to_string(MaxSide);
+        return nullptr;
+    }
     s->decoder = th_decode_alloc(&s->info, s->setup);
     if (!s->decoder) {
         problem = path + " has headers the decoder refuses";

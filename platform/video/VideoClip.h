@@ -12,6 +12,8 @@ namespace engine {
 
 class VideoClip {
 public:
+    static constexpr unsigned MaxSide = 4096;  // larger pictures are refused
+
     static std::unique_ptr<VideoClip> Open(const std::string& path, std::string& problem);
     ~VideoClip();
     VideoClip(const VideoClip&) = delete;

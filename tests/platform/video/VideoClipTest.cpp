@@ -38,10 +38,14 @@ TEST_F(VideoClipTest, FramesComeBackInOrderWithTheirSizeRateAndColours) {
     EXPECT_FALSE(clip->NextFrame(frame)) << "the end stays the end";
 }
 
-TEST_F(VideoClipTest, MissingEmptyOrForeignFilesDoNotOpen) {
+TEST_F(VideoClipTest, MissingEmptyForeignOrOversizedFilesDoNotOpen) {
     Storage::WriteAllText(DataDir() + "/empty.ogv", "");
     Storage::WriteAllText(DataDir() + "/text.ogv", std::string(5000, 'x'));
-    for (const char* name : {"/missing.ogv", "/empty.ogv", "/text.ogv"}) {
+    {
+        VideoEncoder wide(DataDir() + "/wide.ogv", VideoClip::MaxSide + 2, 2, 10, 10);
+        wide.AddFrame(Image(VideoClip::MaxSide + 2, 2));
+    }
+    for (const char* name : {"/missing.ogv", "/empty.ogv", "/text.ogv", "/wide.ogv"}) {
         SCOPED_TRACE(name);
         std::string problem;
         EXPECT_EQ(VideoClip::Open(DataDir() + name, problem), nullptr);
