@@ -13,6 +13,7 @@ PACKAGES=(
   libtheora-dev libogg-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  clang util-linux
   openjdk-17-jdk-headless
 )
 

@@ -1,11 +1,12 @@
 #pragma once
 // GameLaunch: what the executable does to start the game.
 //
-// Start() logs the build number, sets the build list from "build.json"
+// Start() logs the build number, removes the temporary files that saves
+// interrupted by a kill left behind, sets the build list from "build.json"
 // (index 0: the loader scene, index 1: the game scene), starts the ad SDK,
-// maps the keyboard shortcuts, loads build index 0, whose LoadGameScene plays
-// the splash and opens the game scene.
-// `skipSplash` (the --skip-splash option) goes straight to the game scene.
+// maps the keyboard shortcuts and loads build index 0, whose LoadGameScene
+// plays the splash and opens the game scene. `skipSplash` (the --skip-splash
+// option) goes straight to the game scene.
 //
 // Keyboard shortcuts press the named controls the way a tap would (a held
 // key holds the control): A, F, I the signs; Space and Z attack; X and Left
@@ -30,6 +31,7 @@ public:
     static constexpr const char* SkipSplashOption = "--skip-splash";
 
     static void Start(engine::Engine& engine, bool skipSplash = false);
+    static void RemoveLeftoversOfInterruptedSaves();
     // The fixed shortcuts (key, control name); Return is routed by ContinueKey.
     static std::vector<std::pair<engine::Key, std::string>> Shortcuts();
     static void MapKeys(engine::Engine& engine);

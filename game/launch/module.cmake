@@ -3,4 +3,4 @@
 # camera's cut between arenas.
 zan_module(zan_game_launch
   DEPS zan_platform_core zan_platform_content zan_platform_ui zan_platform_sdk zan_platform_cameras
-  PRIVATE_DEPS zan_services_analytics zan_framework_lite)
+  PRIVATE_DEPS zan_services_analytics zan_framework_lite zan_game_flow)

@@ -10,6 +10,7 @@
 #include "game/ui/FailUI.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/IntroUI.h"
+#include "game/ui/SaveProblemNotice.h"
 #include "game/ui/WinUI.h"
 #include "game/ui/ZanFightUI.h"
 #include "game/ui/ZanMoneyDisplay.h"
@@ -76,6 +77,10 @@ ZAN_REGISTER_TYPES {
         .Field("attackButton", &CombatUI::attackButton)
         .Field("specialButton", &CombatUI::specialButton);
     RegisterComponent<ZanMoneyDisplay>("ZanMoneyDisplay").Field("_text", &ZanMoneyDisplay::_text);
+
+    RegisterComponent<SaveProblemNotice>("SaveProblemNotice")
+        .Field("_panel", &SaveProblemNotice::_panel)
+        .Field("_showSeconds", &SaveProblemNotice::_showSeconds);
 
     RegisterComponent<AdSimulatorScreen>("AdSimulatorScreen")
         .Field("_panel", &AdSimulatorScreen::_panel)
