@@ -22,9 +22,12 @@ std::vector<std::pair<engine::Key, std::string>> GameLaunch::Shortcuts() {
 
 std::vector<std::string> GameLaunch::ContinueButtons() { return {"PlayButton", "NextButton", "RetryButton"}; }
 
+std::vector<std::string> GameLaunch::BackButtons() { return {"DialogSkipButton", "BootcampCloseButton"}; }
+
 void GameLaunch::MapKeys(engine::Engine& engine) {
     for (auto& [key, name] : Shortcuts()) engine::UI::MapKey(key, name);
     ContinueKey::Install(engine, engine::Key::Return, ContinueButtons());
+    ContinueKey::Install(engine, engine::Key::Escape, BackButtons());
 }
 
 void GameLaunch::RemoveLeftoversOfInterruptedSaves() {

@@ -32,9 +32,11 @@ public:
 
     static void Start(engine::Engine& engine, bool skipSplash = false);
     static void RemoveLeftoversOfInterruptedSaves();
-    // The fixed shortcuts (key, control name); Return is routed by ContinueKey.
+    // The fixed shortcuts (key, control name); Return and Escape are routed by ContinueKey.
     static std::vector<std::pair<engine::Key, std::string>> Shortcuts();
     static void MapKeys(engine::Engine& engine);
     // The buttons Return presses, in order of preference.
     static std::vector<std::string> ContinueButtons();
+    // The buttons Escape presses: the unlock dialog's skip, the roster's close.
+    static std::vector<std::string> BackButtons();
 };

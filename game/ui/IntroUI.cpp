@@ -71,7 +71,7 @@ void IntroUI::Show() {
 
 void IntroUI::OnClick() {
     Hide();
-    UITutorial::ProgressIfState(FtueState::Start);
+    UITutorial::ProgressInState(FtueState::Start);
     // One start per showing: a second tap while the screen closes would
     // start the level's fight twice.
     if (auto start = std::exchange(_gameStartCallback, nullptr)) start();
