@@ -57,11 +57,15 @@ TEST_F(SingletonTest, SingletonBehaviourMakesOneInstanceOnDemandAndDestroysDupli
     EXPECT_EQ(WholeObject::Instance(), &first);
     EXPECT_NE(first.Object().GetScene(), &Eng().Scenes().PersistentScene()) << "not persistent";
 
+    Ref<WholeObject> gone(&first);
     Destroy(&first.Object());
     Frames(1);
+    EXPECT_FALSE(gone);
+    // A new one is made on demand (its address may be the old one's: compare lives, not pointers).
     WholeObject* remade = WholeObject::Instance();
     ASSERT_NE(remade, nullptr);
-    EXPECT_NE(remade, &first);
+    EXPECT_FALSE(remade->IsDestroyed());
+    EXPECT_EQ(remade->Object().Name(), "<(anonymous namespace)::WholeObject>");
 }
 
 TEST_F(SingletonTest, SingletonBehaviourStopsCreatingOnceTheApplicationQuits) {
