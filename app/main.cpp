@@ -1,5 +1,6 @@
-// The game executable. By default it starts the game (the loader scene, then
-// the game scene); `--demo` shows the engine demo instead, and
+// The game executable. By default it starts the game (the loader scene with
+// its splash clip, then the game scene; `--skip-splash` goes straight to the
+// game scene); `--demo` shows the engine demo instead, and
 // `--autoplay N` lets a bot play N fights (see game/autoplay/Autoplay.h),
 // then prints its summary and exits: 0, or 1 when an error line was logged.
 // `--autoplay-no-upgrades` keeps the bot out of the Bootcamp.
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/Demo.h"
+#include "debug/SROptions.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/CoinLedger.h"
 #include "game/launch/GameLaunch.h"
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     std::optional<CoinLedger> ledger;
     int exitCode = engine::Runner::Main(argc, argv, [&](engine::RunContext& ctx) {
         const bool demo = ctx.options.TakeFlag("--demo");
+        const bool skipSplash = ctx.options.TakeFlag(GameLaunch::SkipSplashOption);
         const bool noUpgrades = ctx.options.TakeFlag("--autoplay-no-upgrades");
         if (noUpgrades && !fights) engine::Log::Warning("--autoplay-no-upgrades without --autoplay: ignored");
         RemoveAutoplay(ctx.options.rest);
@@ -72,7 +75,8 @@ int main(int argc, char** argv) {
         }
         if (fights && !ctx.options.scriptPath.empty())
             throw std::runtime_error("--autoplay and --script both drive the controls; use one of them");
-        GameLaunch::Start(ctx.engine);
+        GameLaunch::Start(ctx.engine, skipSplash);
+        SROptions::OnStartup();  // after the first scene has loaded
         if (fights) {
             Autoplay::Options options;
             options.upgrades = !noUpgrades;

@@ -11,6 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libimgui-dev libtweeny-dev
+  libtheora-dev libogg-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
   clang util-linux
