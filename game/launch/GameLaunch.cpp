@@ -1,24 +1,14 @@
 #include "game/launch/GameLaunch.h"
 
-#include "game/launch/ContinueKey.h"
+#include "game/controls/KeyBindings.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/sdk/WendrelMax.h"
 #include "platform/ui/UI.h"
 
-std::vector<std::pair<engine::Key, std::string>> GameLaunch::Shortcuts() {
-    using engine::Key;
-    return {{Key::A, "SignA"},           {Key::F, "SignF"},           {Key::I, "SignI"},
-            {Key::Space, "AttackButton"}, {Key::Z, "AttackButton"},    {Key::X, "DefendButton"},
-            {Key::LeftShift, "DefendButton"}, {Key::E, "SpecialButton"}};
-}
-
-std::vector<std::string> GameLaunch::ContinueButtons() { return {"PlayButton", "NextButton", "RetryButton"}; }
-
 void GameLaunch::MapKeys(engine::Engine& engine) {
-    for (auto& [key, name] : Shortcuts()) engine::UI::MapKey(key, name);
-    ContinueKey::Install(engine, engine::Key::Return, ContinueButtons());
+    KeyBindings::Install(engine, engine::Content::LoadAsset<BindingTable>(ControlsPath));
 }
 
 void GameLaunch::Start(engine::Engine& engine) {

@@ -1,5 +1,6 @@
 #pragma once
-// Input: keys and the pointer (mouse or one touch), as of this frame.
+// Input: keys, game controller buttons and the pointer (mouse or one touch),
+// as of this frame.
 // Backends (the window, scripted runs, tests) feed events between frames;
 // "down"/"up" flags hold for the frame that follows and are cleared at its end.
 #include <array>
@@ -20,12 +21,18 @@ enum class Key {
     Left, Right, Up, Down,
     LeftShift, RightShift, LeftCtrl, RightCtrl,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    // Game controller buttons, by their place on a standard pad (A is the
+    // bottom face button); the window feeds them like keys.
+    PadA, PadB, PadX, PadY, PadBack, PadGuide, PadStart, PadLeftStick, PadRightStick,
+    PadLeftShoulder, PadRightShoulder, PadUp, PadDown, PadLeft, PadRight,
     Count
 };
 
-// "A", "Space", "F1", "Backquote"... ; Key::None when unknown.
+// "A", "Space", "F1", "Backquote", "PadA"... ; Key::None when unknown.
 Key KeyFromName(const std::string& name);
 std::string KeyName(Key key);
+// A game controller button rather than a keyboard key.
+bool IsPadButton(Key key);
 
 // Something that feeds input at the start of every frame (a script, a bot).
 class InputSource {
