@@ -67,6 +67,8 @@ bool Audio::Open() {
     }
     Mix_AllocateChannels(16);
     s.open = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    Log::Info(std::string("Audio on the ") + (driver ? driver : "unknown") + " driver");
     ApplyVolumes();
     // Music chosen while silent starts now.
     if (!s.musicPath.empty()) {
