@@ -123,9 +123,19 @@ bool SavedValueCodec<SavedIntDictionary>::Read(const std::string& text, SavedInt
 
 std::string SavedValue<void>::ContextPath() { return Storage::PersistentDataPath() + "/" + context; }
 
+namespace {
+engine::Signal<>& ResetSignal() {
+    static engine::Signal<> s;
+    return s;
+}
+}  // namespace
+
+engine::Event<>& SavedValue<void>::WasReset() { return ResetSignal(); }
+
 void SavedValue<void>::Reset() {
     const std::string path = ContextPath();
     if (Storage::DirectoryExists(path)) Storage::DeleteDirectory(path);
+    ResetSignal()();
 }
 
 std::string SavedValue<void>::PathOf(const std::string& id) { return ContextPath() + "/" + id; }

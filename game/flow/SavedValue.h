@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "game/flow/IReadonlySavedValue.h"
+#include "platform/core/Event.h"
 
 // Converts values to and from their file text; defined in SavedValue.cpp for
 // the supported types only.
@@ -58,8 +59,12 @@ public:
     static inline std::string context = "save3";
     // Persistent data folder + "/" + context.
     static std::string ContextPath();
-    // Deletes the folder with every saved value in it, if it exists. Notifies nobody.
+    // Deletes the folder with every saved value in it, if it exists, then
+    // raises WasReset. No saved value's observers are told.
     static void Reset();
+    // Raised after every Reset, synchronously, to listeners in the order they
+    // connected: for whoever must put back what a new player starts with.
+    static engine::Event<>& WasReset();
 
 protected:
     static std::string PathOf(const std::string& id);

@@ -70,11 +70,14 @@ void IntroUI::Show() {
 }
 
 void IntroUI::OnClick() {
+    // One start per showing: a second tap while the screen closes is
+    // ignored. The callback itself is kept, since the screen may be shown
+    // again by the global state (a reload) without a new one being handed
+    // over, and play must still start the level then.
+    if (!IsShown()) return;
     Hide();
     UITutorial::ProgressIfState(FtueState::Start);
-    // One start per showing: a second tap while the screen closes would
-    // start the level's fight twice.
-    if (auto start = std::exchange(_gameStartCallback, nullptr)) start();
+    if (_gameStartCallback) _gameStartCallback();
 }
 
 void IntroUI::OpenStore() {

@@ -1,8 +1,8 @@
 #pragma once
 // IntroUI: the screen before each level: the play button, the shop button
 // and the coin field. The level flow raises ShowIntroScreen with the callback
-// that starts the level; the screen shows and calls it (once) when the
-// player taps play.
+// that starts the level; the screen shows and calls it when the player taps
+// play (once per showing; it is kept for the next showing).
 #include <functional>
 
 #include "game/composition/GameStateService.h"

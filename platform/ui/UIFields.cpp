@@ -5,6 +5,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
 namespace engine {
@@ -95,6 +96,14 @@ struct ToggleFields {
     }
 };
 
+struct SliderFields {
+    static void Register() {
+        auto b = RegisterComponent<Slider>("Slider");
+        SelectableFields::Add(b);
+        b.Field("_value", &Slider::_value).Field("_fill", &Slider::_fill).Field("_handle", &Slider::_handle);
+    }
+};
+
 }  // namespace engine
 
 ZAN_REGISTER_TYPES {
@@ -106,6 +115,7 @@ ZAN_REGISTER_TYPES {
     auto button = RegisterComponent<Button>("Button");
     SelectableFields::Add(button);
     ToggleFields::Register();
+    SliderFields::Register();
 }
 
 namespace engine {

@@ -30,6 +30,24 @@ TEST_F(IntroUITest, WaitsForPlayThenStartsTheLevelOnce) {
     EXPECT_FALSE(intro->Object().ActiveSelf());
 }
 
+TEST_F(IntroUITest, AReloadWhileTheWinScreenIsUpLeavesPlayWorking) {
+    // The debug keys that reload the game send the global state round
+    // Reload to Intro: the intro shows again without a new start handed over.
+    Build();
+    Seconds(0.6);
+    TapControl("PlayButton");
+    WinFight();
+    Seconds(2.6);
+    ASSERT_TRUE(win->IsShown());
+    state.SetValue(GameState::Reload);
+    state.SetValue(GameState::Intro);
+    Seconds(0.6);
+    EXPECT_FALSE(win->Object().ActiveSelf());
+    ASSERT_TRUE(Shown("PlayButton"));
+    TapControl("PlayButton");
+    EXPECT_EQ(summons, 2) << "play starts a fight again";
+}
+
 TEST_F(IntroUITest, TheCoinFieldFollowsThePlayersCoins) {
     Build();
     ZanPlayerData::GiveMoney(55);

@@ -23,6 +23,27 @@ TEST_F(ZanUIManagerTest, StartsWithTheWinAndFailScreensHiddenAndTheRosterClosed)
     EXPECT_TRUE(intro->IsShown());
 }
 
+TEST_F(ZanUIManagerTest, InTheFirstSecondNoHiddenScreenShowsAndPlayIsReachableWheneverItIsDrawn) {
+    Build();
+    int drawnFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        EXPECT_FALSE(win->Object().ActiveInHierarchy()) << "the win screen is drawn at frame " << frame;
+        EXPECT_FALSE(fail->Object().ActiveInHierarchy()) << "the fail screen is drawn at frame " << frame;
+        Button* play = UI::FindButton("PlayButton");
+        ASSERT_NE(play, nullptr);
+        const RectF r = play->GetComponent<RectTransform>()->ScreenRect();
+        if (play->IsInteractable() && r.w >= 1 && r.h >= 1) {
+            ++drawnFrames;
+            Graphic* hit = UI::Raycast(UI::ScreenCentre(*play));
+            ASSERT_NE(hit, nullptr) << "frame " << frame;
+            EXPECT_EQ(hit->GetComponentInParent<Button>(), play)
+                << "frame " << frame << ": '" << hit->Object().Path() << "' is over PLAY";
+        }
+        Frames(1);
+    }
+    EXPECT_GT(drawnFrames, 20) << "PLAY is up well within the first second";
+}
+
 TEST_F(ZanUIManagerTest, TheRosterAndTheIntroSwapPlaces) {
     ScriptedTutorial tutorial(FtueState::WaitForEnterShop);
     Build();
