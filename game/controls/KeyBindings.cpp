@@ -23,7 +23,6 @@ struct State {
     std::map<Key, std::string> mapped;             // what this system mapped each key to
     std::string capturing;
     std::function<void(const KeyBindings::Result&)> captured;
-    bool modal = false;
     std::weak_ptr<int> hookAlive;
 };
 
@@ -130,12 +129,14 @@ void Map(Key key, const std::string& name) {
     s.mapped[key] = name;
 }
 
-engine::Selectable* Offered(const std::string& name, const std::vector<engine::Selectable*>& topmost) {
-    if (!S().modal) {
+// The control a key may press: any shown one, or under a modal canvas only
+// one of that canvas.
+engine::Selectable* Offered(const std::string& name, const std::vector<engine::Selectable*>& front) {
+    if (!engine::UI::ModalCanvas()) {
         engine::Selectable* s = engine::UI::FindSelectable(name);
         return s && s->IsInteractable() ? s : nullptr;
     }
-    for (engine::Selectable* s : topmost)
+    for (engine::Selectable* s : front)
         if (s->Object().Name() == name) return s;
     return nullptr;
 }
@@ -163,7 +164,6 @@ void KeyBindings::Uninstall() {
     s.table.reset();
     s.capturing.clear();
     s.captured = nullptr;
-    s.modal = false;
 }
 
 const BindingTable* KeyBindings::Table() { return S().table.get(); }
@@ -185,7 +185,7 @@ void KeyBindings::Update(const engine::Input& input) {
         }
     }
 
-    auto topmost = engine::UI::TopmostSelectables();
+    auto front = engine::UI::TopmostSelectables();
     engine::Selectable* focused = engine::UIFocus::Focused();
     auto routes = Routes();
     // Keys no longer bound (remapped away) let go of their control.
@@ -198,7 +198,7 @@ void KeyBindings::Update(const engine::Input& input) {
             target = focused->Object().Name();
         } else {
             for (const std::string& name : controls)
-                if (Offered(name, topmost)) {
+                if (Offered(name, front)) {
                     target = name;
                     break;
                 }
@@ -283,5 +283,3 @@ void KeyBindings::CancelCapture() {
 }
 
 bool KeyBindings::Capturing() { return !S().capturing.empty(); }
-
-void KeyBindings::SetModal(bool modal) { S().modal = modal; }

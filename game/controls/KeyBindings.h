@@ -14,8 +14,8 @@
 // unknown, reserved or already another action's is ignored with a warning
 // and the action keeps its default keys.
 //
-// While modal (the controls screen is open) keys reach only the controls of
-// the topmost screen, so nothing behind it is pressed.
+// While the UI has a modal canvas (the pause menu, the controls page) keys
+// press only its controls, so nothing behind it is worked.
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +62,4 @@ public:
     static void Capture(const std::string& action, std::function<void(const Result&)> done);
     static void CancelCapture();
     static bool Capturing();
-
-    static void SetModal(bool modal);
 };

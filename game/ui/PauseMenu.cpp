@@ -2,6 +2,7 @@
 
 #include "framework/vvutils/TimeManager.h"
 #include "game/ui/Bootcamp.h"
+#include "game/ui/ControlsScreen.h"
 #include "game/ui/ZanUIManager.h"
 #include "platform/core/AppFocus.h"
 #include "platform/core/Engine.h"
@@ -92,6 +93,11 @@ void PauseMenu::Close() {
 }
 
 void PauseMenu::Back() {
+    // The controls page sits on the menu: back leaves the page first.
+    if (ControlsScreen* page = ControlsScreen::Instance(); page && page->IsOpen()) {
+        page->Close();
+        return;
+    }
     if (!_open) {
         ZanUIManager* manager = ZanUIManager::Instance();
         Bootcamp* bootcamp = manager ? manager->_bootcamp.Get() : nullptr;

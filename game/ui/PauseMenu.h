@@ -53,7 +53,7 @@ public:
     void Close();
     void Toggle() { IsOpen() ? Close() : Open(); }
     bool IsOpen() const { return _open; }
-    // Escape or a gamepad's back: closes the Bootcamp if open, else toggles.
+    // Escape: closes the controls page or the Bootcamp if open, else toggles.
     void Back();
     void Quit();
     void OnFocusChanged(bool focused);

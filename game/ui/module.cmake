@@ -6,7 +6,7 @@
 zan_module(zan_game_ui
   DEPS zan_game_ui_widgets zan_game_combat zan_game_flow zan_game_summoning zan_framework_tasks
        zan_services_ads zan_platform_sdk zan_platform_ui zan_platform_tween zan_platform_reactive
-       zan_platform_content zan_platform_di zan_framework_vvutils zan_services_haptics)
+       zan_platform_content zan_platform_di zan_framework_vvutils zan_services_haptics zan_game_controls)
 
 # The tests load the authored screens, which place the haptics toggle: link
 # the haptics module whole so its content registrations are kept (no test

@@ -124,6 +124,15 @@ Toggle* UI::FindToggle(const std::string& name) { return FindShown<Toggle>(name)
 Selectable* UI::FindSelectable(const std::string& name) { return FindShown<Selectable>(name); }
 
 std::vector<Selectable*> UI::TopmostSelectables() {
+    if (Canvas* modal = gModal.Get()) {
+        std::vector<Selectable*> found;
+        auto visit = [&](const SceneObject& o) {
+            for (Selectable* s : o.GetComponents<Selectable>())
+                if (s->IsInteractable()) found.push_back(s);
+        };
+        VisitShown(modal->Object(), visit);
+        return found;
+    }
     auto canvases = Canvas::RootCanvasesInOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         std::vector<Selectable*> found;

@@ -23,6 +23,7 @@ protected:
     ~KeyBindingsTest() override {
         KeyBindings::Uninstall();
         engine::UIFocus::Clear();
+        engine::UI::SetModalCanvas(nullptr);
     }
     void Install() { KeyBindings::Install(Eng(), engine::Content::LoadAsset<BindingTable>("input/Controls")); }
 
@@ -153,13 +154,13 @@ TEST_F(KeyBindingsTest, TheDpadMovesAVisibleFocusThatConfirmPresses) {
     EXPECT_EQ(engine::UIFocus::Focused(), nullptr) << "a hidden control loses the focus";
 }
 
-TEST_F(KeyBindingsTest, WhileModalKeysReachOnlyTheTopmostScreen) {
+TEST_F(KeyBindingsTest, UnderAModalCanvasKeysReachOnlyItsControls) {
     auto& hud = MakeCanvas("Hud", 0);
     ButtonRecorder attack(MakeButton("AttackButton", hud));
     auto& dialog = MakeCanvas("Dialog", 10);
     ButtonRecorder back(MakeButton("ControlsBackButton", dialog));
     Frames(1);
-    KeyBindings::SetModal(true);
+    engine::UI::SetModalCanvas(dialog.GetComponent<engine::Canvas>());
     TapKey(Key::Space);
     TapKey(Key::PadB);
     EXPECT_EQ(attack.events, "");
