@@ -157,6 +157,7 @@ void KeyBindings::Install(engine::Engine& engine, std::shared_ptr<const BindingT
 }
 
 void KeyBindings::Uninstall() {
+    CancelCapture();
     State& s = S();
     for (auto& [key, name] : s.mapped) engine::UI::UnmapKey(key);
     s.mapped.clear();
@@ -171,20 +172,6 @@ const BindingTable* KeyBindings::Table() { return S().table.get(); }
 void KeyBindings::Update(const engine::Input& input) {
     State& s = S();
     if (!s.table) return;
-    if (!s.capturing.empty()) {
-        for (int i = static_cast<int>(Key::None) + 1; i < static_cast<int>(Key::Count); ++i) {
-            Key k = static_cast<Key>(i);
-            if (engine::IsPadButton(k) || !input.GetKeyDown(k)) continue;
-            std::string action = std::exchange(s.capturing, {});
-            auto done = std::exchange(s.captured, nullptr);
-            Result r = Remap(action, k);
-            if (done) done(r);
-            // The key that was captured does nothing else.
-            for (auto& [key, name] : std::map<Key, std::string>(s.mapped)) Map(key, {});
-            return;
-        }
-    }
-
     auto front = engine::UI::TopmostSelectables();
     engine::Selectable* focused = engine::UIFocus::Focused();
     auto routes = Routes();
@@ -273,13 +260,29 @@ void KeyBindings::ResetToDefaults() {
 }
 
 void KeyBindings::Capture(const std::string& action, std::function<void(const Result&)> done) {
-    S().capturing = action;
-    S().captured = std::move(done);
+    State& s = S();
+    s.capturing = action;
+    s.captured = std::move(done);
+    if (!engine::Engine::Exists()) return;
+    // Taken as it is fed, before any component or tool sees it: a debug key
+    // pressed here is refused and does nothing else either.
+    engine::Engine::Current().GetInput().SetCapture([](Key k) {
+        if (engine::IsPadButton(k)) return false;  // the gamepad still works the page
+        State& st = S();
+        std::string action = std::exchange(st.capturing, {});
+        auto done = std::exchange(st.captured, nullptr);
+        if (engine::Engine::Exists()) engine::Engine::Current().GetInput().SetCapture(nullptr);
+        Result r = Remap(action, k);
+        if (!r.accepted) engine::Log::Info("Controls: " + engine::KeyName(k) + " refused for " + action + ": " + r.message);
+        if (done) done(r);
+        return true;
+    });
 }
 
 void KeyBindings::CancelCapture() {
     S().capturing.clear();
     S().captured = nullptr;
+    if (engine::Engine::Exists()) engine::Engine::Current().GetInput().SetCapture(nullptr);
 }
 
 bool KeyBindings::Capturing() { return !S().capturing.empty(); }

@@ -57,8 +57,10 @@ public:
     // Every action back to its default keys (saved).
     static void ResetToDefaults();
 
-    // The next keyboard key pressed goes to Remap(action) instead of the
-    // game; `done` gets the result. A new capture replaces an old one.
+    // The next keyboard key pressed goes to Remap(action) and nowhere else
+    // (not even the debug keys see it; Input::SetCapture); `done` gets the
+    // result. Gamepad buttons keep working the page. A new capture replaces
+    // an old one.
     static void Capture(const std::string& action, std::function<void(const Result&)> done);
     static void CancelCapture();
     static bool Capturing();

@@ -41,6 +41,10 @@ bool Input::AnyKeyDown() const { return std::any_of(_down.begin(), _down.end(), 
 
 void Input::PressKey(Key k) {
     if (k == Key::None || k == Key::Count) return;
+    if (!_held[Index(k)] && _capture) {
+        auto capture = _capture;  // it may clear itself
+        if (capture(k)) return;
+    }
     if (!_held[Index(k)]) _down[Index(k)] = true;
     _held[Index(k)] = true;
 }

@@ -60,6 +60,12 @@ public:
     void PressPointer(Vec2 position);
     void ReleasePointer(Vec2 position);
 
+    // While set, every key that goes down is first offered to `capture`; when
+    // it answers true the key is taken: it is neither held nor down for
+    // anyone else, and its release goes unseen. Pad buttons are offered too.
+    void SetCapture(std::function<bool(Key)> capture) { _capture = std::move(capture); }
+    bool Capturing() const { return static_cast<bool>(_capture); }
+
     void AddSource(std::shared_ptr<InputSource> source) { _sources.push_back(std::move(source)); }
     void RemoveSource(const std::shared_ptr<InputSource>& source);
 
@@ -73,6 +79,7 @@ private:
     Vec2 _pointer{};
     bool _pointerHeld = false, _pointerPressed = false, _pointerReleased = false;
     std::vector<std::shared_ptr<InputSource>> _sources;
+    std::function<bool(Key)> _capture;
 };
 
 // Replays input at given frames counted from when it is added; used by
