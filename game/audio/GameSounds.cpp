@@ -64,10 +64,17 @@ void GameSounds::OnCreate() {
     _connections.emplace_back(CombatHooks::HapticCue().Add([this](FightHaptic cue) {
         if (cue == FightHaptic::Summon) Play("Summon", cues->summon);
     }));
-    _connections.emplace_back(ZanFight::SummonRequested().Add([this](const std::shared_ptr<ZanFight::SummonToken>&) {
+    _connections.emplace_back(ZanFight::SummonRequested().Add([this](const std::shared_ptr<ZanFight::SummonToken>& token) {
+        // Once a monster answers, the panel switching its signs back off is
+        // no move of the player's: it stays quiet.
+        engine::Ref<GameSounds> self(this);
+        if (token)
+            token->SummonComplete().Add([self](const engine::TemplateRef&) {
+                if (self) self->_signsOn.clear();
+            });
         _signsOn.clear();
         LevelEnvironment* scenery = Level::EnvironmentInstance();
-        engine::Audio::PlayMusic(scenery ? cues->MusicFor(scenery->Name()) : cues->menuMusic);
+        PlayMusic(scenery ? cues->MusicFor(scenery->Name()) : cues->menuMusic);
     }));
     _connections.emplace_back(ZanFight::FightStarted().Add([this](ZanFight& fight) { OnFightStarted(fight); }));
     _connections.emplace_back(ZanFight::FightEnded().Add([this](ZanFight&) {
@@ -75,14 +82,14 @@ void GameSounds::OnCreate() {
         _player = nullptr;
     }));
     _connections.emplace_back(ZanLevelManager::ShowIntroScreen().Add(
-        [this](const ZanLevelManager::StartCallback&) { engine::Audio::PlayMusic(cues->menuMusic); }));
+        [this](const ZanLevelManager::StartCallback&) { PlayMusic(cues->menuMusic); }));
     _connections.emplace_back(ZanLevelManager::WinScreenRequested().Add([this](ZanFight&) {
         Play("Win", cues->win);
-        engine::Audio::PlayMusic(cues->menuMusic);
+        PlayMusic(cues->menuMusic);
     }));
     _connections.emplace_back(ZanLevelManager::FailScreenRequested().Add([this] {
         Play("Loss", cues->loss);
-        engine::Audio::PlayMusic(cues->menuMusic);
+        PlayMusic(cues->menuMusic);
     }));
     _connections.emplace_back(ZanPlayerData::MoneyChanged().Add([this](int, int change) {
         if (change > 0) Play("Coins", cues->coins);
@@ -144,6 +151,12 @@ void GameSounds::RefreshVolumes() {
 void GameSounds::ToggleMute() {
     engine::Audio::SetMuted(!engine::Audio::Muted());
     engine::Log::Info(engine::Audio::Muted() ? "Sound muted" : "Sound on");
+}
+
+void GameSounds::PlayMusic(const std::string& path) {
+    if (path == engine::Audio::CurrentMusic()) return;
+    engine::Log::Info("Music: " + (path.empty() ? std::string("none") : path));
+    engine::Audio::PlayMusic(path);
 }
 
 void GameSounds::Play(const char* cue, const std::string& path) {

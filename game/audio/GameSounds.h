@@ -17,7 +17,8 @@
 // It reads the saved volumes "volume_master", "volume_music" and
 // "volume_effects" (0..1) a few times a second, so a change made anywhere
 // is heard at once; the Mute action (KeyBindings) silences everything until
-// pressed again. Each effect is also logged as "Sound: <cue>".
+// pressed again. Each effect is also logged as "Sound: <cue>", each change
+// of music as "Music: <path>".
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,7 @@ protected:
 
 private:
     void Play(const char* cue, const std::string& path);
+    void PlayMusic(const std::string& path);
     void Watch(ZanMonster* monster);
     void OnFightStarted(ZanFight& fight);
 
