@@ -4,8 +4,8 @@
 
 using Halvorn::Utils::RandomExtensions;
 
-GaussianRandom::GaussianRandom(float mean, float dev, std::shared_ptr<Halvorn::Utils::Random> random)
-    : random(random ? std::move(random) : std::make_shared<Halvorn::Utils::Random>()), mean(mean), dev(dev) {}
+GaussianRandom::GaussianRandom(float mean_, float dev_, std::shared_ptr<Halvorn::Utils::Random> random_)
+    : random(random_ ? std::move(random_) : std::make_shared<Halvorn::Utils::Random>()), mean(mean_), dev(dev_) {}
 
 float GaussianRandom::Sample() {
     float u = RandomExtensions::NextFloat(*random, 1);

@@ -7,7 +7,7 @@
 class DisposableHandle {
 public:
     DisposableHandle() = default;
-    explicit DisposableHandle(std::function<void()> action) : action(std::move(action)) {}
+    explicit DisposableHandle(std::function<void()> onDispose) : action(std::move(onDispose)) {}
 
     void Dispose() {
         if (action) action();

@@ -188,6 +188,13 @@ void Engine::QueueFirstFrame(Component& c) {
     _firstFrameQueue.emplace_back(&c);
 }
 
+std::size_t Engine::EveryFrameComponentCount() const {
+    std::size_t n = 0;
+    for (const Component* c : _frameList)
+        if (c) ++n;
+    return n;
+}
+
 std::size_t Engine::LiveComponentCount() const {
     std::size_t n = 0;
     for (Scene* s : _scenes->LoadedScenes()) {

@@ -107,6 +107,9 @@ public:
     bool QuitRequested() const { return _quitRequested; }
 
     std::size_t LiveComponentCount() const;
+    // Components the engine calls every frame (OnFrame): only those whose type
+    // overrides it.
+    std::size_t EveryFrameComponentCount() const;
 
 private:
     friend class Component;

@@ -128,9 +128,9 @@ void Load(Kind kind, const std::string& unit) {
     Later(settings.loadSeconds, [kind, unit] {
         UnitState& s = UnitOf(kind, unit);
         s.loading = false;
-        const auto& settings = AdMediationSdk::Settings();
-        bool fails = settings.readiness == AdSimulatorSettings::Readiness::NeverReady ||
-                     (settings.readiness == AdSimulatorSettings::Readiness::Simulated && Draw(settings.loadFailShare));
+        const auto& now = AdMediationSdk::Settings();  // settings may change while the load runs
+        bool fails = now.readiness == AdSimulatorSettings::Readiness::NeverReady ||
+                     (now.readiness == AdSimulatorSettings::Readiness::Simulated && Draw(now.loadFailShare));
         if (fails) {
             AdRaise::LoadFailed(kind, unit, AdErrorCode::NoFill);
         } else {

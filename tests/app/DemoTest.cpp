@@ -78,8 +78,8 @@ TEST(DemoTest, WindowedRunWritesAScreenshotOfTheDemo) {
     ASSERT_TRUE(ReadPng(png, img)) << "not a readable PNG: " << png;
     EXPECT_EQ(img.width, 540);
     EXPECT_EQ(img.height, 960);
-    auto near = [](const unsigned char* p, int r, int g, int b) {
-        return std::abs(p[0] - r) <= 8 && std::abs(p[1] - g) <= 8 && std::abs(p[2] - b) <= 8;
+    auto near = [](const unsigned char* p, int red, int green, int blue) {
+        return std::abs(p[0] - red) <= 8 && std::abs(p[1] - green) <= 8 && std::abs(p[2] - blue) <= 8;
     };
     long button = 0, white = 0, black = 0;
     std::map<int, int> colours;

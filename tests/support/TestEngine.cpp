@@ -35,4 +35,9 @@ EngineTest::~EngineTest() { _engine.reset(); }
 
 void EngineTest::TearDown() { _engine.reset(); }
 
+void EngineTest::RestartEngine() {
+    _engine.reset();
+    _engine = std::make_unique<engine::Engine>();
+}
+
 }  // namespace zan::testing

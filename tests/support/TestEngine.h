@@ -36,6 +36,9 @@ protected:
     // Runs n headless frames of 1/60 s.
     void Frames(int n) { _engine->StepFrames(n); }
     void Seconds(double s) { _engine->StepSeconds(s); }
+    // Ends the engine (with every object and engine-owned hook) and starts a
+    // new one on the same data folder, for tests of what a new engine resets.
+    void RestartEngine();
 
 private:
     TempDir _data;

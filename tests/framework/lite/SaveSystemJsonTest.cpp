@@ -68,7 +68,17 @@ TEST_F(SaveSystemJsonTest, OpeningEmptyExistingFileIsValid) {
     EXPECT_TRUE(store.SavedData().empty());
 }
 
+// "MM/dd/yyyy" of the local date at `t`.
+std::string LocalMonthDayYear(std::time_t t) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buffer[16];
+    std::strftime(buffer, sizeof buffer, "%m/%d/%Y", &local);
+    return buffer;
+}
+
 TEST_F(SaveSystemJsonTest, FileHoldsCompactStringMembersInOrder) {
+    const std::time_t before = std::time(nullptr);
     SaveSystemJson store("Layout", false, nullptr);
     store.SetValue("n", 5);
     store.SetValue("flag", true);
@@ -82,6 +92,9 @@ TEST_F(SaveSystemJsonTest, FileHoldsCompactStringMembersInOrder) {
         std::regex(R"re(\{"n":"5","_timestamp":"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)","_v":"4","flag":"true",)re"
                    R"re("text":"\\"a\\\\\\"bc\\"","bytes":"\\"AQID\\"","list":"\[1,2\]"\})re")))
         << text;
+    // Month first: the date of the write (either side of a midnight passing meanwhile).
+    const std::string date = m[1].str().substr(0, 10);
+    EXPECT_TRUE(date == LocalMonthDayYear(before) || date == LocalMonthDayYear(std::time(nullptr))) << date;
     EXPECT_FALSE(store.IsEmptySave());
 
     // A second instance reads everything back through the file.

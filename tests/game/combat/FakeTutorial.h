@@ -10,7 +10,7 @@ namespace combat_test {
 
 class FakeTutorial : public FightTutorial {
 public:
-    explicit FakeTutorial(FtueState s, bool enabled = true) : state(s), enabled(enabled) { Connect(this); }
+    explicit FakeTutorial(FtueState s, bool on = true) : state(s), enabled(on) { Connect(this); }
     ~FakeTutorial() override { Connect(nullptr); }
     bool Enabled() const override { return enabled; }
     FtueState State() const override { return state; }

@@ -90,6 +90,7 @@ TEST_F(ZanAIEnemyTest, PrefersTheSpecialAndStartsNothingDuringAnAnimation) {
     anim.Hit();
     EXPECT_FLOAT_EQ(player->CurrentHP, 970);
     ai->Tick(engine::Time::GameTime());
+    ASSERT_GE(anim.calls.size(), 5u);
     EXPECT_EQ(anim.calls[4], "normal:1.000000");
 }
 

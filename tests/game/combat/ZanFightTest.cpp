@@ -252,6 +252,19 @@ TEST_F(ZanFightTest, DeathBeforeTheStartKeepsTheFightFromBecomingActive) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(ZanFightTest, ANewSetUpCancelsThePendingStartOfTheLastDuel) {
+    fight->SetupFightScene(arenaA, grub, false);
+    fight->StartSummoning();
+    token->Complete(ember);
+    Seconds(ZanFight::StartDelay / 2);
+    auto other = std::make_shared<Specs>();
+    other->EnemyTemplate = Template("templates/GrubWithAI");
+    fight->SetupFightScene(arenaB, other, false);  // e.g. a retry before the start
+    Seconds(ZanFight::StartDelay);
+    EXPECT_EQ(started, 0) << "the old start must not make the new set-up live";
+    EXPECT_FALSE(fight->Active());
+}
+
 TEST_F(ZanFightTest, RewardIsClaimedOnce) {
     EXPECT_THROW(fight->CurrentReward(), std::logic_error);
     fight->SetupFightScene(arenaA, grub, false);

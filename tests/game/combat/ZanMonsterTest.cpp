@@ -188,6 +188,28 @@ TEST_F(ZanMonsterTest, HitAfterTheTargetIsGoneFailsWithoutConsumingTheAttack) {
     EXPECT_FALSE(player->AttackingAny());
 }
 
+TEST_F(ZanMonsterTest, AnOldTargetsDeathLeavesTheNewTargetAlone) {
+    StartDuel();
+    ZanMonster& other = MakeMonster("Other", enemyTable);
+    other.SetAsMonster(0);
+    other.Activate();
+    player->_showAttackLogs = true;
+    player->ReleaseTarget();
+    {
+        LogCapture log;
+        enemy->Die();
+        EXPECT_FALSE(log.Contains("Ember releasing current target")) << "a released target's death is not heard";
+    }
+    player->Target(&other);
+    ZanMonster& third = MakeMonster("Third", enemyTable);
+    third.SetAsMonster(0);
+    third.Activate();
+    player->Target(&third);
+    player->Target(&other);  // retargeting releases the previous target too
+    third.Die();
+    EXPECT_EQ(player->CurrentTarget(), &other);
+}
+
 TEST_F(ZanMonsterTest, CombatLinesOnlyWhileLogsAreOn) {
     StartDuel();
     LogCapture quiet;

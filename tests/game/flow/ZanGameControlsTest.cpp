@@ -46,12 +46,21 @@ TEST_F(ZanGameControlsTest, AResetOfTheSavedValuesDuringARunGrantsTheDefaultMons
 }
 
 TEST_F(ZanGameControlsTest, DefaultMonsterAlreadyOwnedKeepsItsLevel) {
-    ZanPlayerData::SetMonsterLevel("Ember", 3);
-    engine::LogCapture log;
-    InstantiateGame();
-    Frames(1);
-    EXPECT_EQ(ZanPlayerData::GetMonsterLevel("Ember"), 3);
-    EXPECT_FALSE(log.Contains("wasn't unlocked yet"));
+    // Level 0 is owned too: it must not be granted (and announced) again.
+    for (int level : {0, 3}) {
+        SavedValue<>::Reset();
+        ZanPlayerData::SetMonsterLevel("Ember", level);
+        int unlocked = 0;
+        engine::ScopedConnection c = ZanPlayerData::MonsterUnlocked().Add([&](const ZanMonster&) { ++unlocked; });
+        engine::LogCapture log;
+        engine::SceneObject& instance = InstantiateGame();
+        Frames(1);
+        EXPECT_EQ(ZanPlayerData::GetMonsterLevel("Ember"), level);
+        EXPECT_FALSE(log.Contains("wasn't unlocked yet")) << "level " << level;
+        EXPECT_EQ(unlocked, 0) << "level " << level;
+        engine::Destroy(&instance);
+        Frames(1);
+    }
 }
 
 TEST_F(ZanGameControlsTest, RegisteredInstanceConnectsCatalogAndLastWonLevel) {

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Cycle", R"({"components": [{"type": "TestUnit", "spawn": "templates/Other"}]})", "reference cycle"},
         BadCase{"UnknownKey", R"({"nmae": "x"})", "/nmae: unknown key of an object"},
         BadCase{"NotJson", R"({"name": )", "not valid JSON"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ContentTest, PathsMayNotLeaveTheContentFolder) {
     EXPECT_THROW(Content::LoadTemplate("../etc/passwd"), ContentError);

@@ -94,10 +94,12 @@ TEST_F(LifecycleTest, DisabledComponentGetsCreateButNoFrames) {
 
 TEST_F(LifecycleTest, PerFrameCallsAreOptIn) {
     auto& o = SceneObject::Create("A");
+    const std::size_t before = Eng().EveryFrameComponentCount();
     auto& counter = o.AddComponent<Counter>();
     o.AddComponent<Quiet>();
     Frames(3);
     EXPECT_EQ(counter.frames, 3);
+    EXPECT_EQ(Eng().EveryFrameComponentCount(), before + 1) << "only the component that overrides OnFrame";
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringFrameStartsNextFrame) {

@@ -199,9 +199,17 @@ TEST(EventTest, DeliveryIsInOrderAndSafeWhileRaising) {
     sig.Raise(2);
     EXPECT_EQ(got[0], "first 2");
     EXPECT_EQ(got[1], "late 2") << "a listener added during delivery is called from the next raise";
+    got.clear();
     {
         ScopedConnection scoped = ev.Add([&](int) { got.push_back("scoped"); });
+        sig(4);
+        EXPECT_EQ(got.back(), "scoped");
     }
+    got.clear();
+    sig(5);
+    // Every raise so far had the first listener add one more "late" listener.
+    EXPECT_EQ(got, (std::vector<std::string>{"first 5", "late 5", "late 5", "late 5"}))
+        << "the scoped listener is gone with its handle; the others stay";
     got.clear();
     ev.RemoveAll();
     sig(3);

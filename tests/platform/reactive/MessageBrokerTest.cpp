@@ -44,12 +44,18 @@ TEST(MessageBrokerTest, ReceiveComposesWithOperators) {
     EXPECT_EQ(big, (std::vector<int>{8, 9}));
 }
 
-TEST(MessageBrokerTest, DefaultIsOneSharedBroker) {
-    EXPECT_EQ(&MessageBroker::Default(), &MessageBroker::Default());
-    int got = 0;
+TEST(MessageBrokerTest, DefaultIsOneSharedBrokerApartFromPrivateOnes) {
+    int got = 0, privateGot = 0;
+    MessageBroker own;
+    auto p = own.Receive<Hit>().Subscribe([&](const Hit& h) { privateGot = h.damage; });
+    // Subscribed through one call of Default(), published through another.
     auto s = MessageBroker::Default().Receive<Hit>().Subscribe([&](const Hit& h) { got = h.damage; });
     MessageBroker::Default().Publish(Hit{7});
     EXPECT_EQ(got, 7);
+    EXPECT_EQ(privateGot, 0) << "a private broker does not hear the shared one";
+    own.Publish(Hit{3});
+    EXPECT_EQ(got, 7) << "nor the other way round";
+    EXPECT_EQ(privateGot, 3);
 }
 
 }  // namespace

@@ -17,34 +17,50 @@ protected:
     ButtonRecorder rec;
 };
 
-TEST_F(ButtonTest, ATapPressesReleasesAndClicks) {
-    PointerDown(Centre());
-    EXPECT_EQ(rec.events, "P");
-    EXPECT_TRUE(button.IsPressed());
-    PointerUp(Centre());
-    EXPECT_EQ(rec.events, "PRC");
-    EXPECT_FALSE(button.IsPressed());
-}
+// Pointer gestures over the button and what it reports. Steps: D / U press /
+// release at the button's centre, d / u outside it, H hold for 30 frames,
+// X hide the button, N make it not interactable. `pressed` is IsPressed()
+// after each step.
+struct Gesture {
+    const char* name;
+    const char* steps;
+    const char* events;
+    const char* pressed;
+};
 
-TEST_F(ButtonTest, ReleasingOutsideReleasesWithoutAClick) {
-    PointerDown(Centre());
-    PointerUp({10, 10});
-    EXPECT_EQ(rec.events, "PR");
-}
-
-TEST_F(ButtonTest, PressingOutsideThenReleasingOverItDoesNothing) {
-    PointerDown({10, 10});
-    PointerUp(Centre());
-    EXPECT_EQ(rec.events, "");
-}
-
-TEST_F(ButtonTest, HeldButtonReportsPressUntilRelease) {
-    PointerDown(Centre());
-    Frames(30);
-    EXPECT_TRUE(button.IsPressed());
-    EXPECT_EQ(rec.events, "P");
-    PointerUp(Centre());
-    EXPECT_EQ(rec.events, "PRC");
+TEST_F(ButtonTest, GesturesPressReleaseAndClickAsAFingerExpects) {
+    const Gesture gestures[] = {
+        {"tap", "DU", "PRC", "10"},
+        {"release outside", "Du", "PR", "10"},
+        {"press outside, release over it", "dU", "", "00"},
+        {"hold", "DHU", "PRC", "110"},
+        {"hidden while held", "DXU", "PR", "100"},
+        {"made not interactable while held", "DNU", "PR", "100"},
+        {"two taps", "DUDU", "PRCPRC", "1010"},
+    };
+    canvas.SetActive(false);  // the fixture's button is not part of these
+    for (const Gesture& g : gestures) {
+        SCOPED_TRACE(g.name);
+        SceneObject& c = MakeCanvas(g.name);
+        Button& b = MakeButton("B", c);
+        ButtonRecorder r(b);
+        std::string pressed;
+        for (const char* step = g.steps; *step; ++step) {
+            switch (*step) {
+                case 'D': PointerDown(Centre()); break;
+                case 'U': PointerUp(Centre()); break;
+                case 'd': PointerDown({10, 10}); break;
+                case 'u': PointerUp({10, 10}); break;
+                case 'H': Frames(30); break;
+                case 'X': b.Object().SetActive(false); break;
+                case 'N': b.SetInteractable(false); break;
+            }
+            pressed += b.IsPressed() ? '1' : '0';
+        }
+        EXPECT_EQ(r.events, g.events);
+        EXPECT_EQ(pressed, g.pressed);
+        c.SetActive(false);
+    }
 }
 
 TEST_F(ButtonTest, NotInteractableIgnoresThePointerAndLooksDimmed) {
@@ -71,21 +87,6 @@ TEST_F(ButtonTest, PressedLookShowsWhileHeld) {
     EXPECT_EQ(button.TargetGraphic()->Tint(), button.NormalTint());
 }
 
-TEST_F(ButtonTest, HidingAHeldButtonReleasesIt) {
-    PointerDown(Centre());
-    button.Object().SetActive(false);
-    EXPECT_EQ(rec.events, "PR");
-    PointerUp(Centre());
-    EXPECT_EQ(rec.events, "PR");
-}
-
-TEST_F(ButtonTest, MadeNotInteractableWhileHeldReleasesWithoutClick) {
-    PointerDown(Centre());
-    button.SetInteractable(false);
-    PointerUp(Centre());
-    EXPECT_EQ(rec.events, "PR");
-}
-
 TEST_F(ButtonTest, DisabledCanvasTakesNoInput) {
     canvas.GetComponent<Canvas>()->SetEnabled(false);
     EXPECT_FALSE(button.IsInteractable());
@@ -101,12 +102,6 @@ TEST_F(ButtonTest, ATapOnAChildLabelReachesTheButton) {
     label.AddComponent<Text>().SetText("Attack");
     Tap(Centre());
     EXPECT_EQ(rec.events, "PRC");
-}
-
-TEST_F(ButtonTest, TwoTapsInARowClickTwice) {
-    Tap(Centre());
-    Tap(Centre());
-    EXPECT_EQ(rec.events, "PRCPRC");
 }
 
 }  // namespace

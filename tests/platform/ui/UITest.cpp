@@ -94,9 +94,15 @@ TEST_F(UITest, ShortcutKeysPressHoldAndReleaseNamedButtons) {
 
 TEST_F(UITest, UIWorksAgainWithANewEngine) {
     // The frame hook belongs to the engine; a new engine gets its own.
-    ButtonRecorder rec(MakeButton("B", MakeCanvas()));
+    {
+        ButtonRecorder first(MakeButton("B", MakeCanvas()));
+        Tap(Centre());
+        EXPECT_EQ(first.events, "PRC");
+    }
+    RestartEngine();
+    ButtonRecorder second(MakeButton("B", MakeCanvas()));
     Tap(Centre());
-    EXPECT_EQ(rec.events, "PRC");
+    EXPECT_EQ(second.events, "PRC") << "the new engine's UI takes the tap";
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ TEST_F(ZanMonsterEffectsTest, DesummonWaitsTwoSecondsThenShrinksAndSpinsAway) {
     ExpectNear(t.LocalScale(), Vec3::One());
     Seconds(1.6);  // 3.5 s: three quarters of the way, InBack is past its wind-up
     EXPECT_LT(t.LocalScale().x, 0.9f);
+    const engine::Quat mid = t.LocalRotation();
+    const float alike = std::abs(mid.w * start.w + mid.x * start.x + mid.y * start.y + mid.z * start.z);
+    EXPECT_LT(alike, 0.99f) << "it spins while it shrinks";
     EXPECT_TRUE(m.monster->Object().ActiveSelf());
     Seconds(0.6);
     EXPECT_FALSE(m.monster->Object().ActiveSelf());
