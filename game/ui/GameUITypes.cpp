@@ -34,7 +34,10 @@ ZAN_REGISTER_TYPES {
         .Field("_textScaleDuration", &IntroUI::_textScaleDuration)
         .Custom("_textScaleInEase",
                 [](IntroUI& ui, const ContentJson& j, ReadContext& ctx) { ReadEaseField(ui._textScaleInEase, j, ctx); })
-        .Field("shopButton", &IntroUI::shopButton);
+        .Field("shopButton", &IntroUI::shopButton)
+        .Field("_levelText", &IntroUI::_levelText)
+        .Field("_levelFormat", &IntroUI::_levelFormat)
+        .Field("_fightFormat", &IntroUI::_fightFormat);
     RegisterComponent<WinUI>("WinUI")
         .Field("text", &WinUI::text)
         .Field("button", &WinUI::button)

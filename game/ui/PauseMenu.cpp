@@ -92,6 +92,15 @@ void PauseMenu::Close() {
     Log::Info("Game resumed");
 }
 
+bool PauseMenu::ScreenTakesBack() {
+    // A screen with a back control of its own (a dialog's skip, the roster's
+    // close) has Escape mapped to it while it is up: it goes first.
+    for (const auto& [key, name] : engine::UI::KeyMap())
+        if (key == engine::Key::Escape)
+            if (engine::Button* b = engine::UI::FindButton(name); b && b->IsInteractable()) return true;
+    return false;
+}
+
 void PauseMenu::Back() {
     // The controls page sits on the menu: back leaves the page first.
     if (ControlsScreen* page = ControlsScreen::Instance(); page && page->IsOpen()) {
@@ -99,6 +108,7 @@ void PauseMenu::Back() {
         return;
     }
     if (!_open) {
+        if (ScreenTakesBack()) return;
         ZanUIManager* manager = ZanUIManager::Instance();
         Bootcamp* bootcamp = manager ? manager->_bootcamp.Get() : nullptr;
         if (bootcamp && bootcamp->IsOpen()) {

@@ -53,8 +53,11 @@ public:
     void Close();
     void Toggle() { IsOpen() ? Close() : Open(); }
     bool IsOpen() const { return _open; }
-    // Escape: closes the controls page or the Bootcamp if open, else toggles.
+    // Escape: closes the controls page when it is open; else leaves it to a
+    // screen that maps Escape to a back control of its own, else closes the
+    // Bootcamp if open, else toggles the menu.
     void Back();
+    static bool ScreenTakesBack();
     void Quit();
     void OnFocusChanged(bool focused);
     bool HeldByFocus() const { return _focusPause != nullptr; }

@@ -158,6 +158,19 @@ TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
     EXPECT_EQ(SavedInt("money", 200), 200);
 }
 
+TEST_F(GameRunTest, EscapePausesTheFightSoAnIdlePlayerSurvivesALongPauseAndFightsOn) {
+    // Left alone for 30 s, the enemy would have won well before; paused, the
+    // fight is exactly where it was when the player comes back.
+    RunResult r = Headless(std::string(kIntroAndSummon) +
+                               "wait 0.6\nkey Escape\nwait-for PauseResumeButton 2\nwait 30\n"
+                               "tap PauseResumeButton\nwait 0.3\ntap AttackButton\nwait 0.3\n",
+                           "pause");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Count(r.output, "Game paused"), 1) << r.output;
+    EXPECT_EQ(Count(r.output, "Game resumed"), 1);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
 TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
     RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--autoplay", "20"},
                              dir.Path() + "/autoplay.out");
@@ -208,6 +221,12 @@ TEST_F(GameRunTest, WindowedRunFromTheIntroThroughASummonIntoAFightDrawsBothMons
                              dir.Path() + "/window.out", {{"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("[info] Screenshot written to " + png), std::string::npos) << r.output;
+    // The window's place is kept for the next launch, beside the saves.
+    const nlohmann::json placement = nlohmann::json::parse(ReadFile(Data() + "/window.json"), nullptr, false);
+    ASSERT_TRUE(placement.is_object()) << "no window.json in the data folder";
+    EXPECT_EQ(placement.value("width", 0), 540);
+    EXPECT_EQ(placement.value("height", 0), 960);
+    EXPECT_FALSE(placement.value("fullscreen", true));
 
     app::Rgba img;
     ASSERT_TRUE(app::ReadPng(png, img)) << "not a readable PNG: " << png;

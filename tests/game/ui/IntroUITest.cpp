@@ -19,7 +19,7 @@ TEST_F(IntroUITest, WaitsForPlayThenStartsTheLevelOnce) {
     EXPECT_EQ(intro->moneyField->text->GetText(), "Y200") << "a new player's coins";
     ASSERT_TRUE(Shown("PlayButton"));
     ASSERT_TRUE(Shown("ShopButton"));
-    EXPECT_NE(intro->Object().Find("HapticsSlot"), nullptr) << "room for the haptics switch";
+    EXPECT_NE(intro->Object().Find("SafeArea/HapticsSlot"), nullptr) << "room for the haptics switch";
 
     TapControl("PlayButton");
     EXPECT_EQ(summons, 1);
@@ -46,6 +46,17 @@ TEST_F(IntroUITest, AReloadWhileTheWinScreenIsUpLeavesPlayWorking) {
     ASSERT_TRUE(Shown("PlayButton"));
     TapControl("PlayButton");
     EXPECT_EQ(summons, 2) << "play starts a fight again";
+}
+
+TEST_F(IntroUITest, ShowsTheLevelsNumberAndNameAndTheFightWithinIt) {
+    Build();
+    Seconds(0.6);
+    ASSERT_TRUE(intro->_levelText);
+    const std::string name = levels->CurrentLevel()->Name();
+    EXPECT_EQ(intro->_levelText->GetText(), "Level 1 · " + name + "\nFight 1 of 2");
+    levels->LoadLevel(4, 1);
+    intro->Show();
+    EXPECT_EQ(intro->_levelText->GetText(), "Level 5 · " + name + "\nFight 2 of 2");
 }
 
 TEST_F(IntroUITest, TheCoinFieldFollowsThePlayersCoins) {

@@ -82,6 +82,19 @@ TEST_F(PauseMenuTest, EscapeClosesTheBootcampFirstThenTogglesTheMenu) {
     EXPECT_FALSE(Shown("PauseResumeButton"));
 }
 
+TEST_F(PauseMenuTest, AScreenThatMapsEscapeToItsOwnBackControlGoesFirst) {
+    BuildWithMenu();
+    UI::MapKey(Key::Escape, "ShopButton");  // stands in for a dialog's skip
+    menu->Back();
+    EXPECT_FALSE(menu->IsOpen());
+    UI::MapKey(Key::Escape, "NoSuchButton");
+    menu->Back();
+    EXPECT_TRUE(menu->IsOpen()) << "a mapping to nothing shown leaves Escape to the menu";
+    UI::MapKey(Key::Escape, "ShopButton");
+    menu->Back();
+    EXPECT_FALSE(menu->IsOpen()) << "the open menu closes, whatever lies behind it";
+}
+
 TEST_F(PauseMenuTest, LosingFocusHoldsTheGameAndItsReturnGoesOnWithoutAJump) {
     BuildWithMenu();
     StartFight();
@@ -119,6 +132,9 @@ TEST_F(PauseMenuTest, ItsControlsWriteTheSettingsAndAskForTheControlsPage) {
     HapticService::HapticsEnabled.SetValue(true);
     menu->Open();
     EXPECT_TRUE(UI::FindToggle("PauseVibrationToggle")->IsOn());
+    EXPECT_FALSE(Eng().QuitRequested());
+    TapControl("PauseQuitButton");
+    EXPECT_TRUE(Eng().QuitRequested());
 }
 
 }  // namespace

@@ -84,6 +84,25 @@ TEST_F(ZanUIManagerTest, AnyStateChangeHidesTheWinScreen) {
     EXPECT_FALSE(win->Object().ActiveSelf());
 }
 
+TEST_F(ZanUIManagerTest, TheAuthoredHudKeepsToThePortraitSafeArea) {
+    // A phone's notch takes 40 px at the top, its gesture bar 60 px below.
+    Screen::SetSafeArea({0, 60, 540, 860});
+    Build();
+    Seconds(0.6);
+    TapControl("PlayButton");
+    Summon();
+    Seconds(0.6);
+    for (const char* name : {"PauseButton", "AttackButton", "DefendButton", "SpecialButton"}) {
+        Button* b = UI::FindButton(name);
+        ASSERT_NE(b, nullptr) << name;
+        const RectF r = b->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(r.y, 40 - 0.5f) << name << " reaches under the notch";
+        EXPECT_LE(r.y + r.h, 960 - 60 + 0.5f) << name << " reaches into the gesture bar";
+    }
+    const RectF top = FindComponent<ZanFightUI>(true)->_topUI->ScreenRect();
+    EXPECT_NEAR(top.y, 40, 0.5f) << "the bars sit right below the notch";
+}
+
 TEST_F(ZanUIManagerTest, TheAuthoredHudServesAFightThroughItsNamedControls) {
     Build();
     Seconds(0.6);
