@@ -9,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UI.h"
 
 namespace engine {
@@ -49,6 +50,11 @@ void UIFocus::Move(Vec2 direction) {
     Selectable* from = Focused();
     if (!from) {
         gFocused = offered.front();
+        return;
+    }
+    // Left and right on a focused slider move its value instead of the focus.
+    if (auto* slider = dynamic_cast<Slider*>(from); slider && direction.y == 0 && direction.x != 0) {
+        slider->SetValue(slider->Value() + (direction.x > 0 ? SliderStep : -SliderStep));
         return;
     }
     Vec2 origin = UI::ScreenCentre(*from);

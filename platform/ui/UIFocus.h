@@ -6,7 +6,8 @@
 // topmost screen (UI::TopmostSelectables) that lies that way; with nothing
 // focused it focuses that screen's first control. The focus lapses when its
 // control is hidden, made non-interactable, or no longer on the topmost
-// screen (a dialog came up over it).
+// screen (a dialog came up over it). Left and right on a focused slider step
+// its value by SliderStep rather than moving the focus.
 #include "platform/core/Math.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ class Selectable;
 
 class UIFocus {
 public:
+    static constexpr float SliderStep = 0.1f;
+
     // Screen directions: (0, -1) is up.
     static void Move(Vec2 direction);
     // The focused control, or null (a lapsed focus reads as null).

@@ -8,6 +8,7 @@
 #include "game/flow/SavedValue.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIFocus.h"
 #include "tests/platform/ui/UIFixture.h"
 
@@ -152,6 +153,23 @@ TEST_F(KeyBindingsTest, TheDpadMovesAVisibleFocusThatConfirmPresses) {
     top.Object().SetActive(false);
     Frames(1);
     EXPECT_EQ(engine::UIFocus::Focused(), nullptr) << "a hidden control loses the focus";
+}
+
+TEST_F(KeyBindingsTest, LeftAndRightOnAFocusedSliderStepItsValue) {
+    auto& canvas = MakeCanvas();
+    auto& o = MakeElement("MusicVolumeSlider", canvas, {0, 0}, {300, 40});
+    o.AddComponent<engine::UIImage>();
+    auto& slider = o.AddComponent<engine::Slider>();
+    slider.SetValueWithoutNotify(0.5f);
+    Frames(1);
+    TapKey(Key::PadDown);
+    ASSERT_EQ(engine::UIFocus::Focused(), &slider);
+    TapKey(Key::PadRight);
+    TapKey(Key::PadRight);
+    EXPECT_NEAR(slider.Value(), 0.7f, 1e-5);
+    TapKey(Key::Left);
+    EXPECT_NEAR(slider.Value(), 0.6f, 1e-5);
+    EXPECT_EQ(engine::UIFocus::Focused(), &slider);
 }
 
 TEST_F(KeyBindingsTest, UnderAModalCanvasKeysReachOnlyItsControls) {
