@@ -169,6 +169,10 @@ void KeyBindings::Uninstall() {
 
 const BindingTable* KeyBindings::Table() { return S().table.get(); }
 
+void KeyBindings::ReloadSaved() {
+    if (S().table) LoadSaved();
+}
+
 void KeyBindings::Update(const engine::Input& input) {
     State& s = S();
     if (!s.table) return;

@@ -36,6 +36,8 @@ public:
     static void Install(engine::Engine& engine, std::shared_ptr<const BindingTable> defaults);
     static void Uninstall();
     static const BindingTable* Table();
+    // Reads the saved keys again (after the saves were reset).
+    static void ReloadSaved();
 
     // One update of every mapping; the frame hook calls it, tests may too.
     static void Update(const engine::Input& input);

@@ -89,6 +89,12 @@ TEST_F(KeyBindingsTest, ARemappedKeyPressesTheControlIsSavedAndSurvivesARelaunch
     EXPECT_EQ(Saved("Attack"), "Space Z");
     TapKey(Key::Space);
     EXPECT_EQ(attack.events, "PRCPRCPRC");
+
+    // Deleting every save (the debug reset) takes the player's keys with it.
+    ASSERT_TRUE(KeyBindings::Remap("Attack", Key::L).accepted);
+    SavedValue<>::Reset();
+    KeyBindings::ReloadSaved();
+    EXPECT_EQ(KeyBindings::KeysOf("Attack"), (std::vector<Key>{Key::Space, Key::Z}));
 }
 
 TEST_F(KeyBindingsTest, UnusableSavedKeysFallBackToTheDefaultsWithAWarning) {
