@@ -12,6 +12,7 @@ PACKAGES=(
   libimgui-dev libtweeny-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  clang util-linux
   openjdk-17-jdk-headless
 )
 

@@ -57,7 +57,13 @@ SaveSystemJson::SaveSystemJson(std::string fileName, bool useHash, ValidityCallb
 
 void SaveSystemJson::LoadData(const ValidityCallback& saveDataValid) {
     if (!engine::Storage::FileExists(_path)) {
-        engine::Storage::WriteAllText(_path, "");
+        // Opening only marks the store's place; the first save writes it for
+        // real, and reports its own failure to its caller.
+        try {
+            engine::Storage::WriteAllText(_path, "");
+        } catch (const engine::StorageError& e) {
+            engine::Log::Warning("HALVORN LITE: Save file " + _fileName + " could not be created yet: " + e.what());
+        }
         _isEmptySave = true;
         return;
     }

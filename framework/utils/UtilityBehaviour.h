@@ -40,15 +40,26 @@ public:
     class AutoFindFields {
     public:
         explicit AutoFindFields(UtilityBehaviour& host) : _host(host) {}
+        // The unmarked forms are overloads rather than default arguments: a
+        // default `AutoFind{}` would need AutoFind's member initialiser while
+        // the enclosing class is still incomplete, which clang refuses.
         template <class T>
-        void Field(engine::Ref<T>& field, AutoFind marker = {}) {
+        void Field(engine::Ref<T>& field, AutoFind marker) {
             static_assert(std::is_base_of_v<engine::Component, T>, "AutoFind fields hold components");
             _host.FillField(field, marker.direction);
         }
+        template <class T>
+        void Field(engine::Ref<T>& field) {
+            Field(field, AutoFind{});
+        }
         template <class E>
-        void Field(std::vector<engine::Ref<E>>& field, AutoFind marker = {}) {
+        void Field(std::vector<engine::Ref<E>>& field, AutoFind marker) {
             static_assert(std::is_base_of_v<engine::Component, E>, "AutoFind lists hold components");
             SetListField(_host, field, marker.direction);
+        }
+        template <class E>
+        void Field(std::vector<engine::Ref<E>>& field) {
+            Field(field, AutoFind{});
         }
 
     private:

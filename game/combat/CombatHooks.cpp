@@ -1,5 +1,10 @@
 #include "game/combat/CombatHooks.h"
 
+#include <exception>
+#include <string>
+
+#include "platform/core/Log.h"
+
 namespace {
 engine::Signal<ImpulseKind, float>& ImpulseSignal() {
     static engine::Signal<ImpulseKind, float> s;
@@ -17,6 +22,17 @@ Camera& SpecialCamera() {
     static Camera c;
     return c;
 }
+// Cues are side effects of what the player asked for: one that fails (a
+// vibration switch that cannot be read, say) is logged and the action goes on.
+template <class F>
+void SideEffect(const char* what, F&& raise) {
+    try {
+        raise();
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string(what) + " failed and was skipped: " + e.what());
+    }
+}
+
 }  // namespace
 
 engine::Event<ImpulseKind, float>& CombatHooks::CameraImpulse() { return ImpulseSignal(); }
@@ -26,8 +42,12 @@ void CombatHooks::ConnectSpecialCamera(ShowCamera show, HideCamera hide) {
     SpecialCamera() = {std::move(show), std::move(hide)};
 }
 
-void CombatHooks::Impulse(ImpulseKind kind, float strength) { ImpulseSignal()(kind, strength); }
-void CombatHooks::Haptic(FightHaptic cue) { HapticSignal()(cue); }
+void CombatHooks::Impulse(ImpulseKind kind, float strength) {
+    SideEffect("A camera impulse", [&] { ImpulseSignal()(kind, strength); });
+}
+void CombatHooks::Haptic(FightHaptic cue) {
+    SideEffect("A haptic cue", [&] { HapticSignal()(cue); });
+}
 
 SpecialCamToken CombatHooks::ShowSpecialCamera(const ZanMonster& attacker, const ZanMonster& victim) {
     return SpecialCamera().show ? SpecialCamera().show(attacker, victim) : nullptr;

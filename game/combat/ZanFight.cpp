@@ -14,6 +14,7 @@
 #include "platform/content/Template.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 
 using engine::Log;
@@ -109,7 +110,7 @@ void ZanFight::SetupFightScene(FightScene* scene, const std::shared_ptr<FightSpe
     } else if (ZanMonster* enemy = Place(specs->EnemyTemplate, AnchorOr(scene->MainEnemyPosition, *scene), "enemy")) {
         _enemy = enemy;
         if (!enemy->GetComponent<ZanAIEnemy>()) enemy->Object().AddComponent<ZanAIEnemy>();
-        enemy->SetAsMonster(LastCompletedLevel() + 1);
+        enemy->SetAsMonster(engine::SaturatingAdd(LastCompletedLevel(), 1));
         specs->Reward.Coins = CoinsFor(enemy->MaxHP(), enemy->NormalAttack().Damage, enemy->NormalAttack().AttackSpeed);
     }
 

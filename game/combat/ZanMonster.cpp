@@ -10,6 +10,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 
 using engine::Log;
@@ -130,7 +131,7 @@ void ZanMonster::SetPlayerVisuals() { SetMonsterLevel(ZanPlayerData::GetMonsterL
 void ZanMonster::LevelUp() {
     ZanMonsterLevel* table = Level();
     if (!table) return;
-    table->_level += 1;
+    table->_level = engine::SaturatingAdd(table->_level, 1);
     ZanPlayerData::SetMonsterLevel(Name(), table->_level);
     SetMonsterLevel(table->_level, false);
 }
@@ -397,29 +398,48 @@ void ZanMonster::ListenToTutorialAsEnemy() {
 
 // ------------------------------------------------------------------ content
 
+std::string ZanMonster::PatternProblem(const std::string& pattern) {
+    for (const char c : pattern) {
+        if (PatternSigns.find(c) == std::string_view::npos)
+            return "'" + std::string(1, c) + "' is not a sign (the signs are " + std::string(PatternSigns) + ")";
+    }
+    return {};
+}
+
 ZAN_REGISTER_TYPES {
+    // Negative damage would heal, a negative cool-down or health would break
+    // the fight's timing and its end; an attack of speed 0 never lands.
+    using engine::FieldRange;
     engine::RegisterRecord<ZanMonsterAttack>("ZanMonster.Attack")
         .Field("IsSpecial", &ZanMonsterAttack::IsSpecial)
-        .Field("Damage", &ZanMonsterAttack::Damage)
-        .Field("Cooldown", &ZanMonsterAttack::Cooldown)
-        .Field("CooldownReductionPerAttack", &ZanMonsterAttack::CooldownReductionPerAttack)
-        .Field("AttackSpeed", &ZanMonsterAttack::AttackSpeed);
+        .Field("Damage", &ZanMonsterAttack::Damage, FieldRange::AtLeast(0))
+        .Field("Cooldown", &ZanMonsterAttack::Cooldown, FieldRange::AtLeast(0))
+        .Field("CooldownReductionPerAttack", &ZanMonsterAttack::CooldownReductionPerAttack, FieldRange::Between(0, 1))
+        .Field("AttackSpeed", &ZanMonsterAttack::AttackSpeed, FieldRange::Above(0));
     engine::RegisterRecord<ZanMonsterLevel::LevelDetails>("ZanMonsterLevel.LevelDetails")
-        .Field("MaxHP", &ZanMonsterLevel::LevelDetails::MaxHP)
+        .Field("MaxHP", &ZanMonsterLevel::LevelDetails::MaxHP, FieldRange::Above(0))
         .Field("NormalAttack", &ZanMonsterLevel::LevelDetails::NormalAttack)
         .Field("SpecialAttack", &ZanMonsterLevel::LevelDetails::SpecialAttack)
-        .Field("UpgradeCost", &ZanMonsterLevel::LevelDetails::UpgradeCost);
+        .Field("UpgradeCost", &ZanMonsterLevel::LevelDetails::UpgradeCost, FieldRange::AtLeast(0));
     engine::RegisterRecord<ZanMonsterLevel>("ZanMonsterLevel")
         .Field("_levelDetails", &ZanMonsterLevel::_levelDetails)
         .Field("_level", &ZanMonsterLevel::_level);
     engine::RegisterComponent<ZanMonster>("ZanMonster")
         .Field("_name", &ZanMonster::_name)
-        .Field("_pattern", &ZanMonster::_pattern)
+        .Custom("_pattern",
+                [](ZanMonster& m, const engine::ContentJson& j, engine::ReadContext& ctx) {
+                    // A pattern no sign sequence spells would leave the summon waiting for ever.
+                    std::string pattern;
+                    engine::ReadValue(pattern, j, ctx);
+                    if (std::string problem = ZanMonster::PatternProblem(pattern); !problem.empty())
+                        ctx.Fail("pattern \"" + pattern + "\" cannot be summoned: " + problem);
+                    m._pattern = pattern;
+                })
         .Field("_sprite", &ZanMonster::_sprite)
         .Field("_cardSprite", &ZanMonster::_cardSprite)
         .Field("_playerLevels", &ZanMonster::_playerLevels)
         .Field("_npcLevels", &ZanMonster::_npcLevels)
-        .Field("_maxHP", &ZanMonster::_maxHP)
+        .Field("_maxHP", &ZanMonster::_maxHP, FieldRange::Above(0))
         .Field("_normalAttack", &ZanMonster::_normalAttack)
         .Field("_specialAttack", &ZanMonster::_specialAttack)
         .Field("_showAttackLogs", &ZanMonster::_showAttackLogs)

@@ -16,6 +16,7 @@
 // targeting, attacks, defence and damage, events.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/combat/IMonsterAnimator.h"
@@ -133,6 +134,11 @@ public:
     engine::Event<ZanMonster&>& StatsChanged() { return _statsChanged; }
 
     float CurrentHP = 0;  // may go below 0
+
+    // The signs a pattern is spelled with.
+    static constexpr std::string_view PatternSigns = "AFI";
+    // Empty when `pattern` can be spelled (or is empty), else why not.
+    static std::string PatternProblem(const std::string& pattern);
 
     // Authored settings (registered for content in ZanMonster.cpp).
     MonsterEvents _events;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-std::string ZanMonsterLevel::ToString() const { return std::to_string(_level + 1); }
+#include "platform/core/Math.h"
+
+std::string ZanMonsterLevel::ToString() const { return std::to_string(engine::SaturatingAdd(_level, 1)); }
 
 const ZanMonsterLevel::LevelDetails& ZanMonsterLevel::GetDetails(int lvl) const {
     if (_levelDetails.empty()) throw std::logic_error("Level table has no rows");

@@ -5,6 +5,7 @@
 #include "game/composition/GameStateService.h"
 #include "game/flow/GameState.h"
 #include "game/flow/MetaService.h"
+#include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -26,6 +27,6 @@ void GameplayService::Construct(GameStateService& stateService, GameConfig& conf
                            .Subscribe([&metaService, &analyticsManager](const GameState&) {
                                const int level = metaService.currentLevel.Value();
                                analyticsManager.OnGameCompleted(std::to_string(level));
-                               metaService.currentLevel.SetValue(level + 1);
+                               metaService.currentLevel.SetValue(engine::SaturatingAdd(level, 1));
                            }));
 }

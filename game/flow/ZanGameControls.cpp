@@ -12,6 +12,7 @@
 #include "platform/content/Template.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 
 using engine::Log;
 
@@ -73,7 +74,7 @@ const MonsterCatalog* ZanGameControls::MonsterCatalog() {
 }
 
 void ZanGameControls::NextFight() {
-    if (ZanLevelManager* m = Manager("NextFight")) m->StartFight(m->CurrentFight() + 1);
+    if (ZanLevelManager* m = Manager("NextFight")) m->StartFight(engine::SaturatingAdd(m->CurrentFight(), 1));
 }
 
 void ZanGameControls::ReplayFight() {

@@ -8,6 +8,7 @@
 #include "game/flow/ZanGameControls.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 
 using engine::Log;
 
@@ -40,7 +41,7 @@ void ZanLevelManager::OnFirstFrame() {
     // The fight preview reads the last won level through the game controls:
     // they register first, even when their own first frame comes later.
     if (auto* controls = GetComponent<ZanGameControls>()) controls->Register();
-    LoadLevel(LastCompletedLevel() + 1, 0);
+    LoadLevel(engine::SaturatingAdd(LastCompletedLevel(), 1), 0);
     RaiseShowIntroScreen();
 }
 
@@ -138,7 +139,7 @@ void ZanLevelManager::RestartLevel() {
 }
 
 void ZanLevelManager::NextLevel() {
-    LoadLevel(_currentLevelIndex + 1, 0);
+    LoadLevel(engine::SaturatingAdd(_currentLevelIndex, 1), 0);
     RaiseShowIntroScreen();
 }
 

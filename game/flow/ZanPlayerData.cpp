@@ -3,6 +3,7 @@
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
 #include "game/flow/SavedKeys.h"
+#include "platform/core/Math.h"
 
 namespace {
 engine::Signal<int, int>& MoneyChangedSignal() {
@@ -39,13 +40,15 @@ bool ZanPlayerData::CanAfford(int cost) { return Money() >= cost; }
 bool ZanPlayerData::UseMoney(int amount) {
     const int money = Money();
     if (money < amount) return false;
-    MoneyAmount().SetValue(money - amount);
-    MoneyChangedSignal()(money - amount, -amount);
+    const int left = engine::SaturatingSub(money, amount);
+    MoneyAmount().SetValue(left);
+    MoneyChangedSignal()(left, engine::SaturatingSub(0, amount));
     return true;
 }
 
 void ZanPlayerData::GiveMoney(int amount) {
-    const int money = Money() + amount;
+    // Saturates: a stored count near the limit plus a reward stays at the limit.
+    const int money = engine::SaturatingAdd(Money(), amount);
     MoneyAmount().SetValue(money);
     MoneyChangedSignal()(money, amount);
 }

@@ -1,9 +1,12 @@
 #include "game/launch/GameLaunch.h"
 
 #include "game/controls/KeyBindings.h"
+#include "game/flow/SavedValue.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Storage.h"
 #include "platform/sdk/WendrelMax.h"
 #include "platform/ui/UI.h"
 
@@ -11,7 +14,19 @@ void GameLaunch::MapKeys(engine::Engine& engine) {
     KeyBindings::Install(engine, engine::Content::LoadAsset<BindingTable>(ControlsPath));
 }
 
+void GameLaunch::RemoveLeftoversOfInterruptedSaves() {
+    SavedValue<>::RemoveStaleTemporaryFiles();
+    try {
+        // The keyed save stores write into the data folder itself.
+        const int removed = engine::Storage::RemoveStaleTemporaryFiles(engine::Storage::PersistentDataPath());
+        if (removed > 0) engine::Log::Info("Removed " + std::to_string(removed) + " temporary file(s) of interrupted saves");
+    } catch (const engine::StorageError& e) {
+        engine::Log::Warning(std::string("Temporary files not cleaned up: ") + e.what());
+    }
+}
+
 void GameLaunch::Start(engine::Engine& engine) {
+    RemoveLeftoversOfInterruptedSaves();
     engine.Scenes().SetBuildList(engine::Content::BuildList());
     engine::WendrelMax::Start();
     MapKeys(engine);

@@ -1,7 +1,8 @@
 #pragma once
 // GameLaunch: what the executable does to start the game.
 //
-// Start() sets the build list from "build.json" (index 0: the loader scene,
+// Start() first removes the temporary files that saves interrupted by a
+// kill left behind, then sets the build list from "build.json" (index 0: the loader scene,
 // index 1: the game scene), starts the ad SDK, maps the keyboard shortcuts
 // and loads build index 0, whose GameSceneLoader opens the game scene.
 //
@@ -22,5 +23,6 @@ public:
     static constexpr const char* ControlsPath = "input/Controls";
 
     static void Start(engine::Engine& engine);
+    static void RemoveLeftoversOfInterruptedSaves();
     static void MapKeys(engine::Engine& engine);
 };

@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "game/combat/ZanMonster.h"
 #include "game/summoning/ZanSummonButton.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/particles/ParticleEmitter.h"
+
+// Monster patterns are checked at load against the same three signs.
+static_assert(ZanMonster::PatternSigns.size() == 3 && ZanMonster::PatternSigns[0] == ZanSummonHands::Sign1 &&
+              ZanMonster::PatternSigns[1] == ZanSummonHands::Sign2 && ZanMonster::PatternSigns[2] == ZanSummonHands::Sign3);
 
 namespace {
 

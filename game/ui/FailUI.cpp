@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/flow/ZanGameControls.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "services/ads/AdManager.h"
@@ -50,7 +51,7 @@ void FailUI::WatchAd() {
     if (rewardedInProgress || _continuing) return;
     if (!AdManager::RewardedAvailable()) return;
     rewardedInProgress = true;
-    AdManager::ShowRewarded("RetryFailedFight", std::to_string(ZanGameControls::LastCompletedLevel() + 1),
+    AdManager::ShowRewarded("RetryFailedFight", std::to_string(engine::SaturatingAdd(ZanGameControls::LastCompletedLevel(), 1)),
                             [this] { RewardedSuccess(); }, [this] { RewardedFailed(); });
 }
 

@@ -13,6 +13,7 @@
 #include "game/ui/IntroUI.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/PauseMenuOpener.h"
+#include "game/ui/SaveProblemNotice.h"
 #include "game/ui/WinUI.h"
 #include "game/ui/ZanFightUI.h"
 #include "game/ui/ZanMoneyDisplay.h"
@@ -101,6 +102,10 @@ ZAN_REGISTER_TYPES {
         .Field("_vibrationToggle", &PauseMenu::_vibrationToggle);
     RegisterComponent<PauseMenuOpener>("PauseMenuOpener");
     RegisterComponent<ZanMoneyDisplay>("ZanMoneyDisplay").Field("_text", &ZanMoneyDisplay::_text);
+
+    RegisterComponent<SaveProblemNotice>("SaveProblemNotice")
+        .Field("_panel", &SaveProblemNotice::_panel)
+        .Field("_showSeconds", &SaveProblemNotice::_showSeconds);
 
     RegisterComponent<AdSimulatorScreen>("AdSimulatorScreen")
         .Field("_panel", &AdSimulatorScreen::_panel)

@@ -5,6 +5,7 @@
 #include "game/combat/ZanFight.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanPlayerData.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "services/ads/AdManager.h"
@@ -94,10 +95,10 @@ void WinUI::RewardedCompleted() {
         m->GetTransform().SetLocalScale(Vec3::Zero());
         m->SetInteractable(false);  // also for scripted taps, which do not look at the scale
     }
-    ZanPlayerData::GiveMoney(2 * _paid);
-    money = 2 * _paid;
+    ZanPlayerData::GiveMoney(engine::SaturatingMul(2, _paid));
+    money = engine::SaturatingMul(2, _paid);
     if (Text* coins = moneyField.Get()) {
-        coins->SetText("$" + std::to_string(3 * _paid));
+        coins->SetText("$" + std::to_string(engine::SaturatingMul(3, _paid)));
         Tween::PunchScale(coins->GetTransform(), {0.3f, 0.3f, 0.3f}, 0.6f, 10, 1);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 namespace engine {
 
@@ -172,6 +173,19 @@ void FieldCodec<Color>::Read(Color& out, const ContentJson& j, ReadContext& ctx)
         return;
     }
     ctx.Fail("expected a colour \"#rrggbb\" or [r, g, b, a], got " + content_detail::Describe(j));
+}
+
+std::string FieldRange::Describe() const {
+    auto number = [](double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    };
+    const bool low = std::isfinite(min), high = std::isfinite(max);
+    if (low && high) return "must be from " + number(min) + " to " + number(max);
+    if (low) return std::string(minExclusive ? "must be above " : "must be at least ") + number(min);
+    if (high) return "must be at most " + number(max);
+    return "any number";
 }
 
 }  // namespace engine

@@ -22,13 +22,17 @@
 // This header includes the JSON library: include it only from .cpp files.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <utility>
 #include <vector>
 
@@ -152,11 +156,41 @@ void ReadValue(T& out, const ContentJson& json, ReadContext& ctx) {
     FieldCodec<T>::Read(out, json, ctx);
 }
 
+// The allowed values of a numeric field; a value outside fails to load with
+// an error naming the file and the field.
+struct FieldRange {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool minExclusive = false;
+
+    bool Contains(double v) const { return (minExclusive ? v > min : v >= min) && v <= max; }
+    std::string Describe() const;
+    static FieldRange AtLeast(double min) { return {min, std::numeric_limits<double>::infinity(), false}; }
+    static FieldRange Above(double min) { return {min, std::numeric_limits<double>::infinity(), true}; }
+    static FieldRange Between(double min, double max) { return {min, max, false}; }
+};
+
 // Builder returned by the Register* calls.
 template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : _info(info) {}
+
+    // A numeric field whose value must lie in `range`.
+    template <class F, class C>
+    TypeBuilder& Field(const std::string& name, F C::*member, FieldRange range) {
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base");
+        static_assert(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>, "ranges are for numeric fields");
+        _info.fields.push_back({name, [member, range](void* obj, const ContentJson& j, ReadContext& ctx) {
+                                    T* t = static_cast<T*>(obj);
+                                    F value{};
+                                    ReadValue(value, j, ctx);
+                                    if (!range.Contains(static_cast<double>(value)))
+                                        ctx.Fail(j.dump() + " is out of range: " + range.Describe());
+                                    static_cast<C*>(t)->*member = value;
+                                }});
+        return *this;
+    }
 
     template <class F, class C>
     TypeBuilder& Field(const std::string& name, F C::*member) {
@@ -234,10 +268,18 @@ struct FieldCodec {
             out = j.get<bool>();
         } else if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + content_detail::Describe(j));
+            // Past the field's range the value would wrap (a cost turning negative).
+            const bool fits = j.is_number_unsigned()
+                                  ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                                  : std::in_range<T>(j.get<std::int64_t>());
+            if (!fits)
+                ctx.Fail("whole number " + j.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) +
+                         " to " + std::to_string(std::numeric_limits<T>::max()) + ")");
             out = j.get<T>();
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) ctx.Fail("expected a number, got " + content_detail::Describe(j));
             out = j.get<T>();
+            if (!std::isfinite(out)) ctx.Fail("number " + j.dump() + " is too large to be held");
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) ctx.Fail("expected a string, got " + content_detail::Describe(j));
             out = j.get<std::string>();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 #include "platform/core/SceneObject.h"
 
@@ -15,6 +16,8 @@ struct LogState {
     std::vector<std::shared_ptr<LogSink>> sinks;
     bool console = true;
     std::ofstream file;
+    std::string filePath;
+    bool fileFailed = false;  // a line did not reach the file (said once per file)
 };
 LogState& State() {
     static LogState s;
@@ -38,6 +41,7 @@ void Log::Error(const std::string& t, const SceneObject* c) { Write(LogLevel::Er
 void Log::Write(LogLevel level, const std::string& text, const SceneObject* context) {
     LogLine line{level, text, context ? context->Path() : std::string()};
     std::vector<std::shared_ptr<LogSink>> sinks;
+    std::optional<LogLine> failure;
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
@@ -48,10 +52,25 @@ void Log::Write(LogLevel level, const std::string& text, const SceneObject* cont
             std::fputc('\n', stdout);
             std::fflush(stdout);
         }
-        if (s.file.is_open()) s.file << formatted << '\n' << std::flush;
+        if (s.file.is_open()) {
+            s.file << formatted << '\n' << std::flush;
+            if (!s.file && !s.fileFailed) {
+                // A full disk cuts lines off without a word: say so where it
+                // can still be read, once, and keep trying later lines.
+                s.fileFailed = true;
+                failure = LogLine{LogLevel::Error, "Logging to '" + s.filePath +
+                                                       "' failed (is the disk full?); lines are missing from it",
+                                  {}};
+                const std::string text = "[error] " + failure->text + "\n";
+                std::fputs(text.c_str(), s.console ? stdout : stderr);
+            }
+            s.file.clear();
+        }
         sinks = s.sinks;
     }
     for (auto& sink : sinks) sink->Write(line);
+    if (failure)
+        for (auto& sink : sinks) sink->Write(*failure);
 }
 
 void Log::AddSink(std::shared_ptr<LogSink> sink) {
@@ -76,6 +95,9 @@ bool Log::OpenFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
+    s.file.clear();
+    s.filePath = path;
+    s.fileFailed = false;
     if (path.empty()) return true;
     s.file.open(path, std::ios::app);
     return s.file.is_open();

@@ -3,6 +3,7 @@
 // Header-only and dependency-free so every layer may include it.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -122,6 +123,25 @@ struct Color {
 
 inline constexpr Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+
+// Integer arithmetic that stops at the ends of int instead of wrapping: coin
+// counts and level indices come from saved files and content, and a value
+// near the limit must not turn into its opposite.
+constexpr int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+constexpr int SaturatingSub(int a, int b) {
+    int difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+constexpr int SaturatingMul(int a, int b) {
+    int product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <algorithm>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -259,6 +261,47 @@ void Storage::MoveFile(const std::string& from, const std::string& to) {
     if (!FileExists(from)) Fail("move", from, "no such file");
     if (DirectoryExists(to)) Fail("move", from, "target '" + to + "' is a directory");
     if (::rename(from.c_str(), to.c_str()) != 0) FailErrno("move", from, errno);
+}
+
+std::vector<std::string> Storage::ListFolder(const std::string& path) {
+    std::vector<std::string> names;
+    if (!DirectoryExists(path)) return names;
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    if (ec) Fail("list", path, ec.message());
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) Fail("list", path, ec.message());
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int Storage::RemoveStaleTemporaryFiles(const std::string& folder) {
+    // Names are ".<target>.tmp-<pid>-<16 hex digits>" (see TempNameFor).
+    int removed = 0;
+    std::vector<std::string> names;
+    try {
+        names = ListFolder(folder);
+    } catch (const StorageError&) {
+        return 0;
+    }
+    for (const std::string& name : names) {
+        if (name.empty() || name[0] != '.') continue;
+        const std::size_t mark = name.rfind(".tmp-");
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string rest = name.substr(mark + 5);
+        const std::size_t dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 || rest.size() - dash - 1 != 16) continue;
+        const std::string pidText = rest.substr(0, dash);
+        if (!std::all_of(pidText.begin(), pidText.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        const long pid = std::strtol(pidText.c_str(), nullptr, 10);
+        // A live writer (this process, or another one using the folder) keeps its file.
+        if (pid > 0 && (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        const std::string path = folder + "/" + name;
+        if (FileExists(path) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

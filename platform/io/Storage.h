@@ -4,6 +4,7 @@
 // failure throws StorageError naming the path.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/io/StorageError.h"
 
@@ -45,6 +46,13 @@ public:
     static std::uintmax_t FileLength(const std::string& path);
     // Renames `from` to `to`, replacing `to` if it exists.
     static void MoveFile(const std::string& from, const std::string& to);
+    // Names (not paths) of the entries of a folder, sorted; a missing folder
+    // has none.
+    static std::vector<std::string> ListFolder(const std::string& path);
+    // Removes the temporary files that WriteAllText leaves in `folder` when
+    // its process dies mid-write (those of processes no longer running).
+    // Returns how many were removed; failures are skipped.
+    static int RemoveStaleTemporaryFiles(const std::string& folder);
 };
 
 }  // namespace engine

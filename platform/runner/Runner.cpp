@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/runner/ErrorScreen.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/runner/WindowPlacementFile.h"
 #include "platform/ui/Screen.h"
@@ -45,6 +47,15 @@ bool WriteScreenshot(RenderContext& ctx, const std::string& path) {
     ctx.RenderFrame();
     if (ok) Log::Info("Screenshot written to " + path);
     return ok;
+}
+
+// An error that ended the run: in the log (and so in zan.log) and on
+// standard error, which a log sink might not reach.
+void ReportFatal(const std::string& what, const std::string& message) {
+    const std::string line = what + ": " + message;
+    Log::Error(line);
+    std::fprintf(stderr, "zan: %s\n", line.c_str());
+    std::fflush(stderr);
 }
 
 }  // namespace
@@ -116,12 +127,13 @@ int Runner::Run(const Setup& setup) {
     try {
         setup(ctx);
     } catch (const std::exception& e) {
-        Log::Error(std::string("Start-up failed: ") + e.what());
+        ReportFatal("Start-up failed", e.what());
         return ExitFailed;
     }
     if (script) engine.GetInput().AddSource(script);
 
     int exitCode = ExitOk;
+    std::optional<std::string> fatal;  // the error that ended the run
     Clock::time_point previous = Clock::now();
     bool first = true;
     for (;;) {
@@ -135,7 +147,16 @@ int Runner::Run(const Setup& setup) {
             dt = std::min(MaxFrameSeconds, std::chrono::duration<double>(frameStart - previous).count());
         previous = frameStart;
         first = false;
-        engine.Step(dt);
+        try {
+            engine.Step(dt);
+        } catch (const std::exception& e) {
+            // Most faults are caught per component; one that escapes the
+            // frame leaves the engine half-way through it: stop cleanly.
+            fatal = e.what();
+            ReportFatal("The game stopped on an error", *fatal);
+            exitCode = ExitFailed;
+            break;
+        }
 
         if (script && script->Failed()) {
             Log::Error("Script failed: " + script->Error());
@@ -165,7 +186,19 @@ int Runner::Run(const Setup& setup) {
     }
 
     if (window) WindowPlacementFile::Save(window->Placement());
-    if (!_options.screenshotPath.empty()) {
+    if (fatal && window) {
+        ErrorScreen screen(*fatal);
+        if (!_options.screenshotPath.empty()) {
+            Image image;
+            screen.Draw(renderer);
+            if (renderer.ReadPixels(image) && WritePng(image, _options.screenshotPath))
+                Log::Info("Screenshot of the error written to " + _options.screenshotPath);
+            renderer.Present();
+        }
+        // Scripted and timed runs have nobody to dismiss the screen.
+        const bool unattended = script || _options.seconds;
+        screen.ShowUntilDismissed(*window, engine.GetInput(), unattended ? 0.0 : 3600.0);
+    } else if (!_options.screenshotPath.empty()) {
         if (headless) {
             Log::Warning("No screenshot in a headless run: " + _options.screenshotPath + " needs a window");
         } else if (exitCode == ExitOk && !WriteScreenshot(*render, _options.screenshotPath)) {

@@ -44,7 +44,8 @@ struct CanvasFields {
         RegisterComponent<Canvas>("Canvas")
             .Field("_sortOrder", &Canvas::_sortOrder)
             .Field("_referenceResolution", &Canvas::_referenceResolution)
-            .Field("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight);
+            .Field("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
+            .Field("_fitSafeArea", &Canvas::_fitSafeArea);
     }
 };
 

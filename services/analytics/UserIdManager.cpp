@@ -1,7 +1,9 @@
 #include "services/analytics/UserIdManager.h"
 
 #include "framework/lite/SaveSystemJson.h"
+#include "platform/core/Log.h"
 #include "platform/io/Device.h"
+#include "platform/io/StorageError.h"
 #include "services/analytics/SHA256Util.h"
 
 namespace Halvorn::Analytics {
@@ -17,7 +19,13 @@ std::string UserIdManager::GetUserId() {
     // than fail at start-up or report an empty user.
     if (_saveSystem->HasKey(_userIdKey)) userId = _saveSystem->GetValue<std::string>(_userIdKey, "");
     if (userId.empty()) userId = SHA256Util::Hash(engine::Device::UniqueIdentifier());
-    _saveSystem->SetValue(_userIdKey, userId, Halvorn::Lite::SaveMode::Normal);
+    try {
+        _saveSystem->SetValue(_userIdKey, userId, Halvorn::Lite::SaveMode::Normal);
+    } catch (const engine::StorageError& e) {
+        // The identity is derived from the device, so the next run finds the
+        // same one; analytics must not stop the game from starting.
+        engine::Log::Warning(std::string("The analytics user id could not be stored: ") + e.what());
+    }
     return userId;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +201,27 @@ TEST_F(ZanFightTest, PlayerCommandsDriveThePlayerMonster) {
     fight->PlayerAttackSpecial();  // still cooling down
     EXPECT_EQ(haptics, (std::vector<FightHaptic>{FightHaptic::LightImpact, FightHaptic::LightImpact,
                                                  FightHaptic::LightImpact, FightHaptic::PlayerSpecial}));
+}
+
+// A cue that fails (its switch cannot be read, say) is a side effect: the
+// attack, the block and the special happen all the same.
+TEST_F(ZanFightTest, AFailingHapticCueDoesNotStopThePlayersAction) {
+    StartDuel(grub);
+    ZanMonster* player = fight->Fighters().first;
+    ZanMonster* enemy = fight->Fighters().second;
+    engine::ScopedConnection broken =
+        CombatHooks::HapticCue().Add([](FightHaptic) { throw std::runtime_error("vibration switch unreadable"); });
+    engine::LogCapture log;
+    fight->PlayerDefend(true);
+    EXPECT_TRUE(player->Defending());
+    fight->PlayerDefend(false);
+    fight->PlayerAttack();
+    EXPECT_FLOAT_EQ(enemy->CurrentHP, 80);
+    player->SpecialAttack().MakeAvailable();
+    Frames(1);
+    fight->PlayerAttackSpecial();
+    EXPECT_LT(enemy->CurrentHP, 80);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "vibration switch unreadable"));
 }
 
 TEST_F(ZanFightTest, TutorialCountsTheAttackTapEvenWhileCoolingDown) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,7 +56,7 @@ TEST_F(SavedValueTest, FileFormatsAreCompactJson) {
     EXPECT_EQ((SavedValue<SavedIntDictionary>("d", {}).Value()), (SavedIntDictionary{{"Ember", 0}, {"Grub", -1}}));
 }
 
-TEST_F(SavedValueTest, EveryReadGoesToTheFileSoTwoObjectsShareIt) {
+TEST_F(SavedValueTest, TwoObjectsOfAKeyShareItsValue) {
     SavedValue<int> a("money", 200);
     SavedValue<int> b("money", 0);
     EXPECT_EQ(a.Value(), 200);
@@ -60,8 +66,23 @@ TEST_F(SavedValueTest, EveryReadGoesToTheFileSoTwoObjectsShareIt) {
     a.SetValue(50);
     EXPECT_EQ(b.Value(), 50);
     EXPECT_EQ(seenByB, (std::vector<int>{0})) << "only the written object's observers are told";
-    Put("money", "77");  // written behind the objects' backs
+    b.SetValue(60);
+    EXPECT_EQ(a.Value(), 60);
+    Put("money", "77");  // written behind the objects' backs: seen once reloaded
+    EXPECT_EQ(a.Value(), 60);
+    SavedValue<>::ReloadAll();
     EXPECT_EQ(a.Value(), 77);
+    EXPECT_EQ(b.Value(), 77);
+}
+
+TEST_F(SavedValueTest, FileIsReadOnceAndKept) {
+    Put("unlockedMonsters", "{\"Ember\":2}");
+    SavedValue<SavedIntDictionary> levels("unlockedMonsters", {});
+    EXPECT_EQ(levels.Value().at("Ember"), 2);
+    Storage::DeleteFile(FileOf("unlockedMonsters"));
+    EXPECT_EQ(levels.Value().at("Ember"), 2) << "the second read must not go to the file";
+    SavedValue<SavedIntDictionary> other("unlockedMonsters", {});
+    EXPECT_EQ(other.Value().at("Ember"), 2);
 }
 
 TEST_F(SavedValueTest, ContainerDefaultIsAnIndependentCopy) {
@@ -168,6 +189,7 @@ TEST_F(SavedValueTest, UnreadableFileIsMovedAsideAndReadsDefault) {
         SCOPED_TRACE(c.text);
         Storage::DeleteFile(FileOf("money.corrupt"));
         Put("money", c.text);
+        SavedValue<>::ReloadAll();
         SavedValue<int> money("money", 200);
         engine::LogCapture log;
         EXPECT_EQ(money.Value(), 200);
@@ -192,11 +214,139 @@ TEST_F(SavedValueTest, DictionaryWithANonIntegerMemberIsUnreadable) {
     EXPECT_EQ(Text("unlockedMonsters.corrupt"), "{\"Ember\":0,\"Grub\":\"x\"}");
 }
 
-TEST_F(SavedValueTest, FileErrorsReachTheCaller) {
-    // A folder where the value's file should be: reading it fails.
-    Storage::CreateDirectory(FileOf("money") + "/inside");
-    SavedValue<int> money("money", 200);
-    EXPECT_THROW(money.SetValue(3), engine::StorageError);
+// Each setting aside keeps its own copy, and only the newest few stay.
+TEST_F(SavedValueTest, RepeatedCorruptionKeepsEveryCopyUpToTheBound) {
+    const int rounds = SavedValue<>::MaxAsideFiles + 2;
+    for (int i = 1; i <= rounds; ++i) {
+        Put("money", "bad " + std::to_string(i));
+        SavedValue<>::ReloadAll();
+        engine::LogCapture log;
+        EXPECT_EQ(SavedValue<int>("money", 200).Value(), 200);
+    }
+    std::vector<std::string> aside;
+    for (const std::string& name : Storage::ListFolder(DataDir() + "/save3"))
+        if (name.rfind("money.corrupt", 0) == 0) aside.push_back(name);
+    ASSERT_EQ(aside.size(), static_cast<std::size_t>(SavedValue<>::MaxAsideFiles));
+    // The newest copies survive: the last round's text is among them, the first one's is gone.
+    std::vector<std::string> texts;
+    for (const std::string& name : aside) texts.push_back(Text(name));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "bad " + std::to_string(rounds)), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "bad 1"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "bad 2"), texts.end());
 }
+
+TEST_F(SavedValueTest, OversizedFileIsSetAsideAsCorrupt) {
+    std::string big = "{";
+    for (int i = 0; big.size() <= SavedValue<>::MaxFileBytes; ++i) big += "\"m" + std::to_string(i) + "\":1,";
+    big += "\"last\":1}";
+    Put("unlockedMonsters", big);
+    engine::LogCapture log;
+    EXPECT_TRUE((SavedValue<SavedIntDictionary>("unlockedMonsters", {}).Value().empty()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "more than the"));
+    EXPECT_EQ(Storage::FileLength(FileOf("unlockedMonsters.corrupt")), big.size());
+}
+
+TEST_F(SavedValueTest, KeysMustBePlainFileNames) {
+    for (const char* bad : {"", "../../x", "a/b", "a\\b", ".hidden", "."}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(SavedValue<int>(bad, 0), std::invalid_argument);
+    }
+    EXPECT_NO_THROW(SavedValue<int>("money.backup", 0));
+}
+
+TEST_F(SavedValueTest, NonFiniteFloatIsRefusedAtTheWrite) {
+    SavedValue<float> speed("speed", 1.0f);
+    speed.SetValue(2.5f);
+    for (float bad : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_THROW(speed.SetValue(bad), std::invalid_argument);
+        EXPECT_EQ(speed.Value(), 2.5f);
+        EXPECT_EQ(Text("speed"), "2.5");
+    }
+}
+
+// A write that cannot reach the disk keeps the value in memory, says so once
+// and is made again, with every other unsaved key, at the next change.
+TEST_F(SavedValueTest, FailedWriteLivesInMemoryAndIsRetriedAtTheNextChange) {
+    SavedValue<int> money("money", 200);
+    SavedValue<int> level("currentLevel", -1);
+    money.SetValue(10);
+    Storage::CreateDirectory(FileOf("currentLevel") + "/inside");  // a folder in the way
+    std::vector<std::string> reasons;
+    engine::ScopedConnection told = SavedValue<>::WriteFailed().Add([&](const std::string& r) { reasons.push_back(r); });
+    engine::LogCapture log;
+    std::vector<int> seen;
+    ObserverHandle watch = level.Subscribe([&](const int& v) { seen.push_back(v); });
+    EXPECT_NO_THROW(level.SetValue(4));
+    EXPECT_EQ(level.Value(), 4);
+    EXPECT_EQ(SavedValue<int>("currentLevel", 0).Value(), 4) << "a second owner sees the unsaved value";
+    EXPECT_EQ(seen, (std::vector<int>{-1, 4}));
+    ASSERT_EQ(reasons.size(), 1u);
+    EXPECT_NE(reasons[0].find("is a directory"), std::string::npos) << reasons[0];
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Progress cannot be saved"));
+    EXPECT_EQ(SavedValue<>::UnsavedKeys(), (std::vector<std::string>{"currentLevel"}));
+
+    level.SetValue(5);  // still failing: not told again
+    money.SetValue(11);  // this write succeeds, the level is still in the way
+    EXPECT_EQ(reasons.size(), 1u);
+    EXPECT_EQ(log.Count("Progress cannot be saved"), 1);
+    EXPECT_EQ(Text("money"), "11");
+
+    Storage::DeleteDirectory(FileOf("currentLevel"));
+    money.SetValue(12);  // the first change after the fault saves everything
+    EXPECT_EQ(Text("money"), "12");
+    EXPECT_EQ(Text("currentLevel"), "5");
+    EXPECT_TRUE(SavedValue<>::UnsavedKeys().empty());
+}
+
+// Root reads any file, so as root the read runs as an unprivileged user that
+// owns the folders but not the file.
+class AsUnprivileged {
+public:
+    explicit AsUnprivileged(const std::vector<std::string>& folders) {
+        if (::geteuid() != 0) return;
+        for (const std::string& f : folders) EXPECT_EQ(::chown(f.c_str(), 65534, 65534), 0) << f;
+        _switched = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+        EXPECT_TRUE(_switched);
+    }
+    ~AsUnprivileged() {
+        if (_switched) {
+            EXPECT_TRUE(::seteuid(0) == 0 && ::setegid(0) == 0);
+        }
+    }
+
+private:
+    bool _switched = false;
+};
+
+TEST_F(SavedValueTest, UnreadableFileIsKeptAsideAndPlayGoesOn) {
+    Put("money", "500");
+    ASSERT_EQ(::chmod(FileOf("money").c_str(), 0), 0);
+    engine::LogCapture log;
+    {
+        AsUnprivileged user({DataDir(), DataDir() + "/save3"});
+        SavedValue<int> money("money", 200);
+        EXPECT_EQ(money.Value(), 200);
+        money.SetValue(210);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Saved value \"money\" could not be read"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Permission denied"));
+    EXPECT_EQ(Text("money"), "210");
+    EXPECT_EQ(Text("money.corrupt"), "500") << "the unreadable file is kept";
+}
+
+TEST_F(SavedValueTest, StaleTemporaryFilesAreRemovedAtStart) {
+    Put("money", "5");
+    // A writer that died (a pid past any pid_max), a live one (this process), and a stranger.
+    const std::string stale = FileOf(".money.tmp-999999999-0123456789abcdef");
+    const std::string live = FileOf(".money.tmp-" + std::to_string(::getpid()) + "-0123456789abcdef");
+    const std::string other = FileOf(".money.tmp-notes");
+    for (const std::string& p : {stale, live, other}) Storage::WriteAllText(p, "x");
+    SavedValue<>::RemoveStaleTemporaryFiles();
+    EXPECT_FALSE(Storage::FileExists(stale));
+    EXPECT_TRUE(Storage::FileExists(live));
+    EXPECT_TRUE(Storage::FileExists(other));
+    EXPECT_EQ(Text("money"), "5");
+}
+
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,29 @@ TEST_F(ZanLevelManagerTest, WinSavesTheLevelIndexAndTheNextRunResumesAtTheNextLe
     Launch();
     EXPECT_TRUE(log.Contains("Starting level Dunes at index 5, fight 0"));
     EXPECT_EQ(Manager().CurrentFight(), 0);
+}
+
+// The win's write of the level fails (a folder in the way): the win screen
+// still comes, and the level is saved once the write can succeed.
+TEST_F(ZanLevelManagerTest, WinWhoseLevelCannotBeSavedStillShowsTheWinScreen) {
+    Launch();
+    engine::Storage::CreateDirectory(DataDir() + "/save3/" + SavedKeys::CurrentLevel + "/in-the-way");
+    TapPlay();
+    WinFight();
+    EXPECT_EQ(winRequests, 1);
+    EXPECT_EQ(Manager().LastCompletedLevel(), 0) << "play goes on from memory";
+    engine::Storage::DeleteDirectory(DataDir() + "/save3/" + SavedKeys::CurrentLevel);
+    SavedValue<int>(SavedKeys::Money, 200).SetValue(250);  // the next change of any key
+    EXPECT_EQ(SavedLastCompleted(), "0");
+}
+
+TEST_F(ZanLevelManagerTest, LastLevelAtTheEndOfTheRangeDoesNotWrap) {
+    SaveLastCompleted(std::numeric_limits<int>::max());
+    engine::LogCapture log;
+    Launch();
+    EXPECT_EQ(Manager().CurrentLevelIndex(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Fight().Fighters().second->Level()->ToString(), std::to_string(std::numeric_limits<int>::max()))
+        << "the enemy keeps the level, shown without wrapping";
 }
 
 TEST_F(ZanLevelManagerTest, ContinuingAfterTheLevelsLastFightLoadsTheNextLevelBehindTheIntro) {

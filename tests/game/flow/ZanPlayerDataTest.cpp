@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "game/combat/ZanMonster.h"
 #include "game/flow/SavedKeys.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/io/Storage.h"
 #include "tests/support/TestEngine.h"
@@ -47,6 +50,46 @@ TEST_F(ZanPlayerDataTest, UseMoneySpendsExactlyWhatIsThereAndRefusesMore) {
     ZanPlayerData::GiveMoney(-30);  // not validated
     EXPECT_EQ(ZanPlayerData::Money(), -30);
     EXPECT_EQ(moneyEvents.back(), std::make_pair(-30, -30));
+}
+
+// Coin counts near the ends of int stop there instead of wrapping round.
+TEST_F(ZanPlayerDataTest, MoneySaturatesAtTheLimitsOfItsRange) {
+    constexpr int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    struct Case {
+        int stored;
+        bool give;
+        int amount;
+        int after;
+    };
+    const Case cases[] = {
+        {max, true, 237, max},
+        {max - 10, true, 20, max},
+        {min + 5, true, -30, min},
+        {0, false, min, max},  // spending a huge negative amount
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.give ? " + " : " - ") + std::to_string(c.amount));
+        ZanPlayerData::MoneyAmount().SetValue(c.stored);
+        if (c.give) ZanPlayerData::GiveMoney(c.amount);
+        else EXPECT_TRUE(ZanPlayerData::UseMoney(c.amount));
+        EXPECT_EQ(ZanPlayerData::Money(), c.after);
+        EXPECT_EQ(Text("money"), std::to_string(c.after));
+        EXPECT_EQ(moneyEvents.back().first, c.after);
+    }
+}
+
+// A folder where the coins' file should be: the coins still count in play,
+// and land on disk once the way is clear.
+TEST_F(ZanPlayerDataTest, CoinsThatCannotBeSavedCountInPlayAndAreSavedLater) {
+    Storage::CreateDirectory(DataDir() + "/save3/money/in-the-way");
+    engine::LogCapture log;
+    ZanPlayerData::GiveMoney(40);
+    EXPECT_EQ(ZanPlayerData::Money(), 240);
+    EXPECT_EQ(moneyEvents.back(), std::make_pair(240, 40));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Progress cannot be saved"));
+    Storage::DeleteDirectory(DataDir() + "/save3/money");
+    EXPECT_TRUE(ZanPlayerData::UseMoney(15));
+    EXPECT_EQ(Text("money"), "225");
 }
 
 TEST_F(ZanPlayerDataTest, LevelCodesGiveUnlockStatus) {

@@ -19,7 +19,7 @@ TEST_F(IntroUITest, WaitsForPlayThenStartsTheLevelOnce) {
     EXPECT_EQ(intro->moneyField->text->GetText(), "Y200") << "a new player's coins";
     ASSERT_TRUE(Shown("PlayButton"));
     ASSERT_TRUE(Shown("ShopButton"));
-    EXPECT_NE(intro->Object().Find("SafeArea/HapticsSlot"), nullptr) << "room for the haptics switch";
+    EXPECT_NE(intro->Object().Find("HapticsSlot"), nullptr) << "room for the haptics switch";
 
     TapControl("PlayButton");
     EXPECT_EQ(summons, 1);

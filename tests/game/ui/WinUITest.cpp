@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "tests/game/ui/ScreensTestSupport.h"
 
 using namespace engine;
@@ -71,6 +74,24 @@ TEST_F(WinUITest, TheMultiplierAdTriplesTheRewardInAll) {
     EXPECT_EQ(win->multiplyButton->GetTransform().LocalScale(), Vec3::Zero()) << "gone at once";
     Seconds(1);
     EXPECT_FALSE(Shown("MultiplyButton"));
+}
+
+// A reward at the top of the range (a table with a huge attack speed gives
+// one) stops the coins at the limit, also when the ad multiplies it.
+TEST_F(WinUITest, AHugeRewardAndItsMultiplierStopAtTheCoinLimit) {
+    constexpr int max = std::numeric_limits<int>::max();
+    Build();
+    Seconds(0.6);
+    TapControl("PlayButton");
+    fight->Specs()->Reward.Coins = max - 100;
+    WinFight();
+    Seconds(2.5);
+    EXPECT_EQ(Saved(SavedKeys::Money), std::to_string(max));
+    TapControl("MultiplyButton");
+    Seconds(sim.rewardedSeconds + 0.2);
+    ASSERT_TRUE(win->multiplied);
+    EXPECT_EQ(Saved(SavedKeys::Money), std::to_string(max));
+    EXPECT_EQ(CoinText(), "$" + std::to_string(max));
 }
 
 TEST_F(WinUITest, AClosedMultiplierAdPaysNothingAndCanBeTriedAgain) {

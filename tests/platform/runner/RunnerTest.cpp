@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -87,6 +92,24 @@ TEST_F(RunnerTest, StartUpErrorsEndTheRun) {
     int code = Runner(o).Run([](RunContext&) { throw std::runtime_error("no content"); });
     EXPECT_EQ(code, Runner::ExitFailed);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Start-up failed: no content"));
+}
+
+// An error that escapes a frame (here from an input source, which no
+// component guard covers) ends the run with exit code 1 and the message.
+TEST_F(RunnerTest, AnErrorEscapingAFrameEndsTheRunCleanly) {
+    struct FailingSource : InputSource {
+        int polls = 0;
+        void Poll(Input&) override {
+            if (++polls == 3) throw std::runtime_error("tables/T.json: /_levelDetails/0/MaxHP: bad");
+        }
+    };
+    auto source = std::make_shared<FailingSource>();
+    RunOptions o = RunOptions::Parse({"--headless", "--seconds", "1"});
+    int code = Runner(o).Run([&](RunContext& ctx) { ctx.engine.GetInput().AddSource(source); });
+    EXPECT_EQ(code, Runner::ExitFailed);
+    EXPECT_EQ(source->polls, 3) << "no frame runs after the error";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The game stopped on an error: tables/T.json: /_levelDetails/0/MaxHP: bad"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Run ended with exit code 1"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/lite/SaveSystemJson.h"
+#include "platform/core/Log.h"
 #include "platform/io/Device.h"
 #include "platform/io/Storage.h"
 #include "services/analytics/SHA256Util.h"
@@ -41,6 +42,15 @@ TEST_F(UserIdManagerTest, FirstRunHashesTheDeviceIdAndLaterRunsKeepIt) {
     UseMachineId("fedcba9876543210fedcba9876543210");
     ASSERT_NE(SHA256Util::Hash(engine::Device::UniqueIdentifier()), expected);
     EXPECT_EQ(UserIdManager().GetUserId(), expected);
+}
+
+// A folder where the store should be (as a read-only or full data folder
+// would do): the identity still comes, only its storing is skipped.
+TEST_F(UserIdManagerTest, IdentityThatCannotBeStoredIsStillGiven) {
+    engine::Storage::CreateDirectory(DataDir() + "/Analytics/in-the-way");
+    engine::LogCapture log;
+    EXPECT_EQ(UserIdManager().GetUserId(), SHA256Util::Hash(engine::Device::UniqueIdentifier()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "could not be stored"));
 }
 
 TEST_F(UserIdManagerTest, StoredIdentityIsReturnedUnchanged) {

@@ -1,0 +1,67 @@
+// bench-deps: zan_game_flow
+// Cost of reading a saved value the way play does: the summon panel asks for
+// the player's monster levels for every candidate preview, about a hundred
+// times a fight. A key's file is read once and kept, so a read costs a look-up
+// in the shared per-key state, not a file read and parse; the write is the
+// whole-file replacement every change makes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "game/flow/SavedValue.h"
+#include "platform/io/Storage.h"
+
+namespace {
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::random_device rd;
+        _path = std::filesystem::temp_directory_path() / ("zan-bench-" + std::to_string(rd()));
+        std::filesystem::create_directories(_path);
+        engine::Storage::SetPersistentDataPath(_path.string());
+    }
+    ~ScratchFolder() {
+        engine::Storage::SetPersistentDataPath("");
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+
+private:
+    std::filesystem::path _path;
+};
+
+SavedIntDictionary TenKinds() {
+    SavedIntDictionary levels;
+    for (int i = 0; i < 10; ++i) levels["Kind" + std::to_string(i)] = i % 4;
+    return levels;
+}
+
+void BM_MonsterLevelsRead(benchmark::State& state) {
+    ScratchFolder folder;
+    SavedValue<SavedIntDictionary>("unlockedMonsters", {}).SetValue(TenKinds());
+    SavedValue<>::ReloadAll();  // the first read below goes to the file, as at start
+    SavedValue<SavedIntDictionary> levels("unlockedMonsters", {});
+    for (auto _ : state) benchmark::DoNotOptimize(levels.Value().size());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MonsterLevelsRead);
+
+void BM_MonsterLevelsWrite(benchmark::State& state) {
+    ScratchFolder folder;
+    SavedValue<SavedIntDictionary> levels("unlockedMonsters", {});
+    SavedIntDictionary value = TenKinds();
+    int step = 0;
+    for (auto _ : state) {
+        value["Kind0"] = ++step;
+        levels.SetValue(value);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MonsterLevelsWrite);
+
+}  // namespace
+
+BENCHMARK_MAIN();
