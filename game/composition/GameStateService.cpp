@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "debug/DebugService.h"
-#include "game/controls/KeyBindings.h"
 #include "platform/core/Log.h"
 
 GameStateService::GameStateService() {
@@ -19,10 +18,6 @@ void GameStateService::Construct(DebugService& debugService) {
     _subscriptions.Add(debugService.debugStream.Subscribe([this](const DebugService::DebugOp& op) {
         switch (op) {
             case DebugService::DebugOp::Reset:
-                // The player's keys went with the other saves.
-                KeyBindings::ReloadSaved();
-                SetState(GameState::Reload);
-                break;
             case DebugService::DebugOp::NextLevel:
             case DebugService::DebugOp::PreviousLevel: SetState(GameState::Reload); break;
             default: break;

@@ -4,7 +4,7 @@
 # analytics, haptics and the framework's save store.
 zan_module(zan_game_composition
   DEPS zan_platform_core zan_platform_content zan_platform_di zan_platform_reactive
-       zan_game_flow zan_game_controls zan_debug zan_services_analytics zan_services_haptics zan_framework_lite
+       zan_game_flow zan_debug zan_services_analytics zan_services_haptics zan_framework_lite
   TEST_DEPS zan_game_summoning zan_platform_sdk)
 
 # The scene test builds the game scene from content, which names component

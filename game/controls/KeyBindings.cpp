@@ -24,6 +24,7 @@ struct State {
     std::string capturing;
     std::function<void(const KeyBindings::Result&)> captured;
     std::weak_ptr<int> hookAlive;
+    engine::ScopedConnection reset;
 };
 
 State& S() {
@@ -148,6 +149,8 @@ void KeyBindings::Install(engine::Engine& engine, std::shared_ptr<const BindingT
     s.table = defaults ? std::move(defaults) : std::make_shared<BindingTable>();
     s.mapped.clear();
     LoadSaved();
+    // Deleting every save (the debug reset) takes the player's keys with it.
+    if (!s.reset.Connected()) s.reset = SavedValue<>::WasReset().Add([] { KeyBindings::ReloadSaved(); });
     if (!s.hookAlive.expired()) return;
     auto alive = std::make_shared<int>(0);
     s.hookAlive = alive;
@@ -165,6 +168,7 @@ void KeyBindings::Uninstall() {
     s.table.reset();
     s.capturing.clear();
     s.captured = nullptr;
+    s.reset.Disconnect();
 }
 
 const BindingTable* KeyBindings::Table() { return S().table.get(); }

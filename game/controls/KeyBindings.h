@@ -36,7 +36,7 @@ public:
     static void Install(engine::Engine& engine, std::shared_ptr<const BindingTable> defaults);
     static void Uninstall();
     static const BindingTable* Table();
-    // Reads the saved keys again (after the saves were reset).
+    // Reads the saved keys again; done by itself after every reset of the saves.
     static void ReloadSaved();
 
     // One update of every mapping; the frame hook calls it, tests may too.

@@ -127,6 +127,7 @@ TEST_F(GameSoundsTest, SavedVolumesAreHeardWithinAQuarterSecondAndBadOnesFallBac
     EXPECT_FLOAT_EQ(Audio::Volumes().effects, GameSounds::EffectsVolumeDefault);
 
     WriteSavedFile(GameSounds::MusicVolumeKey, "loud");
+    SavedValue<>::ReloadAll();  // as a relaunch reads it
     Seconds(GameSounds::VolumePollSeconds + 0.05);
     EXPECT_FLOAT_EQ(Audio::Volumes().music, GameSounds::MusicVolumeDefault);
 }

@@ -93,7 +93,6 @@ TEST_F(KeyBindingsTest, ARemappedKeyPressesTheControlIsSavedAndSurvivesARelaunch
     // Deleting every save (the debug reset) takes the player's keys with it.
     ASSERT_TRUE(KeyBindings::Remap("Attack", Key::L).accepted);
     SavedValue<>::Reset();
-    KeyBindings::ReloadSaved();
     EXPECT_EQ(KeyBindings::KeysOf("Attack"), (std::vector<Key>{Key::Space, Key::Z}));
 }
 
