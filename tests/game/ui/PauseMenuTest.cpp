@@ -109,6 +109,16 @@ TEST_F(PauseMenuTest, LosingFocusHoldsTheGameAndItsReturnGoesOnWithoutAJump) {
     EXPECT_GT(Time::GameTime(), held);
     EXPECT_LE(Time::GameTime(), held + 2.0 / 60 + 1e-9) << "the clock goes on from where it stood";
     EXPECT_FALSE(PauseMenu::GamePaused());
+
+    // The focus coming back does not resume a game the player paused.
+    menu->Open();
+    AppFocus::Set(false);
+    AppFocus::Set(true);
+    Frames(1);
+    const double paused = Time::GameTime();
+    Seconds(1);
+    EXPECT_NEAR(Time::GameTime(), paused, 1e-9);
+    EXPECT_TRUE(menu->IsOpen());
 }
 
 TEST_F(PauseMenuTest, ItsControlsWriteTheSettingsAndAskForTheControlsPage) {
