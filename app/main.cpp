@@ -2,6 +2,7 @@
 // the game scene); `--demo` shows the engine demo instead, and
 // `--autoplay N` lets a bot play N fights (see game/autoplay/Autoplay.h),
 // then prints its summary and exits: 0, or 1 when an error line was logged.
+// `--autoplay-no-upgrades` keeps the bot out of the Bootcamp.
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     std::shared_ptr<Autoplay> autoplay;
     int exitCode = engine::Runner::Main(argc, argv, [&](engine::RunContext& ctx) {
         const bool demo = ctx.options.TakeFlag("--demo");
+        const bool noUpgrades = ctx.options.TakeFlag("--autoplay-no-upgrades");
+        if (noUpgrades && !fights) engine::Log::Warning("--autoplay-no-upgrades without --autoplay: ignored");
         RemoveAutoplay(ctx.options.rest);
         for (const auto& option : ctx.options.rest) engine::Log::Warning("Unknown option ignored: " + option);
         if (demo) {
@@ -69,7 +72,9 @@ int main(int argc, char** argv) {
             throw std::runtime_error("--autoplay and --script both drive the controls; use one of them");
         GameLaunch::Start(ctx.engine);
         if (fights) {
-            autoplay = std::make_shared<Autoplay>(*fights);
+            Autoplay::Options options;
+            options.upgrades = !noUpgrades;
+            autoplay = std::make_shared<Autoplay>(*fights, options);
             ctx.engine.GetInput().AddSource(autoplay);
         }
     });

@@ -1,11 +1,16 @@
 #include "game/autoplay/Autoplay.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/combat/ZanFight.h"
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonUI.h"
+#include "game/tutorial/ZanTutorialUI.h"
+#include "game/ui/ZanUnlockUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
@@ -29,12 +34,12 @@ engine::Selectable* Reachable(const std::string& name) {
     return hit && (&hit->Object() == &s->Object() || hit->Object().IsDescendantOf(s->Object())) ? s : nullptr;
 }
 
-// The pattern of the owned monster with the highest level (catalog order
-// among equals); "" when the player owns none.
-std::string OwnedPattern() {
+// The owned monster with the highest level (catalog order among equals):
+// the one the bot summons; null when the player owns none.
+const ZanMonster* SummonedMonster() {
     const MonsterCatalog* catalog = ZanGameControls::MonsterCatalog();
-    if (!catalog) return {};
-    std::string best;
+    if (!catalog) return nullptr;
+    const ZanMonster* best = nullptr;
     int bestLevel = -1;
     for (const engine::TemplateRef& t : catalog->monsters) {
         const ZanMonster* monster = ZanMonster::OfTemplate(t);
@@ -42,10 +47,24 @@ std::string OwnedPattern() {
         const int level = ZanPlayerData::GetMonsterLevel(*monster);
         if (level > bestLevel) {
             bestLevel = level;
-            best = monster->Pattern();
+            best = monster;
         }
     }
     return best;
+}
+
+std::string OwnedPattern() {
+    const ZanMonster* m = SummonedMonster();
+    return m ? m->Pattern() : std::string();
+}
+
+// The kind's next level can be bought with the coins the player has.
+bool UpgradeAffordable(const ZanMonster& monster) {
+    const ZanMonsterLevel* table = monster._playerLevels.get();
+    if (!table || table->RowCount() == 0) return false;
+    const int level = ZanPlayerData::GetMonsterLevel(monster);
+    return level >= 0 && level < static_cast<int>(table->RowCount()) - 1 &&
+           ZanPlayerData::CanAfford(table->GetUpgradeCost(level));
 }
 
 }  // namespace
@@ -57,8 +76,14 @@ struct Autoplay::ErrorCounter : engine::LogSink {
     }
 };
 
-Autoplay::Autoplay(int fights) : _target(fights), _errors(std::make_shared<ErrorCounter>()) {
+Autoplay::Autoplay(int fights) : Autoplay(fights, Options{}) {}
+
+Autoplay::Autoplay(int fights, Options options)
+    : _target(fights), _options(options), _errors(std::make_shared<ErrorCounter>()) {
     engine::Log::AddSink(_errors);
+    _moneyChanged = ZanPlayerData::MoneyChanged().Add([this](int, int change) {
+        if (!_finished && _started && change > 0) _summary.coinsEarned += change;
+    });
     _fightEnded = ZanFight::FightEnded().Add([this](ZanFight& fight) {
         if (_finished) return;
         ++_summary.fights;
@@ -73,13 +98,24 @@ Autoplay::~Autoplay() { engine::Log::RemoveSink(_errors); }
 int Autoplay::ErrorLines() const { return _errors->count; }
 
 std::string Autoplay::SummaryLine() const {
-    return "Autoplay: " + std::to_string(_summary.fights) + " fights, " + std::to_string(_summary.won) + " won, " +
-           std::to_string(_summary.lost) + " lost, " + std::to_string(_summary.coinsEarned) + " coins earned";
+    const std::vector<std::string> figures = {
+        std::to_string(_summary.fights) + " fights",
+        std::to_string(_summary.won) + " won",
+        std::to_string(_summary.lost) + " lost",
+        std::to_string(_summary.coinsEarned) + " coins earned",
+        std::to_string(_summary.upgrades) + " upgrades",
+        std::to_string(_summary.unlocks) + " unlocks",
+        "level " + std::to_string(_summary.levelReached) + " reached",
+    };
+    std::string line = "Autoplay: ";
+    for (std::size_t i = 0; i < figures.size(); ++i) line += (i ? ", " : "") + figures[i];
+    return line;
 }
 
 void Autoplay::Finish(const std::string& reason) {
+    CheckPurchases();
     _finished = true;
-    _summary.coinsEarned = ZanPlayerData::Money() - _moneyAtStart;
+    _summary.levelReached = std::max(0, ZanGameControls::LastCompletedLevel() + 1);
     if (!reason.empty()) engine::Log::Error("Autoplay stopped: " + reason);
     _summary.errorLines = _errors->count;
     engine::Log::Info(SummaryLine());
@@ -132,6 +168,67 @@ bool Autoplay::Summon(engine::Input& input) {
     return TapControl(input, std::string("Sign") + pattern[drawn.size()]);
 }
 
+bool Autoplay::FollowTutorial(engine::Input& input, std::string& tapped) {
+    auto* overlay = engine::FindComponent<ZanTutorialUI>();
+    if (!overlay || !overlay->HighlightShown()) return false;
+    engine::SceneObject* target = overlay->CurrentTarget();
+    if (!target || !Ready(target->Name())) return false;
+    tapped = target->Name();
+    // The block is held, as the prompt asks; everything else is a tap.
+    if (tapped == "DefendButton") return PressControl(input, tapped);
+    return TapControl(input, tapped);
+}
+
+std::string Autoplay::NextScreenControl() {
+    for (const char* name : {"DialogUnlockButton", "DialogUnlockAdButton", "DialogSkipButton"})
+        if (Reachable(name)) return name;
+    const ZanMonster* summoned = SummonedMonster();
+    if (Reachable("BootcampCloseButton")) {
+        if (!_options.upgrades || !summoned || !UpgradeAffordable(*summoned)) return "BootcampCloseButton";
+        const std::string card = "Card_" + summoned->Name();
+        if (_selectedCard != card) return Reachable(card) ? card : "BootcampCloseButton";
+        // A coin tap shows in the player data before the next tap is due;
+        // one that bought nothing ends the visit rather than repeating.
+        if (!_upgrading.empty()) {
+            _upgrading.clear();
+            return "BootcampCloseButton";
+        }
+        return Reachable("UpgradeCoinButton") ? "UpgradeCoinButton" : "BootcampCloseButton";
+    }
+    _selectedCard.clear();
+    if (Reachable("PlayButton") && _options.upgrades && summoned && UpgradeAffordable(*summoned) &&
+        Reachable("ShopButton"))
+        return "ShopButton";
+    for (const char* name : {"NextButton", "RetryButton", "PlayButton"})
+        if (Reachable(name)) return name;
+    return {};
+}
+
+void Autoplay::NoteTap(const std::string& name) {
+    const ZanMonster* summoned = SummonedMonster();
+    if (name.rfind("Card_", 0) == 0) {
+        _selectedCard = name;
+    } else if (name == "UpgradeCoinButton" && summoned) {
+        _upgrading = summoned->Name();
+        _upgradingFrom = ZanPlayerData::GetMonsterLevel(_upgrading);
+    } else if (name == "DialogUnlockButton" || name == "DialogUnlockAdButton") {
+        if (auto* dialog = ZanUnlockUI::Instance()) _unlocking = dialog->OfferedName();
+    }
+}
+
+// Counts the purchases once the player data shows them.
+void Autoplay::CheckPurchases() {
+    if (!_upgrading.empty() && ZanPlayerData::GetMonsterLevel(_upgrading) != _upgradingFrom) {
+        if (ZanPlayerData::GetMonsterLevel(_upgrading) > _upgradingFrom) ++_summary.upgrades;
+        _upgrading.clear();
+    }
+    if (!_unlocking.empty() && ZanPlayerData::GetMonsterLevel(_unlocking) >= 0) {
+        ++_summary.unlocks;
+        engine::Log::Info("Autoplay: unlocked " + _unlocking);
+        _unlocking.clear();
+    }
+}
+
 bool Autoplay::Fight(engine::Input& input, ZanFight& fight) {
     auto [player, enemy] = fight.Fighters();
     if (!fight.Active() || !player || !enemy || !Ready("AttackButton")) return false;
@@ -147,7 +244,6 @@ void Autoplay::Poll(engine::Input& input) {
     const double now = engine::Engine::Current().RealTime();
     if (!_started) {
         _started = true;
-        _moneyAtStart = ZanPlayerData::Money();
         _lastProgress = now;
         engine::Log::Info("Autoplay: playing " + std::to_string(_target) + " fights");
     }
@@ -182,20 +278,23 @@ void Autoplay::Poll(engine::Input& input) {
         return;
     }
 
+    CheckPurchases();
     if (Ready("AdCloseButton")) return;  // an advertisement plays to its end
     // Screens animate in and out: like a player, wait until a button has
     // settled, and give a screen time to go after tapping it.
     if (now < _screenTapAllowedAt) return;
-    for (const char* name : {"NextButton", "RetryButton", "PlayButton"}) {
-        if (!Reachable(name)) {
-            _readySince.erase(name);
-            continue;
-        }
+    if (std::string name; FollowTutorial(input, name)) {
+        NoteTap(name);
+        _readySince.clear();
+        _screenTapAllowedAt = now + TutorialTapSeconds;
+        return;
+    }
+    if (const std::string name = NextScreenControl(); !name.empty()) {
         auto [it, inserted] = _readySince.try_emplace(name, now);
         if (now - it->second >= ReactionSeconds && TapControl(input, name)) {
+            NoteTap(name);
             _readySince.clear();
             _screenTapAllowedAt = now + ScreenLeaveSeconds;
-            return;
         }
         return;
     }

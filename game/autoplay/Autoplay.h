@@ -7,7 +7,18 @@
 // "DefendButton" while the enemy's attack is under way, taps "SpecialButton"
 // when the special attack is charged, continues with "NextButton" from the
 // win screen and retries with "RetryButton" from the fail screen.
-// Advertisements play to their end.
+// Advertisements play to their end. While the first-run tutorial prompts for
+// a control, it presses that control first (holding "DefendButton"), so on a
+// fresh data folder it plays the tutorial through, the Bootcamp steps
+// included, and leaves the Bootcamp with "BootcampCloseButton".
+//
+// Between levels (on the intro screen) it spends its coins in the Bootcamp:
+// "ShopButton", the card of the monster it summons ("Card_<Name>"),
+// "UpgradeCoinButton" as long as the next level is affordable, then
+// "BootcampCloseButton". Without upgrades (Options::upgrades false) it never
+// opens the Bootcamp. A kind offered after a won fight is unlocked with the
+// dialog's "DialogUnlockButton" (or "DialogUnlockAdButton", the simulated
+// advertisement, when the dialog has no grant).
 //
 // It is an input source: added to the engine's input, it is polled at the
 // start of every frame and feeds one pointer action at a time (a tap goes
@@ -38,14 +49,22 @@ public:
     static constexpr double StallSeconds = 240;     // real seconds without a fight ending
     static constexpr double ReactionSeconds = 0.5;  // a screen button is tapped once shown this long
     static constexpr double ScreenLeaveSeconds = 1.0;  // after a screen tap, before the next one
+    static constexpr double TutorialTapSeconds = 0.5;  // after pressing what a tutorial prompt shows
+
+    struct Options {
+        bool upgrades = true;  // buy upgrades in the Bootcamp between levels
+    };
 
     struct Summary {
         int fights = 0, won = 0, lost = 0;
-        int coinsEarned = 0;
+        int coinsEarned = 0;  // coins received (spending not deducted)
+        int upgrades = 0, unlocks = 0;
+        int levelReached = 0;  // index of the level being played at the end
         int errorLines = 0;
     };
 
     explicit Autoplay(int fights);
+    Autoplay(int fights, Options options);
     ~Autoplay() override;
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
@@ -57,7 +76,8 @@ public:
     // Error lines logged since the bot was made (the summary's count is
     // taken when it finishes; this one keeps counting).
     int ErrorLines() const;
-    // "Autoplay: 20 fights, 17 won, 3 lost, 1234 coins earned".
+    // "Autoplay: 20 fights, 17 won, 3 lost, 1234 coins earned, 4 upgrades,
+    // 1 unlocks, level 6 reached": the figures in that order, comma-separated.
     std::string SummaryLine() const;
 
 private:
@@ -67,14 +87,25 @@ private:
     bool PressControl(engine::Input& input, const std::string& name);
     void ReleasePointer(engine::Input& input);
     bool Summon(engine::Input& input);
+    // Presses what the tutorial's prompt points at; `tapped` names it.
+    bool FollowTutorial(engine::Input& input, std::string& tapped);
+    // The screen control to tap next ("" for none): the unlock dialog, the
+    // Bootcamp's steps, the intro, win and fail screens.
+    std::string NextScreenControl();
+    void NoteTap(const std::string& name);
+    void CheckPurchases();
     bool Fight(engine::Input& input, ZanFight& fight);
     void Finish(const std::string& reason);
 
     int _target;
+    Options _options;
     Summary _summary;
+    std::string _selectedCard;      // the card tapped on this visit of the Bootcamp
+    std::string _upgrading;         // kind of the last coin upgrade tap, until its level shows
+    int _upgradingFrom = 0;
+    std::string _unlocking;         // kind of the last unlock tap, until it is owned
     bool _finished = false;
     bool _started = false;
-    int _moneyAtStart = 0;
     double _lastProgress = 0;
     double _screenTapAllowedAt = 0;
     std::map<std::string, double> _readySince;  // screen buttons: shown and interactable since
@@ -88,7 +119,7 @@ private:
     };
     std::map<std::string, Sighting> _lastSeen;  // where each control was when last looked for
 
-    engine::ScopedConnection _fightEnded;
+    engine::ScopedConnection _fightEnded, _moneyChanged;
     struct ErrorCounter;
     std::shared_ptr<ErrorCounter> _errors;
 };

@@ -22,6 +22,10 @@ public:
     [[nodiscard]] virtual ObserverHandle SubscribeState(StateObserver observer) = 0;
     // Advances one step from the current state.
     virtual void Progress() = 0;
+    // A fight becomes active (before the fight's own tutorial step).
+    virtual void FightStarting() {}
+    // The running fight was decided (its first death), before FightEnded.
+    virtual void FightDecided() {}
 
     // The connected tutorial, or null. The caller keeps it alive while connected.
     static FightTutorial* Connected();

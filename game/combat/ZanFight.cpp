@@ -174,6 +174,7 @@ void ZanFight::StartFight() {
     _startTimer = engine::Engine::Current().After(
         StartDelay,
         [this] {
+            if (FightTutorial::Running()) FightTutorial::Connected()->FightStarting();
             if (FightTutorial::RunningIn(FtueState::WaitForBattle)) FightTutorial::Connected()->Progress();
             if (_scene) _scene->EnterFight();
             _active = true;
@@ -226,6 +227,7 @@ void ZanFight::FightOver(bool success) {
     _success = success;
     if (ZanMonster* player = _player.Get()) player->Deactivate();
     if (ZanMonster* enemy = _enemy.Get()) enemy->Deactivate();
+    if (FightTutorial::Running()) FightTutorial::Connected()->FightDecided();
     engine::Engine::Current().After(
         PostBattleDelay,
         [this] {

@@ -1,5 +1,7 @@
 #include "game/summoning/SummonPreview.h"
 
+#include "game/summoning/MonsterPictures.h"
+
 #include "platform/content/Content.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/render/RenderContext.h"
@@ -16,7 +18,7 @@ void SummonPreview::SetData(const std::string& sprite, bool unlocked) {
         return;
     }
     if (engine::UIImage* img = image.Get()) {
-        img->SetTexture(engine::RenderContext::CurrentRenderer().LoadTexture(engine::Content::Root() + "/" + sprite));
+        img->SetTexture(MonsterPictures::Load(sprite));
         img->SetColor(unlocked ? engine::Color::White() : engine::Color::Black());
     }
     ScaleTo(1);

@@ -1,5 +1,7 @@
 #include "game/summoning/ZanSummonButton.h"
 
+#include "game/summoning/MonsterPictures.h"
+
 #include "platform/content/Content.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
@@ -48,7 +50,7 @@ void ZanSummonButton::SetPreviews(const std::pair<std::string, std::string>& spr
 
 void ZanSummonButton::ShowPreview(const engine::Ref<engine::UIImage>& image, const std::string& sprite) {
     if (!image || sprite.empty()) return;
-    image->SetTexture(engine::RenderContext::CurrentRenderer().LoadTexture(engine::Content::Root() + "/" + sprite));
+    image->SetTexture(MonsterPictures::Load(sprite));
 }
 
 ZAN_REGISTER_TYPES {

@@ -5,6 +5,7 @@
 #include "game/summoning/ZanSummonHands.h"
 #include "game/ui/AdSimulatorScreen.h"
 #include "game/ui/Bootcamp.h"
+#include "game/ui/BootcampMonsterCard.h"
 #include "game/ui/CombatUI.h"
 #include "game/ui/EaseField.h"
 #include "game/ui/FailUI.h"
@@ -16,8 +17,12 @@
 #include "game/ui/SaveProblemNotice.h"
 #include "game/ui/WinUI.h"
 #include "game/ui/ZanFightUI.h"
+#include "game/ui/StageView.h"
 #include "game/ui/ZanMoneyDisplay.h"
+#include "game/ui/ZanMonsterPortrait.h"
+#include "game/ui/ZanMonsterStatDisplay.h"
 #include "game/ui/ZanUIManager.h"
+#include "game/ui/ZanUnlockUI.h"
 #include "game/ui/widgets/WidgetTypes.h"
 #include "platform/content/TypeRegistry.h"
 
@@ -51,7 +56,41 @@ ZAN_REGISTER_TYPES {
         .Field("button", &FailUI::button)
         .Field("adButton", &FailUI::adButton);
     RegisterComponent<GameUI>("GameUI").Field("moneyField", &GameUI::moneyField);
-    RegisterComponent<Bootcamp>("Bootcamp");
+    RegisterComponent<Bootcamp>("Bootcamp")
+        .Field("_monsterSpot", &Bootcamp::_monsterSpot)
+        .Field("_closeButton", &Bootcamp::_closeButton);
+    RegisterComponent<BootcampMonsterCard>("BootcampMonsterCard")
+        .Field("_displayMonster", &BootcampMonsterCard::_displayMonster)
+        .Field("_bootcamp", &BootcampMonsterCard::_bootcamp)
+        .Field("_monsterImage", &BootcampMonsterCard::_monsterImage)
+        .Field("_nameLabel", &BootcampMonsterCard::_nameLabel)
+        .Field("_monsterLabel", &BootcampMonsterCard::_monsterLabel)
+        .Field("_lockedGraphics", &BootcampMonsterCard::_lockedGraphics)
+        .Field("_availableGraphics", &BootcampMonsterCard::_availableGraphics)
+        .Field("_selectedGraphics", &BootcampMonsterCard::_selectedGraphics)
+        .Field("_button", &BootcampMonsterCard::_button);
+    RegisterComponent<ZanMonsterStatDisplay>("ZanMonsterStatDisplay")
+        .Field("_name", &ZanMonsterStatDisplay::_name)
+        .Field("_level", &ZanMonsterStatDisplay::_level)
+        .Field("_health", &ZanMonsterStatDisplay::_health)
+        .Field("_damage", &ZanMonsterStatDisplay::_damage)
+        .Field("_upgradeCost", &ZanMonsterStatDisplay::_upgradeCost)
+        .Field("_moneyUpgradeButton", &ZanMonsterStatDisplay::_moneyUpgradeButton)
+        .Field("_adUpgradeButton", &ZanMonsterStatDisplay::_adUpgradeButton)
+        .Field("_adUnlockButton", &ZanMonsterStatDisplay::_adUnlockButton)
+        .Field("_maxLevel", &ZanMonsterStatDisplay::_maxLevel)
+        .Field("_canvas", &ZanMonsterStatDisplay::_canvas);
+    RegisterComponent<ZanMonsterPortrait>("ZanMonsterPortrait")
+        .Field("_monsterPosition", &ZanMonsterPortrait::_monsterPosition);
+    RegisterComponent<StageView>("StageView")
+        .Field("_camera", &StageView::_camera)
+        .Field("_resolution", &StageView::_resolution);
+    RegisterComponent<ZanUnlockUI>("ZanUnlockUI")
+        .Field("_canvas", &ZanUnlockUI::_canvas)
+        .Field("_adUnlockButton", &ZanUnlockUI::_adUnlockButton)
+        .Field("_unlockButton", &ZanUnlockUI::_unlockButton)
+        .Field("_skipButton", &ZanUnlockUI::_skipButton)
+        .Field("_nameLabel", &ZanUnlockUI::_nameLabel);
     RegisterComponent<ZanUIManager>("ZanUIManager")
         .Field("_introScreen", &ZanUIManager::_introScreen)
         .Field("_winScreen", &ZanUIManager::_winScreen)

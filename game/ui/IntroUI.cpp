@@ -114,7 +114,7 @@ void IntroUI::OnClick() {
     // over, and play must still start the level then.
     if (!IsShown()) return;
     Hide();
-    UITutorial::ProgressIfState(FtueState::Start);
+    UITutorial::ProgressInState(FtueState::Start);
     if (_gameStartCallback) _gameStartCallback();
 }
 

@@ -11,8 +11,14 @@ inline bool StateIs(FtueState state) {
     return t && t->State() == state;
 }
 
-// Advances the tutorial one step when it is in `state`.
+// Advances the tutorial one step when it is enabled and in `state`.
 inline void ProgressIfState(FtueState state) {
+    if (FightTutorial::RunningIn(state)) FightTutorial::Connected()->Progress();
+}
+
+// Advances the tutorial one step when it is in `state`, enabled or not (the
+// intro's play button: after completion the step moves on unseen).
+inline void ProgressInState(FtueState state) {
     if (StateIs(state)) FightTutorial::Connected()->Progress();
 }
 

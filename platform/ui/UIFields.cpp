@@ -66,7 +66,8 @@ struct ImageFields {
             .Field("_fillOrigin", &UIImage::_fillOrigin)
             .Field("_fillClockwise", &UIImage::_fillClockwise)
             .Field("_fillAmount", &UIImage::_fillAmount)
-            .Field("_texture", &UIImage::_texturePath);
+            .Field("_texture", &UIImage::_texturePath)
+            .Field("_cutout", &UIImage::_cutout);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -65,9 +66,35 @@ Vec2 Rotate(Vec2 v, float radians) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+// The parts of convex pieces outside a rectangle: above, below, left and
+// right of it (each still convex).
+std::vector<Polygon> CutOut(const std::vector<Polygon>& pieces, RectF hole) {
+    if (hole.w <= 0 || hole.h <= 0) return pieces;
+    const float top = hole.y, bottom = hole.y + hole.h, left = hole.x, right = hole.x + hole.w;
+    std::vector<Polygon> out;
+    auto keep = [&](Polygon p) {
+        if (!p.empty()) out.push_back(std::move(p));
+    };
+    for (const Polygon& piece : pieces) {
+        keep(Clip(piece, [&](Vec2 p) { return top - p.y; }));
+        keep(Clip(piece, [&](Vec2 p) { return p.y - bottom; }));
+        Polygon band = Clip(Clip(piece, [&](Vec2 p) { return p.y - top; }), [&](Vec2 p) { return bottom - p.y; });
+        keep(Clip(band, [&](Vec2 p) { return left - p.x; }));
+        keep(Clip(band, [&](Vec2 p) { return p.x - right; }));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::vector<Vec2>> UIImage::Pieces(const UIDrawArgs& args) const {
+    std::vector<Polygon> pieces = FilledPieces(args);
+    SceneObject* cutout = _cutout.Get();
+    if (!cutout || !cutout->ActiveInHierarchy() || pieces.empty()) return pieces;
+    return CutOut(pieces, RectTransform::CanvasToScreen(*cutout, RectTransform::LayoutOf(*cutout).CanvasRect()));
+}
+
+std::vector<std::vector<Vec2>> UIImage::FilledPieces(const UIDrawArgs& args) const {
     RectF r = args.screenRect;
     Polygon shape = ShapeOutline(_shape, r, _cornerRadius * args.pixelsPerUnit);
     if (shape.empty()) return {};

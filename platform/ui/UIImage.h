@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
 
@@ -38,6 +39,8 @@ public:
     // authored `_texture` path (a BMP file under the content folder) is
     // loaded on first draw.
     void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+    SceneObject* Cutout() const { return _cutout.Get(); }
+    void SetCutout(SceneObject* element) { _cutout = element; }
     const TexturePtr& GetTexture() const { return _texture; }
 
     void Draw(Renderer& renderer, const UIDrawArgs& args) override;
@@ -48,6 +51,8 @@ public:
 
 private:
     friend struct ImageFields;
+    // The shape after its fill, before the cutout.
+    std::vector<std::vector<Vec2>> FilledPieces(const UIDrawArgs& args) const;
     ImageShape _shape = ImageShape::Rectangle;
     float _cornerRadius = 12;
     FillMethod _fillMethod = FillMethod::None;
@@ -55,6 +60,7 @@ private:
     bool _fillClockwise = true;
     float _fillAmount = 1;
     std::string _texturePath;
+    Ref<SceneObject> _cutout;
     bool _textureTried = false;
     TexturePtr _texture;
 };

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -64,6 +65,13 @@ inline std::string WriteFile(const std::string& dir, const std::string& name, co
     std::string path = dir + "/" + name;
     std::ofstream(path) << text;
     return path;
+}
+
+// Marks the first-run tutorial as played in a data folder, for runs that
+// test the game after it (the tutorial's own runs start without this).
+inline void MarkTutorialPlayed(const std::string& dataDir) {
+    std::filesystem::create_directories(dataDir + "/save3");
+    std::ofstream(dataDir + "/save3/ftue") << "false";
 }
 
 inline std::string ReadFile(const std::string& path) {

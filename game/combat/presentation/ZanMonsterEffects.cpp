@@ -83,6 +83,12 @@ void ZanMonsterEffects::OnSummoned() {
         .SetTarget(Object());
 }
 
+void ZanMonsterEffects::OnShown() {
+    if (_isSummoned) return;
+    _isSummoned = true;
+    PopInSummon();
+}
+
 void ZanMonsterEffects::PopInSummon() {
     engine::Transform& t = GetTransform();
     const engine::Vec3 scale = t.LocalScale();

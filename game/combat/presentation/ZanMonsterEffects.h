@@ -49,6 +49,8 @@ public:
 
     // IMonsterEffects
     void OnSummoned() override;
+    // The pop-in, for player and enemy alike: a stage has no ground to rise through.
+    void OnShown() override;
     void OnDesummoned() override;
     void OnDefeated() override;
     void OnHit(float damage) override;

@@ -53,12 +53,14 @@ protected:
 
     // The authored screens first (they listen for the flow from creation),
     // then the flow on the test data; `frames` lets the first frames run.
-    void Build() {
+    // With `unlockDialog`, the post-battle unlock dialog is placed too.
+    void Build(bool unlockDialog = false) {
         LinkGameUITypes();
         engine::Content::SetRoot(ZAN_SOURCE_DIR "/content");
         engine::Content::ClearCache();
         for (const char* t : {"templates/ui/Bootcamp", "templates/ui/FightHUD", "templates/ui/AdScreen"})
             engine::Content::LoadTemplate(t)->Instantiate();
+        if (unlockDialog) engine::Content::LoadTemplate("templates/ui/UnlockDialog")->Instantiate();
         auto& screens = engine::Content::LoadTemplate("templates/ui/Screens")->Instantiate();
         manager = screens.GetComponent<ZanUIManager>();
         intro = screens.GetComponentInChildren<IntroUI>(true);

@@ -104,6 +104,46 @@ TEST_F(UIImageTest, RoundedAndEllipseShapesStayInsideTheRectangle) {
         }
 }
 
+TEST_F(UIImageTest, ACutoutLeavesItsElementsRectangleUnpainted) {
+    auto& canvas = MakeCanvas();
+    auto& img = MakeElement("I", canvas, {0, 0}, {100, 100}).AddComponent<UIImage>();
+    // A 40 x 20 hole; its screen centre is at (270 + x, 480 - y) on the 540 x 960 screen.
+    auto& hole = MakeElement("Hole", canvas, {0, 0}, {40, 20});
+    img.SetCutout(&hole);
+    struct Case {
+        const char* name;
+        ImageShape shape;
+        Vec2 holeCentre;  // screen pixels
+        float area;
+    };
+    const Case cases[] = {
+        {"inside", ImageShape::Rectangle, {50, 50}, 10000 - 800},
+        {"over the right edge", ImageShape::Rectangle, {100, 50}, 10000 - 400},
+        {"outside", ImageShape::Rectangle, {300, 50}, 10000},
+        {"inside an ellipse", ImageShape::Ellipse, {50, 50}, Pi * 2500 - 800},
+    };
+    for (const Case& c : cases) {
+        img.SetShape(c.shape);
+        hole.GetComponent<RectTransform>()->SetAnchoredPosition({c.holeCentre.x - 270, 480 - c.holeCentre.y});
+        auto pieces = img.Pieces(kSquare);
+        EXPECT_NEAR(TotalArea(pieces), c.area, 40) << c.name;
+        for (auto& piece : pieces) {
+            float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+            for (Vec2 v : piece) {
+                minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+                minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+            }
+            const bool overHole = minX < c.holeCentre.x && maxX > c.holeCentre.x && minY < c.holeCentre.y &&
+                                  maxY > c.holeCentre.y;
+            EXPECT_FALSE(overHole) << c.name;
+        }
+    }
+    img.SetShape(ImageShape::Rectangle);
+    hole.GetComponent<RectTransform>()->SetAnchoredPosition({50 - 270, 480 - 50});
+    hole.SetActive(false);
+    EXPECT_NEAR(TotalArea(img.Pieces(kSquare)), 10000, 1) << "an inactive cutout cuts nothing";
+}
+
 TEST_F(UIImageTest, OnlyShownImagesDrawAndFadesGoThroughColored) {
     NullRenderer renderer;
     auto& canvas = MakeCanvas();

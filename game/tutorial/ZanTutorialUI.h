@@ -1,0 +1,95 @@
+#pragma once
+// ZanTutorialUI: the tutorial's prompt overlay. For each step it finds the
+// authored prompt (StateTarget), dims the screen, frames the control to press
+// with the highlighter and shows the prompt's text next to it.
+//
+// The dim leaves the highlighter's rectangle clear (an image cutout), so the
+// control stays fully visible, and no part of the overlay takes the pointer:
+// taps reach the control below. A prompt's target is either an authored
+// element (`Target`) or a named control (`TargetName`, found among the shown
+// selectables, for controls made at run time such as roster cards). While the
+// target is hidden (its screen closed, not made yet) the highlight waits
+// faded out, and it follows the target as it moves. Each prompt that comes
+// into view is logged ("Tutorial prompt: <text>").
+//
+// Every animation and delay of the overlay runs on the real-time clock: the
+// tutorial stops the game clock exactly in the steps whose prompt matters
+// most (defend, special). A delayed prompt is dropped when the step changes
+// before it shows. At TutorialComplete the canvas is disabled. It follows the
+// tutorial connected for the game (FightTutorial); without one it stays off.
+#include <string>
+#include <vector>
+
+#include "game/combat/FtueState.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Ref.h"
+#include "game/flow/ObserverHandle.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+class SceneObject;
+class Text;
+class UIImage;
+}  // namespace engine
+
+class ZanTutorialUI : public engine::Component {
+public:
+    static constexpr float MoveSeconds = 0.66f;
+
+    struct StateTarget {
+        FtueState State = FtueState::None;
+        engine::Ref<engine::RectTransform> Target;
+        std::string TargetName;  // a named control, when Target is empty
+        float Delay = 0;         // real seconds before the highlight moves there
+        std::string Text;        // what to do, shown next to the target
+    };
+
+    void ShowTutorial(bool show);
+    void SetDebug();
+    void FTUEOnStateChanged(FtueState state);
+    // Null: fade the highlight out over `duration`.
+    void SetHighlightTarget(const StateTarget* target, float duration);
+    void SetHighlighterVisibility(bool show, float duration);
+
+    // The object the highlight is on (or waiting for), null when none.
+    engine::SceneObject* CurrentTarget() const;
+    bool HighlightShown() const { return _showing; }
+    const std::string& CurrentText() const { return _current.Text; }
+
+    // Authored settings.
+    engine::Ref<engine::Canvas> _canvas;  // on this object when left empty
+    std::vector<StateTarget> _stateTargets;
+    engine::Ref<engine::RectTransform> _highlightRoot;
+    engine::Ref<engine::UIImage> _highlighter;
+    engine::Ref<engine::UIImage> _dim;
+    float _dimStrength = 0.66f;
+    engine::Ref<engine::RectTransform> _debugTarget;
+    engine::Ref<engine::RectTransform> _promptPlate;  // moved next to the target
+    engine::Ref<engine::Text> _prompt;
+    float _highlightPadding = 10;  // canvas units around the target
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+    void OnDestroy() override;
+
+private:
+    engine::SceneObject* ResolveTarget() const;
+    // The target's rectangle in the overlay's canvas units, padded.
+    bool TargetRect(engine::RectF& out) const;
+    void StartMove(float duration);
+    void PlaceHighlight();
+
+    ObserverHandle _ftueListener;
+    StateTarget _current;  // Target and TargetName empty: no prompt
+    bool _showing = false;
+    std::string _shownText;  // of the prompt in view, for the log
+    float _follow = 1;  // 0: at _from, 1: on the target
+    engine::RectF _from{0, 0, 0, 0};
+    engine::TweenHandle _visibility, _move, _punch, _delayed;
+};

@@ -1,0 +1,160 @@
+#include "game/ui/ZanMonsterStatDisplay.h"
+
+#include <sstream>
+#include <string>
+
+#include "game/combat/ZanMonster.h"
+#include "game/flow/ZanPlayerData.h"
+#include "game/ui/BootcampMonsterCard.h"
+#include "game/ui/UITutorial.h"
+#include "platform/core/SceneObject.h"
+#include "services/ads/AdManager.h"
+
+using namespace engine;
+
+namespace {
+
+// Whole values without decimals, others as short as they print.
+std::string Number(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+void SetText(const Ref<Text>& text, const std::string& value) {
+    if (Text* t = text.Get()) t->SetText(value);
+}
+
+void ShowItem(SceneObject* item, bool show) {
+    if (item) item->SetActive(show);
+}
+
+}  // namespace
+
+void ZanMonsterStatDisplay::OnCreate() {
+    if (!_canvas) _canvas = GetComponent<Canvas>();
+    if (Button* b = _moneyUpgradeButton.Get()) _coinClick = b->Clicked().Add([this] { UpgradeCurrentMonster(false); });
+    if (Button* b = _adUpgradeButton.Get()) _adUpgradeClick = b->Clicked().Add([this] { UpgradeCurrentWithAd(); });
+    if (Button* b = _adUnlockButton.Get()) _adUnlockClick = b->Clicked().Add([this] { UnlockCurrentWithAd(); });
+}
+
+void ZanMonsterStatDisplay::OnEnable() {
+    _switched = BootcampMonsterCard::DisplayMonsterSwitched().Add(
+        [this](BootcampMonsterCard& card) { OnMonsterDisplaySwitched(card); });
+    if (!_displayedMonster) Hide();
+}
+
+void ZanMonsterStatDisplay::OnDisable() {
+    _switched.Disconnect();
+    Hide();
+}
+
+void ZanMonsterStatDisplay::Show() {
+    if (Canvas* c = _canvas.Get()) c->SetEnabled(true);
+}
+
+void ZanMonsterStatDisplay::Hide() {
+    if (Canvas* c = _canvas.Get()) c->SetEnabled(false);
+}
+
+bool ZanMonsterStatDisplay::Shown() const {
+    Canvas* c = _canvas.Get();
+    return c && c->Enabled() && Object().ActiveInHierarchy();
+}
+
+void ZanMonsterStatDisplay::OnMonsterDisplaySwitched(BootcampMonsterCard& card) {
+    Show();
+    DisplayMonster(card.Instance());
+}
+
+void ZanMonsterStatDisplay::DisplayMonster(ZanMonster* monster) {
+    _statsChanged.Disconnect();
+    _displayedMonster = monster;
+    if (!monster) {
+        Hide();
+        return;
+    }
+    monster->SetAsPlayer();
+    _statsChanged = monster->StatsChanged().Add([this](ZanMonster& m) { DisplayMonster(&m); });
+
+    const int level = monster->Level() ? monster->Level()->Level() : 0;
+    SetText(_name, monster->Name());
+    SetText(_level, "lvl " + std::to_string(level + 1));
+    SetText(_health, Number(monster->MaxHP()) + " 生命值");
+    SetText(_damage, "攻击力 " + Number(monster->NormalAttack().Damage));
+    SetText(_upgradeCost, "Y " + std::to_string(monster->UpgradeCost()));
+    ShowCorrectButton(*monster);
+    if (ZanPlayerData::GetMonsterUnlockStatus(*monster) == MonsterUnlockStatus::Locked) Hide();
+}
+
+void ZanMonsterStatDisplay::ShowCorrectButton(ZanMonster& monster) {
+    const MonsterUnlockStatus status = ZanPlayerData::GetMonsterUnlockStatus(monster);
+    bool coin = false, ad = false, badge = false;
+    if (status == MonsterUnlockStatus::Unlocked && monster.Level()) {
+        const ZanMonsterLevel& table = *monster.Level();
+        const int level = table.Level();
+        if (level < static_cast<int>(table.RowCount()) - 1) {
+            coin = ZanPlayerData::CanAfford(table.GetUpgradeCost(level));
+            ad = !coin;
+        } else {
+            badge = true;
+        }
+    }
+    ShowItem(_moneyUpgradeButton ? &_moneyUpgradeButton->Object() : nullptr, coin);
+    ShowItem(_adUpgradeButton ? &_adUpgradeButton->Object() : nullptr, ad);
+    ShowItem(_maxLevel.Get(), badge);
+    ShowItem(_adUnlockButton ? &_adUnlockButton->Object() : nullptr, status == MonsterUnlockStatus::Available);
+}
+
+void ZanMonsterStatDisplay::UpgradeCurrentMonster(bool forced) {
+    ZanMonster* monster = _displayedMonster.Get();
+    if (!monster) return;
+    if (!forced && !ZanPlayerData::UseMoney(monster->UpgradeCost())) return;
+    UITutorial::ProgressIfState(FtueState::WaitForUpgrade);
+    monster->LevelUp();
+    DisplayMonster(monster);
+}
+
+void ZanMonsterStatDisplay::UpgradeCurrentWithAd() {
+    ZanMonster* monster = _displayedMonster.Get();
+    if (!monster || _adInProgress) return;
+    _adInProgress = true;
+    Ref<ZanMonsterStatDisplay> self(this);
+    Ref<ZanMonster> target(monster);
+    AdManager::ShowRewarded(
+        "UpgradeMonsterWithAd", monster->Name(),
+        [self, target] {
+            if (!self) return;
+            self->_adInProgress = false;
+            // The reward is for the monster the advertisement was asked for.
+            if (self->_displayedMonster.Get() == target.Get()) self->UpgradeCurrentMonster(true);
+        },
+        [self] {
+            if (self) self->_adInProgress = false;
+        });
+}
+
+void ZanMonsterStatDisplay::UnlockCurrentWithAd() {
+    ZanMonster* monster = _displayedMonster.Get();
+    if (!monster || _adInProgress) return;
+    _adInProgress = true;
+    Ref<ZanMonsterStatDisplay> self(this);
+    Ref<ZanMonster> target(monster);
+    AdManager::ShowRewarded(
+        "UnlockMonsterWithAd", monster->Name(),
+        [self, target] {
+            if (!self) return;
+            self->_adInProgress = false;
+            if (self->_displayedMonster.Get() == target.Get()) self->UnlockCurrentMonster(false);
+        },
+        [self] {
+            if (self) self->_adInProgress = false;
+        });
+}
+
+void ZanMonsterStatDisplay::UnlockCurrentMonster(bool) {
+    ZanMonster* monster = _displayedMonster.Get();
+    if (!monster) return;
+    ZanPlayerData::GrantMonster(*monster, 0);
+    DisplayMonster(monster);
+}

@@ -1,0 +1,208 @@
+#include "game/tutorial/Ftue.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "game/summoning/ZanSummonButton.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/io/Storage.h"
+#include "services/ads/AdManager.h"
+#include "tests/support/TestEngine.h"
+
+using engine::Time;
+
+namespace zan::testing {
+namespace {
+
+class FtueTest : public EngineTest {
+protected:
+    FtueTest() {
+        Ftue::Restart();
+        Ftue::Connect();
+        progress = Ftue::FTUEProgress().Add([this](FtueState s) { raised.push_back(s); });
+    }
+    ~FtueTest() override {
+        Ftue::Restart();
+        FightTutorial::Connect(nullptr);
+        AdManager::SetTutorialEnabledQuery(nullptr);
+    }
+    void StepTo(FtueState target) {
+        while (Ftue::state.Value() != target) Ftue::Progress();
+    }
+    ZanSummonButton& Sign(char element) {
+        auto& b = engine::SceneObject::Create(std::string("Sign") + element).AddComponent<ZanSummonButton>();
+        b._element = element;
+        return b;
+    }
+    std::string SavedFlagText() const {
+        return engine::Storage::ReadAllText(engine::Storage::PersistentDataPath() + "/save3/ftue");
+    }
+
+    std::vector<FtueState> raised;
+    engine::ScopedConnection progress;
+};
+
+TEST_F(FtueTest, AFreshInstallWalksEveryStepInOrderAndRemembersTheCompletion) {
+    EXPECT_TRUE(Ftue::ftueEnabled());
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Start);
+    std::vector<FtueState> seen;
+    auto sub = Ftue::state.Subscribe([&](const FtueState& s) { seen.push_back(s); });
+    bool enabledAtComplete = true;
+    auto atEnd = Ftue::state.Subscribe([&](const FtueState& s) {
+        if (s == FtueState::TutorialComplete) enabledAtComplete = Ftue::ftueEnabled();
+    });
+    for (int i = 0; i < 15; ++i) Ftue::Progress();
+
+    std::vector<FtueState> expected;
+    for (int s = 1; s <= 16; ++s) expected.push_back(static_cast<FtueState>(s));
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(raised, std::vector<FtueState>(expected.begin() + 1, expected.end()));
+    EXPECT_FALSE(enabledAtComplete) << "the flag is cleared before TutorialComplete is told";
+    EXPECT_FALSE(Ftue::ftueEnabled());
+    EXPECT_EQ(SavedFlagText(), "false");
+
+    raised.clear();
+    EXPECT_THROW(Ftue::Progress(), std::out_of_range);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::TutorialComplete);
+    EXPECT_TRUE(raised.empty());
+    Ftue::state = FtueState::None;
+    EXPECT_THROW(Ftue::Progress(), std::out_of_range);
+}
+
+TEST_F(FtueTest, SignsAdvanceOnlyOnASwitchedOnThenFWithNoListenerLeft) {
+    auto& a = Sign('A');
+    auto& f = Sign('F');
+    auto& i = Sign('I');
+    a.Enable(true);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Start) << "no listener before the play button";
+    Ftue::Progress();
+    f.Enable(true);
+    a.Enable(false);
+    i.Enable(true);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Summon1);
+    a.Enable(true);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Summon2);
+    a.Enable(true);
+    f.Enable(false);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Summon2);
+    f.Enable(true);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForBattle);
+
+    // A listener left behind would act on these.
+    Ftue::state = FtueState::Summon1;
+    a.Enable(true);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Summon1);
+}
+
+TEST_F(FtueTest, ASignListenerOutsideTheSummonStepsRemovesItself) {
+    auto& a = Sign('A');
+    Ftue::Progress();  // Summon1, listening
+    Ftue::state = FtueState::WaitForAttack;
+    a.Enable(true);  // the stale listener drops itself
+    Ftue::state = FtueState::Summon1;
+    a.Enable(true);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Summon1);
+}
+
+TEST_F(FtueTest, ProgressIfStateNeedsTheStateAndTheTutorialEnabled) {
+    Ftue::ProgressIfState(FtueState::Summon1);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Start);
+    Ftue::ProgressIfState(FtueState::Start);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Summon1);
+    Ftue::MarkFtueComplete();
+    Ftue::ProgressIfState(FtueState::Summon1);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Summon1);
+    EXPECT_FALSE(FightTutorial::Running()) << "combat sees the tutorial off";
+    EXPECT_FALSE(AdManager::TutorialEnabled());
+}
+
+TEST_F(FtueTest, DefendAndSpecialPausesStopTheClockAndTheInputsRestoreIt) {
+    StepTo(FtueState::WaitForEnemy);
+    Ftue::Progress();
+    EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForDefend);
+    Seconds(0.4);
+    EXPECT_GT(Time::TimeScale(), 0.0) << "the clock eases to its stop";
+    EXPECT_LT(Time::TimeScale(), 1.0);
+    Seconds(0.4);
+    Frames(1);
+    EXPECT_EQ(Time::TimeScale(), 0.0);
+    Seconds(5);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForDefend) << "paused: nothing moves on by itself";
+
+    Ftue::Progress();  // the first defend
+    EXPECT_EQ(Ftue::state.Value(), FtueState::PreSpecial);
+    EXPECT_EQ(Ftue::tutorialPause, nullptr);
+    Frames(1);
+    EXPECT_EQ(Time::TimeScale(), 1.0);
+    EXPECT_TRUE(Ftue::PreSpecialStepPending());
+    Seconds(5.9);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::PreSpecial);
+    Seconds(0.2);
+    EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForSpecial);
+    EXPECT_TRUE(raised.back() == FtueState::PreSpecial) << "the timed step raises no FTUEProgress";
+    Seconds(1);
+    Frames(1);
+    EXPECT_EQ(Time::TimeScale(), 0.0);
+
+    Ftue::Progress();  // the special
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Finished);
+    Frames(1);
+    EXPECT_EQ(Time::TimeScale(), 1.0);
+}
+
+TEST_F(FtueTest, ASubscriberProgressingAtFinishedMovesTwoStepsInOneCall) {
+    StepTo(FtueState::WaitForSpecial);
+    std::vector<FtueState> seen;
+    auto enemy = Ftue::state.Subscribe([](const FtueState& s) {
+        if (s == FtueState::Finished) Ftue::Progress();
+    });
+    auto watcher = Ftue::state.Subscribe([&](const FtueState& s) { seen.push_back(s); });
+    seen.clear();
+    raised.clear();
+    Ftue::Progress();
+    EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForMainMenu);
+    EXPECT_EQ(seen, (std::vector<FtueState>{FtueState::Finished, FtueState::WaitForMainMenu}));
+    EXPECT_EQ(raised, (std::vector<FtueState>{FtueState::WaitForMainMenu, FtueState::WaitForMainMenu}));
+}
+
+TEST_F(FtueTest, AFightDecidedBeforeTheSpecialDropsTheStepAndThePauseAndStartsTheFightStepsOver) {
+    struct Case {
+        FtueState at;
+        double waitBefore;
+    };
+    for (Case c : {Case{FtueState::WaitForAttack, 0}, Case{FtueState::PreSpecial, 3},
+                   Case{FtueState::WaitForSpecial, 0.5}}) {
+        Ftue::Restart();
+        StepTo(FtueState::PreSpecial);
+        if (c.at == FtueState::WaitForAttack) Ftue::state = FtueState::WaitForAttack;
+        if (c.at == FtueState::WaitForSpecial) Seconds(6.1);
+        ASSERT_EQ(Ftue::state.Value(), c.at);
+        Seconds(c.waitBefore);
+
+        FightTutorial::Connected()->FightDecided();
+        EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForBattle) << static_cast<int>(c.at);
+        EXPECT_FALSE(Ftue::PreSpecialStepPending());
+        Frames(1);
+        EXPECT_EQ(Time::TimeScale(), 1.0);
+        Seconds(7);
+        EXPECT_EQ(Time::TimeScale(), 1.0) << "no pause behind the win or fail screen";
+        EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForBattle);
+    }
+}
+
+TEST_F(FtueTest, AFightDecidedAfterTheSpecialOrOutsideTheTutorialChangesNothing) {
+    StepTo(FtueState::Finished);
+    FightTutorial::Connected()->FightDecided();
+    EXPECT_EQ(Ftue::state.Value(), FtueState::Finished);
+    Ftue::Restart();
+    StepTo(FtueState::PreSpecial);
+    Ftue::MarkFtueComplete();
+    FightTutorial::Connected()->FightDecided();
+    EXPECT_EQ(Ftue::state.Value(), FtueState::PreSpecial);
+}
+
+}  // namespace
+}  // namespace zan::testing

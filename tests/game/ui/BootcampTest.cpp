@@ -1,0 +1,249 @@
+// The authored roster over the shipped catalog: cards, stage, stat panel and
+// its purchases, as a player taps them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/combat/ZanMonster.h"
+#include "game/flow/MonsterCatalog.h"
+#include "game/flow/SavedKeys.h"
+#include "game/flow/ZanGameControls.h"
+#include "game/flow/ZanPlayerData.h"
+#include "game/summoning/MonsterPictures.h"
+#include "game/ui/Bootcamp.h"
+#include "game/ui/BootcampMonsterCard.h"
+#include "game/ui/GameUITypes.h"
+#include "game/ui/ZanMonsterStatDisplay.h"
+#include "platform/content/Content.h"
+#include "platform/content/Template.h"
+#include "platform/core/Find.h"
+#include "platform/io/Storage.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/WendrelMax.h"
+#include "services/ads/AdManager.h"
+#include "tests/game/ui/UITestSupport.h"
+
+using namespace engine;
+
+namespace zan::testing {
+namespace {
+
+class BootcampTest : public UIFixture {
+protected:
+    BootcampTest() {
+        WendrelMax::Reset();
+        AdManager::ResetState();
+        sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
+        sim.rewardedSeconds = 1;
+        AdMediationSdk::Configure(sim);
+        LinkGameUITypes();
+        Content::SetRoot(ZAN_SOURCE_DIR "/content");
+        Content::ClearCache();
+        MonsterPictures::Clear();
+    }
+    ~BootcampTest() override {
+        WendrelMax::Reset();
+        AdManager::ResetState();
+        MonsterPictures::Clear();
+        Content::SetRoot("");
+        Content::ClearCache();
+    }
+
+    // The roster and the game controls over the shipped catalog, Emberwing
+    // owned (the default monster); `codes` are saved first.
+    void Open(const SavedIntDictionary& codes = {}, int money = ZanPlayerData::DefaultMoney) {
+        for (auto& [kind, code] : codes) ZanPlayerData::SetMonsterLevel(kind, code);
+        ZanPlayerData::MoneyAmount().SetValue(money);
+        auto& game = SceneObject::Create("Game");
+        game.SetActive(false);
+        auto& controls = game.AddComponent<ZanGameControls>();
+        controls._playerMonsterCatalog = Content::LoadAsset<MonsterCatalog>("catalogs/PlayerCatalog");
+        controls._defaultMonsters.emplace_back(Content::LoadTemplate("templates/monsters/Emberwing"));
+        game.SetActive(true);
+        Content::LoadTemplate("templates/ui/AdScreen")->Instantiate();
+        bootcamp = Content::LoadTemplate("templates/ui/Bootcamp")->Instantiate().GetComponent<Bootcamp>();
+        panel = FindComponent<ZanMonsterStatDisplay>(true);
+        Frames(2);
+        bootcamp->Close();
+        Frames(1);
+        bootcamp->ShowBootcamp();
+        Frames(2);
+    }
+    BootcampMonsterCard& Card(const std::string& kind) {
+        for (auto* c : FindComponents<BootcampMonsterCard>(true))
+            if (c->Object().Name() == "Card_" + kind) return *c;
+        throw std::runtime_error("no card for " + kind);
+    }
+    std::string CardLabel(const std::string& kind) {
+        return Card(kind).Object().Find("Status")->GetComponent<Text>()->GetText();
+    }
+    std::string PanelText(const char* child) {
+        return panel->Object().Find(child)->GetComponent<Text>()->GetText();
+    }
+    void TapControl(const std::string& name) {
+        Button* b = UI::FindButton(name);
+        ASSERT_NE(b, nullptr) << name << " is not there";
+        ASSERT_TRUE(b->IsInteractable()) << name;
+        Tap(UI::ScreenCentre(*b));
+    }
+    bool Shown(const std::string& name) {
+        Button* b = UI::FindButton(name);
+        return b && b->IsInteractable();
+    }
+    // The upgrade-area items shown, as "coin", "ad", "max" and "unlock".
+    std::string UpgradeArea() {
+        std::string shown;
+        for (auto [name, tag] : {std::pair{"UpgradeCoinButton", "coin"}, std::pair{"UpgradeAdButton", "ad"},
+                                 std::pair{"MaxLevel", "max"}, std::pair{"UnlockAdButton", "unlock"}})
+            if (panel->Object().Find(name)->ActiveSelf()) shown += std::string(shown.empty() ? "" : " ") + tag;
+        return shown;
+    }
+    int Level(const std::string& kind) { return ZanPlayerData::GetMonsterLevel(kind); }
+
+    AdSimulatorSettings sim;
+    Bootcamp* bootcamp = nullptr;
+    ZanMonsterStatDisplay* panel = nullptr;
+};
+
+TEST_F(BootcampTest, EveryCatalogKindHasACardWithItsPictureNameAndStatus) {
+    Open({{"Gustling", -1}, {"Cindermaw", -2}});
+    const MonsterCatalog& catalog = *ZanGameControls::MonsterCatalog();
+    for (std::size_t i = 0; i < catalog.monsters.size(); ++i) {
+        const std::string name = catalog.MonsterAt(i)->Name();
+        BootcampMonsterCard& card = Card(name);
+        EXPECT_TRUE(card.Object().Find("Picture")->GetComponent<UIImage>()->GetTexture()) << name << "'s picture";
+        EXPECT_EQ(card.Object().Find("Name")->GetComponent<Text>()->GetText(), name);
+    }
+    struct Case {
+        const char* kind;
+        const char* label;
+        bool locked, available;
+    };
+    for (const Case& c : {Case{"Emberwing", "lvl 1", false, false}, Case{"Gustling", "AVAILABLE", false, true},
+                          Case{"Cindermaw", "LOCKED", true, false}, Case{"Frostfang", "LOCKED", true, false}}) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(CardLabel(c.kind), c.label);
+        EXPECT_EQ(Card(c.kind).Object().Find("Locked")->ActiveSelf(), c.locked);
+        EXPECT_EQ(Card(c.kind).Object().Find("Available")->ActiveSelf(), c.available);
+    }
+    EXPECT_FALSE(panel->Shown()) << "hidden until a card is selected";
+}
+
+TEST_F(BootcampTest, SelectingACardPutsItsMonsterOnTheStageAndShowsItsStats) {
+    Open();
+    TapControl("Card_Emberwing");
+    ASSERT_TRUE(panel->Shown());
+    EXPECT_EQ(PanelText("Name"), "Emberwing");
+    EXPECT_EQ(PanelText("Level"), "lvl 1");
+    EXPECT_EQ(PanelText("Health"), "100 生命值");
+    EXPECT_EQ(PanelText("Damage"), "攻击力 10");
+    EXPECT_EQ(PanelText("CostPanel/Cost"), "Y 100");
+    EXPECT_EQ(UpgradeArea(), "coin") << "200 coins afford the first upgrade";
+
+    ZanMonster* ember = Card("Emberwing").Instance();
+    ASSERT_NE(ember, nullptr);
+    EXPECT_TRUE(ember->Object().ActiveInHierarchy());
+    Seconds(1.5);  // it pops in
+    EXPECT_EQ(ember->Object().Layer(), Bootcamp::StageLayer) << "drawn by the stage camera only";
+    EXPECT_EQ(ember->Object().Parent(), bootcamp->_monsterSpot.Get());
+
+    TapControl("Card_Gustling");
+    EXPECT_FALSE(ember->Object().ActiveSelf()) << "the other card's monster leaves the stage";
+    EXPECT_FALSE(Card("Emberwing").Object().Find("Selected")->ActiveSelf());
+    EXPECT_TRUE(Card("Gustling").Object().Find("Selected")->ActiveSelf());
+    EXPECT_FALSE(panel->Shown()) << "a locked kind has no stats to show";
+    TapControl("Card_Emberwing");
+    EXPECT_EQ(Card("Emberwing").Instance(), ember) << "made once, shown again";
+    Seconds(3.5);
+    EXPECT_TRUE(ember->Object().ActiveSelf());
+    ZanMonster* gustling = Card("Gustling").Instance();
+    ASSERT_NE(gustling, nullptr);
+    EXPECT_FALSE(gustling->Object().ActiveSelf()) << "left while its summon was under way, it stays off the stage";
+    EXPECT_EQ(ember->GetTransform().LocalPosition(), Vec3::Zero()) << "on its spot";
+    TapControl("Card_Gustling");
+    Seconds(1.5);
+    EXPECT_EQ(gustling->GetTransform().LocalScale(), Vec3::One()) << "its pop-in, cut short before, starts over in full";
+}
+
+TEST_F(BootcampTest, ACoinUpgradePaysSavesTheLevelAndRelabelsCardAndPanel) {
+    Open();
+    TapControl("Card_Emberwing");
+    Seconds(0.5);
+    TapControl("UpgradeCoinButton");
+    EXPECT_EQ(ZanPlayerData::Money(), 100);
+    EXPECT_EQ(Level("Emberwing"), 1);
+    EXPECT_EQ(Storage::ReadAllText(DataDir() + "/save3/" + SavedKeys::UnlockedMonsters), R"({"Emberwing":1})");
+    EXPECT_EQ(CardLabel("Emberwing"), "lvl 2");
+    EXPECT_EQ(PanelText("Level"), "lvl 2");
+    EXPECT_EQ(PanelText("Health"), "125 生命值");
+    EXPECT_EQ(PanelText("Damage"), "攻击力 12.2");
+    EXPECT_EQ(PanelText("CostPanel/Cost"), "Y 200");
+    EXPECT_EQ(UpgradeArea(), "ad") << "100 coins do not buy the next level";
+
+    // Coins earned meanwhile: the next refresh offers the coin button again.
+    ZanPlayerData::GiveMoney(500);
+    TapControl("Card_Emberwing");
+    EXPECT_EQ(UpgradeArea(), "coin");
+    // A coin upgrade that cannot be paid changes nothing.
+    ZanPlayerData::UseMoney(ZanPlayerData::Money());
+    panel->UpgradeCurrentMonster(false);
+    EXPECT_EQ(Level("Emberwing"), 1);
+}
+
+TEST_F(BootcampTest, AnAdUpgradeIsFreeAndAFailedAdChangesNothing) {
+    Open({}, 0);
+    TapControl("Card_Emberwing");
+    ASSERT_EQ(UpgradeArea(), "ad");
+    Seconds(0.5);
+    TapControl("UpgradeAdButton");
+    Frames(2);
+    TapControl("AdCloseButton");  // closed early: no reward
+    Seconds(0.5);
+    EXPECT_EQ(Level("Emberwing"), 0);
+
+    TapControl("UpgradeAdButton");
+    Seconds(sim.rewardedSeconds + 0.5);
+    EXPECT_EQ(Level("Emberwing"), 1);
+    EXPECT_EQ(ZanPlayerData::Money(), 0);
+    EXPECT_EQ(CardLabel("Emberwing"), "lvl 2");
+}
+
+TEST_F(BootcampTest, AnAvailableKindIsUnlockedAtLevelZeroThroughAnAd) {
+    Open({{"Emberwing", 0}, {"Frostfang", -1}});
+    TapControl("Card_Frostfang");
+    ASSERT_TRUE(panel->Shown());
+    EXPECT_EQ(UpgradeArea(), "unlock") << "no upgrade item for a kind not owned";
+    Seconds(0.5);
+    TapControl("UnlockAdButton");
+    Seconds(sim.rewardedSeconds + 0.5);
+    EXPECT_EQ(Level("Frostfang"), 0);
+    EXPECT_EQ(CardLabel("Frostfang"), "lvl 1");
+    EXPECT_FALSE(Card("Frostfang").Object().Find("Available")->ActiveSelf());
+    EXPECT_EQ(UpgradeArea(), "coin");
+}
+
+TEST_F(BootcampTest, TheLastLevelShowsTheBadgeAndNoUpgrade) {
+    const auto& table = *ZanMonster::OfTemplate(TemplateRef(Content::LoadTemplate("templates/monsters/Emberwing")))
+                             ->_playerLevels;
+    const int last = static_cast<int>(table.RowCount()) - 1;
+    Open({{"Emberwing", last}}, 1000000);
+    TapControl("Card_Emberwing");
+    EXPECT_EQ(UpgradeArea(), "max");
+    EXPECT_EQ(CardLabel("Emberwing"), "lvl " + std::to_string(last + 1));
+}
+
+TEST_F(BootcampTest, SelectingAndUpgradingMoveTheTutorialOn) {
+    Open({}, 0);
+    ScriptedTutorial tutorial(FtueState::WaitForSelect);
+    TapControl("Card_Emberwing");
+    EXPECT_EQ(tutorial.progressCalls, 1);
+    tutorial.Set(FtueState::WaitForUpgrade);
+    Seconds(0.5);
+    TapControl("UpgradeAdButton");
+    Seconds(sim.rewardedSeconds + 0.5);
+    EXPECT_EQ(tutorial.progressCalls, 2) << "an upgrade granted by an ad completes the tutorial too";
+    EXPECT_EQ(Level("Emberwing"), 1);
+}
+
+}  // namespace
+}  // namespace zan::testing
