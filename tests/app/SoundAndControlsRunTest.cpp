@@ -30,7 +30,10 @@ protected:
     bool IsSaved(const std::string& key) const { return std::ifstream(Data() + "/save3/" + key).good(); }
     std::string Saved(const std::string& key) const { return ReadFile(Data() + "/save3/" + key); }
 
+    // These runs play the game after the first-run tutorial (its own runs
+    // are in TutorialRunTest).
     RunResult Headless(const std::string& script, const std::string& name) {
+        app::MarkTutorialPlayed(Data());
         const std::string path = WriteFile(dir.Path(), name + ".txt", script);
         return RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--script", path},
                           dir.Path() + "/" + name + ".out");
@@ -119,6 +122,7 @@ TEST_F(SoundAndControlsRunTest, KeysRemappedOnTheControlsPageAreSavedRefuseDebug
 
 TEST_F(SoundAndControlsRunTest, AWindowedRunPlaysThroughTheAudioDeviceWithoutAWarning) {
     if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    app::MarkTutorialPlayed(Data());
     const std::string path = WriteFile(dir.Path(), "window.txt", std::string(kToTheFight) + "key Space\nwait 0.5\n");
     // The system's GL and D-Bus libraries leave allocations behind at exit.
     RunResult r = RunProgram({"xvfb-run", "-a", ZAN_EXECUTABLE, "--data-dir", Data(), "--script", path},
