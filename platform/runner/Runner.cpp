@@ -10,6 +10,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/debugui/DebugOverlay.h"
 #include "platform/graphics/WorldRenderer.h"
 #include "platform/io/LogFile.h"
@@ -100,7 +101,9 @@ int Runner::Run(const Setup& setup) {
 
     Engine engine;
     engine.SetTargetFrameRate(60);
-    render->AttachTo(engine);
+    // Headless runs show no frame and cannot capture one: drawing them into
+    // the null renderer would only cost time.
+    if (!headless) render->AttachTo(engine);
     WorldRenderer::Install(*render);
     UI::AddRenderPass(*render);
     if (window) overlay.emplace(*window, *render);
@@ -147,6 +150,7 @@ int Runner::Run(const Setup& setup) {
             dt = std::min(MaxFrameSeconds, std::chrono::duration<double>(frameStart - previous).count());
         previous = frameStart;
         first = false;
+        const bool loadingBefore = engine.Scenes().LoadsPending();
         try {
             engine.Step(dt);
         } catch (const std::exception& e) {
@@ -157,6 +161,9 @@ int Runner::Run(const Setup& setup) {
             exitCode = ExitFailed;
             break;
         }
+        // Frames that wait on a scene load (start-up's loader, then the game
+        // scene) go at once: the next scene is shown as soon as it is ready.
+        const bool loading = loadingBefore || engine.Scenes().LoadsPending();
 
         if (script && script->Failed()) {
             Log::Error("Script failed: " + script->Error());
@@ -180,7 +187,7 @@ int Runner::Run(const Setup& setup) {
             }
             break;
         }
-        if (window && engine.TargetFrameRate() > 0)
+        if (window && engine.TargetFrameRate() > 0 && !loading)
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                            std::chrono::duration<double>(1.0 / engine.TargetFrameRate())));
     }

@@ -170,6 +170,7 @@ TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
 }
 
 TEST_F(GameRunTest, EscapePausesTheFightSoAnIdlePlayerSurvivesALongPauseAndFightsOn) {
+    TutorialPlayed();
     // Left alone for 30 s, the enemy would have won well before; paused, the
     // fight is exactly where it was when the player comes back.
     RunResult r = Headless(std::string(kIntroAndSummon) +
@@ -292,6 +293,7 @@ TEST_F(GameRunTest, WindowedRunFromTheIntroThroughASummonIntoAFightDrawsBothMons
 }
 
 TEST_F(GameRunTest, WindowedSummonPanelKeepsEachSignsColourAndLightsARingAroundASwitchedOnSign) {
+    TutorialPlayed();
     if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
     TutorialPlayed();
     const std::string script =
