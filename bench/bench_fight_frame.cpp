@@ -5,18 +5,32 @@
 // HUD, the camera director), played by the autoplay bot, drawn by SDL's
 // software renderer without a window (SDL_VIDEODRIVER=dummy) at the default
 // 540x960. Only frames in which a duel is running are timed; the screens
-// and summons between fights run untimed. The budget is 16.7 ms (60 frames
-// per second); the "budget_share" counter is the frame's share of it.
+// and summons between fights run untimed.
+//
+// Every timed frame is kept, so the counters give the spread as well as the
+// mean: "p50_ms" and "p99_ms" (goals 2 ms and 4 ms, beside them as
+// "p50_goal_ms" and "p99_goal_ms"), "frame_ms" (the mean), "over_budget" (the
+// share of frames over 16.7 ms, one frame at 60 per second). "p50_cpu_ms"
+// and "p99_cpu_ms" are the same frames in this thread's CPU time: on a busy
+// machine the wall clock also counts the time other processes took the
+// core, the CPU time only the frame's own work. Two runs: the
+// first levels from a fresh save, and late levels (the save says level 40
+// was the last completed), with their arenas and stronger enemies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/autoplay/Autoplay.h"
 #include "game/combat/ZanFight.h"
+#include "game/flow/SavedKeys.h"
+#include "game/flow/SavedValue.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
@@ -32,14 +46,33 @@ using namespace engine;
 
 namespace {
 
-constexpr double kBudgetSeconds = 1.0 / 60.0;
+constexpr double kBudgetMs = 1000.0 / 60.0;
+constexpr double kP50GoalMs = 2.0;
+constexpr double kP99GoalMs = 4.0;
 
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double Percentile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t i = std::min(values.size() - 1, static_cast<std::size_t>(q * static_cast<double>(values.size())));
+    return values[i];
+}
+
+// state.range(0): the last completed level written to the save before the
+// game starts (-1: a fresh save).
 void BM_FightFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Log::SetConsoleEnabled(false);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "zan-bench-fight-frame";
     std::filesystem::remove_all(data);
     Storage::SetPersistentDataPath(data.string());
+    const int lastCompleted = static_cast<int>(state.range(0));
+    if (lastCompleted >= 0) SavedValue<int>(SavedKeys::CurrentLevel, SavedKeys::LastCompletedLevelDefault).SetValue(lastCompleted);
     {
         WindowSettings ws;
         ws.software = true;
@@ -59,8 +92,9 @@ void BM_FightFrame(benchmark::State& state) {
         eng.GetInput().AddSource(bot);
         GameLaunch::Start(eng);
 
-        long timed = 0, fights = 0;
-        std::chrono::steady_clock::duration spent{};
+        long fights = 0;
+        std::vector<double> frameMs, cpuMs;
+        frameMs.reserve(static_cast<std::size_t>(state.max_iterations));
         bool wasActive = false;
         for (auto _ : state) {
             ZanFight* fight = FindComponent<ZanFight>();
@@ -77,21 +111,34 @@ void BM_FightFrame(benchmark::State& state) {
                 }
             }
             if (!wasActive) ++fights;
+            const double cpuStart = ThreadCpuMs();
             const auto start = std::chrono::steady_clock::now();
             eng.Step(Engine::HeadlessFrameSeconds);
-            spent += std::chrono::steady_clock::now() - start;
+            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            cpuMs.push_back(ThreadCpuMs() - cpuStart);
             wasActive = fight->Active();
-            ++timed;
         }
         eng.GetInput().RemoveSource(bot);
         state.counters["fights"] = static_cast<double>(fights);
-        state.counters["frames"] = static_cast<double>(timed);
-        if (timed > 0) {
-            const double frameSeconds = std::chrono::duration<double>(spent).count() / static_cast<double>(timed);
-            state.counters["frame_ms"] = frameSeconds * 1000;
-            state.counters["budget_share"] = frameSeconds / kBudgetSeconds;
+        state.counters["frames"] = static_cast<double>(frameMs.size());
+        if (!frameMs.empty()) {
+            double sum = 0;
+            long over = 0;
+            for (double ms : frameMs) {
+                sum += ms;
+                over += ms > kBudgetMs ? 1 : 0;
+            }
+            const double p50 = Percentile(frameMs, 0.50), p99 = Percentile(frameMs, 0.99);
+            state.counters["frame_ms"] = sum / static_cast<double>(frameMs.size());
+            state.counters["p50_ms"] = p50;
+            state.counters["p99_ms"] = p99;
+            state.counters["p50_cpu_ms"] = Percentile(cpuMs, 0.50);
+            state.counters["p99_cpu_ms"] = Percentile(cpuMs, 0.99);
+            state.counters["p50_goal_ms"] = kP50GoalMs;
+            state.counters["p99_goal_ms"] = kP99GoalMs;
+            state.counters["over_budget"] = static_cast<double>(over) / static_cast<double>(frameMs.size());
+            state.SetLabel(renderer.BackendName() + (p50 <= kP50GoalMs && p99 <= kP99GoalMs ? ", goals met" : ", goals NOT met"));
         }
-        state.SetLabel(renderer.BackendName());
         UI::ClearKeyMap();
     }
     std::filesystem::remove_all(data);
@@ -99,11 +146,12 @@ void BM_FightFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->Iterations(1500);
+BENCHMARK(BM_FightFrame)->ArgName("last_completed_level")->Arg(-1)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::AddCustomContext("frame_budget_ms", "16.7");
+    benchmark::AddCustomContext("goals", "p50_ms <= 2, p99_ms <= 4");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

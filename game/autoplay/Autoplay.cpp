@@ -1,6 +1,7 @@
 #include "game/autoplay/Autoplay.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "game/combat/ZanFight.h"
@@ -67,6 +68,14 @@ bool UpgradeAffordable(const ZanMonster& monster) {
            ZanPlayerData::CanAfford(table->GetUpgradeCost(level));
 }
 
+// ", 612.4 s simulated in 0.31 s (1975× real time)".
+std::string SpeedText(double simulated, double wall) {
+    char buffer[128];
+    const double speed = wall > 0 ? simulated / wall : 0;
+    std::snprintf(buffer, sizeof buffer, ", %.1f s simulated in %.2f s (%.0f\u00d7 real time)", simulated, wall, speed);
+    return buffer;
+}
+
 }  // namespace
 
 struct Autoplay::ErrorCounter : engine::LogSink {
@@ -114,13 +123,15 @@ std::string Autoplay::SummaryLine() const {
     };
     std::string line = "Autoplay: ";
     for (std::size_t i = 0; i < figures.size(); ++i) line += (i ? ", " : "") + figures[i];
-    return line;
+    return line + SpeedText(_summary.simulatedSeconds, _summary.wallSeconds);
 }
 
 void Autoplay::Finish(const std::string& reason) {
     CheckPurchases();
     _finished = true;
     _summary.levelReached = std::max(0, ZanGameControls::LastCompletedLevel() + 1);
+    _summary.simulatedSeconds = engine::Engine::Current().RealTime() - _simulatedAtStart;
+    _summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallAtStart).count();
     if (!reason.empty()) engine::Log::Error("Autoplay stopped: " + reason);
     _summary.errorLines = _errors->count;
     engine::Log::Info(SummaryLine());
@@ -157,7 +168,8 @@ void Autoplay::ReleasePointer(engine::Input& input) {
 }
 
 bool Autoplay::Summon(engine::Input& input) {
-    auto* panel = engine::FindComponent<ZanSummonUI>();
+    if (!_panel || !_panel->IsActiveAndEnabled()) _panel = engine::FindComponent<ZanSummonUI>();
+    ZanSummonUI* panel = _panel.Get();
     if (!panel || !panel->Shown() || !Ready("SignA")) return false;
     const std::string pattern = OwnedPattern();
     if (pattern.empty()) {
@@ -278,10 +290,15 @@ void Autoplay::Poll(engine::Input& input) {
     if (!_started) {
         _started = true;
         _lastProgress = now;
+        _simulatedAtStart = now;
+        _wallAtStart = std::chrono::steady_clock::now();
         engine::Log::Info("Autoplay: playing " + std::to_string(_target) + " fights");
     }
 
-    auto* fight = engine::FindComponent<ZanFight>();
+    // Looked up again only when gone or switched off: a search of the whole
+    // scene each frame costs more than the rest of the bot.
+    if (!_fight || !_fight->IsActiveAndEnabled()) _fight = engine::FindComponent<ZanFight>();
+    ZanFight* fight = _fight.Get();
     switch (_hold) {
         case Hold::Tap:
             if (engine::UI::PointerTarget() != _tapTarget.Get() && _tapTarget) {

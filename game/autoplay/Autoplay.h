@@ -34,6 +34,7 @@
 // asks the engine to quit. A stall (no fight ending for StallSeconds of real
 // time) is logged as an error and ends the run as well. Error lines logged
 // during the run are counted, so the caller can fail the run on them.
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,6 +51,7 @@ class Selectable;
 }
 
 class ZanFight;
+class ZanSummonUI;
 
 class Autoplay : public engine::InputSource {
 public:
@@ -70,6 +72,8 @@ public:
         int upgrades = 0, unlocks = 0;
         int levelReached = 0;  // index of the level being played at the end
         int errorLines = 0;
+        double simulatedSeconds = 0;  // engine (real-clock) time the run covered
+        double wallSeconds = 0;       // what it took on this machine
     };
 
     explicit Autoplay(int fights);
@@ -86,7 +90,8 @@ public:
     // taken when it finishes; this one keeps counting).
     int ErrorLines() const;
     // "Autoplay: 20 fights, 17 won, 3 lost, 1234 coins earned, 4 upgrades,
-    // 1 unlocks, level 6 reached": the figures in that order, comma-separated.
+    // 1 unlocks, level 6 reached, 612.4 s simulated in 0.31 s (1975× real
+    // time)": the figures in that order, comma-separated.
     std::string SummaryLine() const;
 
 private:
@@ -128,6 +133,8 @@ private:
     bool _finished = false;
     bool _started = false;
     double _lastProgress = 0;
+    double _simulatedAtStart = 0;
+    std::chrono::steady_clock::time_point _wallAtStart{};
     double _screenTapAllowedAt = 0;
     std::map<std::string, double> _readySince;
     std::mt19937_64 _dice;
@@ -143,6 +150,8 @@ private:
     };
     std::map<std::string, Sighting> _lastSeen;  // where each control was when last looked for
 
+    engine::Ref<ZanFight> _fight;         // found once, kept while it lives
+    engine::Ref<ZanSummonUI> _panel;
     engine::ScopedConnection _fightEnded, _moneyChanged;
     struct ErrorCounter;
     std::shared_ptr<ErrorCounter> _errors;

@@ -53,6 +53,8 @@ public:
     Scene& LoadScene(int buildIndex, LoadMode mode = LoadMode::Single);
     Scene& LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single);
+    // Some LoadSceneAsync has not finished yet.
+    bool LoadsPending() const { return !_loads.empty(); }
     // Destroys the scene's objects at the end of the frame, then drops it.
     void UnloadScene(Scene& scene);
 

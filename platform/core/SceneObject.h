@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -156,11 +157,32 @@ T& SceneObject::AddComponent(Args&&... args) {
     return ref;
 }
 
+namespace detail {
+// dynamic_cast that remembers, per concrete class, when the answer is no. A
+// failed cast walks the class tree comparing type names, and most questions
+// a lookup asks ("is this component a Canvas?") are answered no; the answer
+// depends only on the component's concrete class.
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        thread_local std::vector<const std::type_info*> notT;
+        const std::type_info* type = &typeid(*c);
+        for (const std::type_info* known : notT)
+            if (known == type) return nullptr;
+        T* t = dynamic_cast<T*>(c);
+        if (!t && notT.size() < 512) notT.push_back(type);
+        return t;
+    }
+}
+}  // namespace detail
+
 template <class T>
 T* SceneObject::GetComponent() const {
     for (auto& c : _components)
         if (!c->_destroyRequested)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -169,7 +191,7 @@ std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components)
         if (!c->_destroyRequested)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

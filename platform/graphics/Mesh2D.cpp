@@ -66,6 +66,8 @@ Mesh2D Mesh2D::Convex(std::span<const Vec2> outline) {
         m.indices.push_back(1 + (i + 1) % n);
     }
     m.shades.assign(m.points.size(), 0.0f);
+    m.convex = true;
+    m.outlineBegin = 1;
     return m;
 }
 
@@ -153,6 +155,8 @@ Mesh2D Mesh2D::Rect(Vec2 size) {
     m.uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     m.shades.assign(4, 0.0f);
     m.indices = {0, 1, 2, 0, 2, 3};
+    m.convex = true;
+    m.outlineBegin = 0;
     return m;
 }
 

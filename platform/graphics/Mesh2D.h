@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/graphics/Gradient.h"
+#include "platform/render/ConvexStrip.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -16,6 +17,11 @@ struct Mesh2D {
     std::vector<Vec2> uvs;      // empty, or one per point
     std::vector<float> shades;  // gradient position 0..1 per point (filled by ApplyGradient)
     std::vector<int> indices;   // three per triangle
+    // Convex meshes: the outline is points[outlineBegin..] in order, and any
+    // triangulation of it draws the same shape (the fan's centre only
+    // matters to a radial gradient).
+    bool convex = false;
+    int outlineBegin = 0;
 
     bool Empty() const { return indices.empty(); }
     // Smallest and largest corner of the points; zero for an empty mesh.

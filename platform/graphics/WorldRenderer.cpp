@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "platform/core/SceneObject.h"
 #include "platform/graphics/Camera.h"
@@ -22,18 +24,25 @@ ViewVertex Mix(const ViewVertex& a, const ViewVertex& b, float t) {
     return {Lerp(a.view, b.view, t), Lerp(a.color, b.color, t), Lerp(a.uv, b.uv, t)};
 }
 
-// Collects triangles of consecutive shapes that share a texture into one call.
+// Collects triangles of consecutive shapes that share a texture and
+// opacity into one call: opaque runs are filled without blending, which the
+// software rasteriser does several times faster.
 class Batch {
 public:
     Batch(Renderer& r, const CameraPose& pose) : _r(r), _pose(pose), _screen(r.OutputSize()) {}
     ~Batch() { Flush(); }
 
-    void Begin(const Texture* texture) {
-        if (texture != _texture) Flush();
+    void Begin(const Texture* texture, bool opaque) {
+        if (texture != _texture || opaque != _opaque) Flush();
         _texture = texture;
+        _opaque = opaque;
     }
     int Add(const ViewVertex& v) {
         _vertices.push_back({_pose.ViewToScreen(v.view, _screen), v.color, v.uv});
+        return static_cast<int>(_vertices.size()) - 1;
+    }
+    int AddScreen(const Vertex& v) {
+        _vertices.push_back(v);
         return static_cast<int>(_vertices.size()) - 1;
     }
     void Triangle(int a, int b, int c) { _indices.insert(_indices.end(), {a, b, c}); }
@@ -48,6 +57,7 @@ private:
     const CameraPose& _pose;
     SizeI _screen;
     const Texture* _texture = nullptr;
+    bool _opaque = false;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
 };
@@ -73,7 +83,40 @@ void ClipTriangle(Batch& batch, const ViewVertex (&tri)[3], float nearZ) {
     }
 }
 
-void DrawShape(Batch& batch, const CameraPose& pose, float focal, const Shape& shape) {
+// A colour the renderer stores as fully opaque.
+bool IsOpaque(Color c) { return c.a >= 254.5f / 255.0f; }
+
+float Cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// One shape made ready for the screen: its vertices projected (when it lies
+// wholly before the near plane) or kept in view space to be cut there.
+struct Prepared {
+    const Shape* shape = nullptr;
+    const Texture* texture = nullptr;
+    bool opaque = false;
+    bool flat = false;      // opaque, untextured, one colour at every vertex
+    bool nearCut = false;   // crosses the near plane: no bounds, drawn through ClipTriangle
+    bool hidden = false;    // covered whole by a later opaque shape
+    RectF bounds;           // on the screen, when !nearCut
+    std::size_t vertexBegin = 0, vertexEnd = 0;  // in Frame::screen or Frame::view
+    std::size_t indexBegin = 0, indexEnd = 0;    // in Frame::indices, relative to vertexBegin
+    int outlineBegin = -1, outlineEnd = -1;      // convex outline (vertex range), for covering
+};
+
+struct Frame {
+    std::vector<Vertex> screen;
+    std::vector<ViewVertex> view;
+    std::vector<int> indices;
+    std::vector<Prepared> shapes;
+};
+
+bool Overlaps(const RectF& a, const RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Projects one shape, or drops it when the camera cannot see it.
+void Prepare(Frame& frame, const CameraPose& pose, float focal, SizeI screenSize, const RectF& view,
+             const Shape& shape) {
     const Transform& t = shape.GetTransform();
     // The object's plane in view space: origin and the images of local x and y,
     // so each point costs two multiply-adds instead of a walk up the tree.
@@ -88,38 +131,310 @@ void DrawShape(Batch& batch, const CameraPose& pose, float focal, const Shape& s
     const Mesh2D& mesh = shape.LocalMesh(ppu);
     if (mesh.Empty()) return;
 
-    thread_local std::vector<ViewVertex> verts;
-    verts.resize(mesh.points.size());
+    const std::size_t viewBegin = frame.view.size();
     bool allNear = true, anyBeforeFar = false;
     const Color fill = shape.GetColor();
     const Gradient& g = shape.GetGradient();
+    bool opaque = shape.GetTexture() == nullptr;
     for (std::size_t i = 0; i < mesh.points.size(); ++i) {
         Vec2 p = mesh.points[i];
-        verts[i].view = vo + vx * p.x + vy * p.y;
-        verts[i].color = VertexColor(mesh, i, g, fill);
-        verts[i].uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{};
-        allNear = allNear && verts[i].view.z >= pose.nearClip;
-        anyBeforeFar = anyBeforeFar || verts[i].view.z <= pose.farClip;
+        ViewVertex v{vo + vx * p.x + vy * p.y, VertexColor(mesh, i, g, fill),
+                     i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{}};
+        allNear = allNear && v.view.z >= pose.nearClip;
+        anyBeforeFar = anyBeforeFar || v.view.z <= pose.farClip;
+        opaque = opaque && IsOpaque(v.color);
+        frame.view.push_back(v);
     }
-    if (!anyBeforeFar) return;
-
-    batch.Begin(shape.GetTexture());
-    if (allNear) {
-        int base = -1;
-        for (std::size_t i = 0; i < verts.size(); ++i) {
-            int k = batch.Add(verts[i]);
-            if (i == 0) base = k;
-        }
-        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-            batch.Triangle(base + mesh.indices[i], base + mesh.indices[i + 1], base + mesh.indices[i + 2]);
+    if (!anyBeforeFar) {
+        frame.view.resize(viewBegin);
         return;
     }
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const ViewVertex tri[3] = {verts[static_cast<std::size_t>(mesh.indices[i])],
-                                   verts[static_cast<std::size_t>(mesh.indices[i + 1])],
-                                   verts[static_cast<std::size_t>(mesh.indices[i + 2])]};
-        ClipTriangle(batch, tri, pose.nearClip);
+
+    Prepared item;
+    item.shape = &shape;
+    item.texture = shape.GetTexture();
+    item.opaque = opaque;
+    item.flat = opaque && !item.texture;
+    for (std::size_t i = viewBegin + 1; item.flat && i < frame.view.size(); ++i)
+        item.flat = frame.view[i].color == frame.view[viewBegin].color;
+    item.indexBegin = frame.indices.size();
+    if (!allNear) {
+        // Crossing the near plane, it has no screen box: test it against the
+        // sides of the view instead (all points beyond one side: unseen).
+        const float kx = static_cast<float>(screenSize.w) * 0.5f / focal;
+        const float ky = static_cast<float>(screenSize.h) * 0.5f / focal;
+        unsigned outside = 31;
+        for (std::size_t i = viewBegin; i < frame.view.size() && outside; ++i) {
+            const Vec3 v = frame.view[i].view;
+            outside &= (v.x < -v.z * kx ? 1u : 0u) | (v.x > v.z * kx ? 2u : 0u) | (v.y < -v.z * ky ? 4u : 0u) |
+                       (v.y > v.z * ky ? 8u : 0u) | (v.z < pose.nearClip ? 16u : 0u);
+        }
+        if (outside) {
+            frame.view.resize(viewBegin);
+            return;
+        }
+        item.nearCut = true;
+        item.vertexBegin = viewBegin;
+        item.vertexEnd = frame.view.size();
+        frame.indices.insert(frame.indices.end(), mesh.indices.begin(), mesh.indices.end());
+        item.indexEnd = frame.indices.size();
+        frame.shapes.push_back(item);
+        return;
     }
+
+    // Wholly before the near plane: project, and skip what lies off the view.
+    const std::size_t begin = frame.screen.size();
+    Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (std::size_t i = viewBegin; i < frame.view.size(); ++i) {
+        const ViewVertex& v = frame.view[i];
+        Vertex sv{pose.ViewToScreen(v.view, screenSize), v.color, v.uv};
+        lo = {std::min(lo.x, sv.position.x), std::min(lo.y, sv.position.y)};
+        hi = {std::max(hi.x, sv.position.x), std::max(hi.y, sv.position.y)};
+        frame.screen.push_back(sv);
+    }
+    frame.view.resize(viewBegin);
+    item.bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    if (!Overlaps(item.bounds, view)) {
+        frame.screen.resize(begin);
+        return;
+    }
+    item.vertexBegin = begin;
+    item.vertexEnd = frame.screen.size();
+    const int n = static_cast<int>(mesh.points.size()) - mesh.outlineBegin;
+    if (mesh.convex && n >= 3 && g.kind != Gradient::Kind::Radial && !item.texture) {
+        // Any triangulation of a flat-filled convex outline draws the same
+        // pixels (textures keep their own split, for identical sampling); a strip
+        // along the shape's longer side on the screen keeps the boxes the
+        // rasteriser scans close to the shape itself.
+        const bool wide = item.bounds.w >= item.bounds.h;
+        int start = 0;
+        for (int k = 1; k < n; ++k) {
+            Vec2 a = frame.screen[begin + static_cast<std::size_t>(mesh.outlineBegin + k)].position;
+            Vec2 b = frame.screen[begin + static_cast<std::size_t>(mesh.outlineBegin + start)].position;
+            if (wide ? a.x < b.x : a.y < b.y) start = k;
+        }
+        AppendConvexStrip(frame.indices, 0, mesh.outlineBegin, n, start);
+    } else {
+        frame.indices.insert(frame.indices.end(), mesh.indices.begin(), mesh.indices.end());
+    }
+    item.indexEnd = frame.indices.size();
+    if (mesh.convex && n >= 3) {
+        item.outlineBegin = static_cast<int>(begin) + mesh.outlineBegin;
+        item.outlineEnd = static_cast<int>(item.vertexEnd);
+    }
+    frame.shapes.push_back(item);
+}
+
+// Whether the convex polygon outline[0..n) holds the point (either winding).
+bool ConvexContains(const Vertex* outline, int n, Vec2 p) {
+    int sign = 0;
+    for (int i = 0; i < n; ++i) {
+        Vec2 a = outline[i].position, b = outline[(i + 1) % n].position;
+        float c = Cross2(b - a, p - a);
+        if (std::abs(c) < 1e-6f) continue;
+        int s = c > 0 ? 1 : -1;
+        if (sign == 0) sign = s;
+        else if (s != sign) return false;
+    }
+    return sign != 0;
+}
+
+// Marks the shapes that a later opaque convex shape covers whole on the
+// screen (a backdrop behind a wall): drawing them would change no pixel.
+void HideCovered(Frame& frame, const RectF& view) {
+    constexpr std::size_t MaxCovers = 8;
+    const float minCoverArea = view.w * view.h / 16;  // only large shapes are worth testing against
+    std::vector<const Prepared*> covers;
+    for (auto it = frame.shapes.rbegin(); it != frame.shapes.rend(); ++it) {
+        Prepared& p = *it;
+        if (p.nearCut) continue;
+        // The part on the screen, grown by a pixel so edge pixels count too.
+        const float x0 = std::max(p.bounds.x, view.x) - 1, y0 = std::max(p.bounds.y, view.y) - 1;
+        const float x1 = std::min(p.bounds.x + p.bounds.w, view.x + view.w) + 1;
+        const float y1 = std::min(p.bounds.y + p.bounds.h, view.y + view.h) + 1;
+        const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        for (const Prepared* c : covers) {
+            const Vertex* outline = &frame.screen[static_cast<std::size_t>(c->outlineBegin)];
+            const int n = c->outlineEnd - c->outlineBegin;
+            bool inside = true;
+            for (Vec2 corner : corners) inside = inside && ConvexContains(outline, n, corner);
+            if (inside) {
+                p.hidden = true;
+                break;
+            }
+        }
+        if (p.hidden || !p.opaque || p.texture || p.outlineBegin < 0 || covers.size() >= MaxCovers) continue;
+        if ((x1 - x0) * (y1 - y0) >= minCoverArea) covers.push_back(&p);
+    }
+}
+
+// x where a chain of points (y ascending) crosses height y.
+float ChainX(const std::vector<Vec2>& chain, float y) {
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const Vec2 a = chain[i - 1], b = chain[i];
+        if (y <= b.y || i + 1 == chain.size()) {
+            const float h = b.y - a.y;
+            return h > 1e-6f ? a.x + (b.x - a.x) * std::clamp((y - a.y) / h, 0.0f, 1.0f) : std::max(a.x, b.x);
+        }
+    }
+    return chain.empty() ? 0.0f : chain[0].x;
+}
+
+// The points of a chain (y ascending) from height ya to yb: where it
+// crosses ya, its corners in between, where it crosses yb.
+void ChainSpan(const std::vector<Vec2>& chain, float ya, float yb, std::vector<Vec2>& out) {
+    out.push_back({ChainX(chain, ya), ya});
+    for (Vec2 p : chain)
+        if (p.y > ya && p.y < yb) out.push_back(p);
+    out.push_back({ChainX(chain, yb), yb});
+}
+
+// Splits a flat-coloured convex polygon into horizontal bands with whole
+// pixel rows between them (a fractional one at the very top and bottom).
+// The middle of each band, the whole pixels between both side edges, goes
+// into `rects` (which the software rasteriser fills at memory speed); the
+// edge slivers, reaching one pixel into the rectangle so no seam opens,
+// go into the batch as fans with boxes as tight as they get. The pixels
+// come out as the polygon's own triangles give them, but for a corner's
+// fraction of a pixel.
+void SplitIntoBands(const Vertex* outline, int n, const RectF& view, std::vector<RectI>& rects, Batch& batch) {
+    int top = 0, bottom = 0;
+    for (int i = 1; i < n; ++i) {
+        if (outline[i].position.y < outline[top].position.y) top = i;
+        if (outline[i].position.y > outline[bottom].position.y) bottom = i;
+    }
+    const float yTop = outline[top].position.y, yBottom = outline[bottom].position.y;
+    if (!(yBottom > yTop)) return;  // no height: no pixels
+    std::vector<Vec2> a, b;  // the two chains from the top corner to the bottom one
+    for (int i = top;; i = (i + 1) % n) {
+        a.push_back(outline[i].position);
+        if (i == bottom) break;
+    }
+    for (int i = top;; i = (i + n - 1) % n) {
+        b.push_back(outline[i].position);
+        if (i == bottom) break;
+    }
+    for (auto* chain : {&a, &b}) {
+        for (std::size_t i = 1; i < chain->size(); ++i) (*chain)[i].y = std::max((*chain)[i].y, (*chain)[i - 1].y);
+        // A flat top or bottom edge belongs to neither side: each chain starts
+        // at its own highest point and ends at its own lowest.
+        while (chain->size() > 2 && (*chain)[1].y - (*chain)[0].y < 1e-4f) chain->erase(chain->begin());
+        while (chain->size() > 2 && chain->back().y - (*chain)[chain->size() - 2].y < 1e-4f) chain->pop_back();
+    }
+    const float midY = (yTop + yBottom) / 2;
+    const bool aIsLeft = ChainX(a, midY) <= ChainX(b, midY);
+    const std::vector<Vec2>& left = aIsLeft ? a : b;
+    const std::vector<Vec2>& right = aIsLeft ? b : a;
+
+    // Band edges: the exact top and bottom, whole rows in between at the
+    // corners' heights (rounded) and next to the top and bottom.
+    const float viewTop = view.y, viewBottom = view.y + view.h;
+    const float firstRow = std::ceil(yTop), lastRow = std::floor(yBottom);
+    std::vector<float> heights{yTop, yBottom};
+    if (lastRow > firstRow) {
+        heights.push_back(std::clamp(firstRow, std::floor(viewTop), std::ceil(viewBottom)));
+        heights.push_back(std::clamp(lastRow, std::floor(viewTop), std::ceil(viewBottom)));
+        for (int i = 0; i < n; ++i) {
+            const float h = std::round(outline[i].position.y);
+            if (h > firstRow && h < lastRow) heights.push_back(h);
+        }
+    }
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+
+    const Color color = outline[0].color;
+    // Triangles of a convex fan over `points`, from the first.
+    auto fan = [&](const std::vector<Vec2>& points) {
+        if (points.size() < 3) return;
+        const int first = batch.AddScreen({points[0], color, {}});
+        int prev = batch.AddScreen({points[1], color, {}});
+        for (std::size_t i = 2; i < points.size(); ++i) {
+            const int cur = batch.AddScreen({points[i], color, {}});
+            batch.Triangle(first, prev, cur);
+            prev = cur;
+        }
+    };
+    std::vector<Vec2> leftSide, rightSide, shape;
+    const float viewLeft = view.x, viewRight = view.x + view.w;
+    for (std::size_t k = 0; k + 1 < heights.size(); ++k) {
+        const float ya = heights[k], yb = heights[k + 1];
+        if (yb <= viewTop || ya >= viewBottom) continue;
+        leftSide.clear();
+        rightSide.clear();
+        ChainSpan(left, ya, yb, leftSide);
+        ChainSpan(right, ya, yb, rightSide);
+        float xl = viewLeft - 2, xr = viewRight + 2;
+        for (Vec2 p : leftSide) xl = std::max(xl, p.x);
+        for (Vec2 p : rightSide) xr = std::min(xr, p.x);
+        const bool wholeRows = ya == std::floor(ya) && yb == std::floor(yb);
+        const float c0 = std::ceil(xl), c1 = std::floor(xr);
+        if (!wholeRows || c1 - c0 < 3) {
+            shape.assign(leftSide.begin(), leftSide.end());
+            shape.insert(shape.end(), rightSide.rbegin(), rightSide.rend());
+            fan(shape);
+            continue;
+        }
+        const int r0 = static_cast<int>(std::max(ya, std::floor(viewTop)));
+        const int r1 = static_cast<int>(std::min(yb, std::ceil(viewBottom)));
+        if (r1 > r0) rects.push_back({static_cast<int>(c0), r0, static_cast<int>(c1 - c0), r1 - r0});
+        shape.assign(1, Vec2{c0 + 1, ya});
+        shape.insert(shape.end(), leftSide.begin(), leftSide.end());
+        shape.push_back({c0 + 1, yb});
+        fan(shape);
+        shape.assign(1, Vec2{c1 - 1, yb});
+        shape.insert(shape.end(), rightSide.rbegin(), rightSide.rend());
+        shape.push_back({c1 - 1, ya});
+        fan(shape);
+    }
+}
+
+// Large flat shapes are split into bands (above); smaller ones are not
+// worth the extra triangles.
+constexpr float MinBandedArea = 4096;
+
+void DrawPrepared(Renderer& renderer, Batch& batch, const Frame& frame, const Prepared& p, float nearZ,
+                  const RectF& view) {
+    if (p.flat && !p.nearCut && renderer.PrefersPixelRects()) {
+        const float w = std::min(p.bounds.x + p.bounds.w, view.x + view.w) - std::max(p.bounds.x, view.x);
+        const float h = std::min(p.bounds.y + p.bounds.h, view.y + view.h) - std::max(p.bounds.y, view.y);
+        if (w * h >= MinBandedArea) {
+            batch.Flush();  // what came before goes first
+            batch.Begin(nullptr, true);
+            thread_local std::vector<RectI> rects;
+            rects.clear();
+            if (p.outlineBegin >= 0) {
+                SplitIntoBands(&frame.screen[static_cast<std::size_t>(p.outlineBegin)], p.outlineEnd - p.outlineBegin,
+                               view, rects, batch);
+            } else {
+                for (std::size_t i = p.indexBegin; i + 2 < p.indexEnd; i += 3) {
+                    const Vertex tri[3] = {frame.screen[p.vertexBegin + static_cast<std::size_t>(frame.indices[i])],
+                                           frame.screen[p.vertexBegin + static_cast<std::size_t>(frame.indices[i + 1])],
+                                           frame.screen[p.vertexBegin + static_cast<std::size_t>(frame.indices[i + 2])]};
+                    SplitIntoBands(tri, 3, view, rects, batch);
+                }
+            }
+            renderer.FillPixelRects(rects, frame.screen[p.vertexBegin].color);
+            return;
+        }
+    }
+    batch.Begin(p.texture, p.opaque);
+    if (p.nearCut) {
+        for (std::size_t i = p.indexBegin; i + 2 < p.indexEnd; i += 3) {
+            const ViewVertex tri[3] = {frame.view[p.vertexBegin + static_cast<std::size_t>(frame.indices[i])],
+                                       frame.view[p.vertexBegin + static_cast<std::size_t>(frame.indices[i + 1])],
+                                       frame.view[p.vertexBegin + static_cast<std::size_t>(frame.indices[i + 2])]};
+            ClipTriangle(batch, tri, nearZ);
+        }
+        return;
+    }
+    int base = -1;
+    for (std::size_t i = p.vertexBegin; i < p.vertexEnd; ++i) {
+        int k = batch.AddScreen(frame.screen[i]);
+        if (i == p.vertexBegin) base = k;
+    }
+    for (std::size_t i = p.indexBegin; i + 2 < p.indexEnd; i += 3)
+        batch.Triangle(base + frame.indices[i], base + frame.indices[i + 1], base + frame.indices[i + 2]);
 }
 
 void CollectShapes(SceneObject& o, std::vector<Shape*>& out) {
@@ -191,9 +506,25 @@ std::vector<Shape*> WorldRenderer::DrawOrder(const CameraPose& pose, std::span<S
 void WorldRenderer::Draw(Renderer& renderer, const CameraPose& pose, std::span<Shape* const> shapes,
                          const LayerFilter& filter) {
     std::vector<Shape*> ordered = DrawOrder(pose, shapes, filter);
+    const SizeI size = renderer.OutputSize();
+    RectF view{0, 0, static_cast<float>(size.w), static_cast<float>(size.h)};
+    if (std::optional<RectI> clip = renderer.ClipRect()) {
+        const float x0 = std::max(view.x, static_cast<float>(clip->x));
+        const float y0 = std::max(view.y, static_cast<float>(clip->y));
+        const float x1 = std::min(view.w, static_cast<float>(clip->x + clip->w));
+        const float y1 = std::min(view.h, static_cast<float>(clip->y + clip->h));
+        view = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    const float focal = pose.FocalLength(size);
+    // Not shared between calls: a shape may render a picture of its own
+    // (a portrait) while the world is being prepared.
+    Frame frame;
+    frame.shapes.reserve(ordered.size());
+    for (Shape* s : ordered) Prepare(frame, pose, focal, size, view, *s);
+    HideCovered(frame, view);
     Batch batch(renderer, pose);
-    const float focal = pose.FocalLength(renderer.OutputSize());
-    for (Shape* s : ordered) DrawShape(batch, pose, focal, *s);
+    for (const Prepared& p : frame.shapes)
+        if (!p.hidden) DrawPrepared(renderer, batch, frame, p, pose.nearClip, view);
 }
 
 std::vector<Shape*> WorldRenderer::ShapesOf(SceneObject& root) {

@@ -272,11 +272,9 @@ Mesh2D ParticleEmitter::BuildMesh(int detail) const {
             mesh.points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
             mesh.uvs.push_back(uv);
         }
-        for (int k = 0; k < corners; ++k) {
-            mesh.indices.push_back(base);
-            mesh.indices.push_back(base + 1 + k);
-            mesh.indices.push_back(base + 1 + (k + 1) % corners);
-        }
+        // One flat colour per particle: a strip across its corners draws the
+        // same pixels as a fan from the centre, with tighter triangles.
+        AppendConvexStrip(mesh.indices, base, 1, corners, 0);
     }
     return mesh;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 
@@ -52,46 +53,93 @@ std::string Font::ResolvePath(const std::string& nameOrPath) {
     return nameOrPath;
 }
 
-Font::Font(std::string path, int pixelSize) : _path(ResolvePath(path)), _size(std::clamp(pixelSize, 1, 512)) {
-    if (!InitTtf()) return;
-    TTF_Font* face = TTF_OpenFont(_path.c_str(), _size);
-    if (!face) {
+struct Font::Face {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the size the face is set to now
+
+    ~Face() {
+        if (font) {
+            TTF_CloseFont(font);
+            TTF_Quit();
+        }
+    }
+    TTF_Font* At(int pixelSize) {
+        if (font && size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
+        return font;
+    }
+};
+
+namespace {
+
+constexpr std::size_t SizeCacheLimit = 4096;  // lines remembered per font before starting over
+
+std::unordered_map<std::string, std::weak_ptr<Font::Face>>& OpenFaces() {
+    static std::unordered_map<std::string, std::weak_ptr<Font::Face>> faces;
+    return faces;
+}
+
+std::shared_ptr<Font::Face> FaceFor(const std::string& path, int size) {
+    auto& faces = OpenFaces();
+    if (auto it = faces.find(path); it != faces.end())
+        if (auto face = it->second.lock()) return face;
+    if (!InitTtf()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (!font) {
         // Each missing file is reported once per run, not once per size.
         static std::set<std::string> reported;
-        if (reported.insert(_path).second)
-            Log::Warning("Cannot open the font " + _path + " (text sizes are estimated): " + TTF_GetError());
+        if (reported.insert(path).second)
+            Log::Warning("Cannot open the font " + path + " (text sizes are estimated): " + TTF_GetError());
         TTF_Quit();
-        return;
+        return nullptr;
     }
-    _face = face;
+    auto face = std::make_shared<Font::Face>();
+    face->font = font;
+    face->size = size;
+    faces[path] = face;
+    return face;
 }
 
-Font::~Font() {
-    if (_face) {
-        TTF_CloseFont(static_cast<TTF_Font*>(_face));
-        TTF_Quit();
+}  // namespace
+
+Font::Font(std::string path, int pixelSize) : _path(ResolvePath(path)), _size(std::clamp(pixelSize, 1, 512)) {
+    _face = FaceFor(_path, _size);
+    if (TTF_Font* f = _face ? _face->At(_size) : nullptr) {
+        _lineHeight = TTF_FontLineSkip(f);
+        _ascent = TTF_FontAscent(f);
+    } else {
+        _face.reset();
+        _lineHeight = static_cast<int>(std::ceil(_size * 1.2f));
+        _ascent = static_cast<int>(std::ceil(_size * 0.9f));
     }
 }
 
-int Font::LineHeight() const {
-    if (_face) return TTF_FontLineSkip(static_cast<TTF_Font*>(_face));
-    return static_cast<int>(std::ceil(_size * 1.2f));
+Font::~Font() = default;
+
+int Font::OpenFaceCount() {
+    int n = 0;
+    for (auto& [path, face] : OpenFaces()) n += face.expired() ? 0 : 1;
+    return n;
 }
 
-int Font::Ascent() const {
-    if (_face) return TTF_FontAscent(static_cast<TTF_Font*>(_face));
-    return static_cast<int>(std::ceil(_size * 0.9f));
-}
+void* Font::NativeHandle() const { return _face ? _face->At(_size) : nullptr; }
+
+int Font::LineHeight() const { return _lineHeight; }
+
+int Font::Ascent() const { return _ascent; }
 
 Vec2 Font::MeasureLine(std::string_view utf8) const {
     if (utf8.empty()) return {0, static_cast<float>(LineHeight())};
+    std::string text(utf8);  // the library wants a terminated string
+    if (auto it = _sizes.find(text); it != _sizes.end()) return it->second;
+    Vec2 size{EstimateWidth(utf8, _size), static_cast<float>(LineHeight())};
     if (_face) {
-        std::string text(utf8);  // the library wants a terminated string
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(static_cast<TTF_Font*>(_face), text.c_str(), &w, &h) == 0)
-            return {static_cast<float>(w), static_cast<float>(std::max(h, LineHeight()))};
+        if (TTF_SizeUTF8(_face->At(_size), text.c_str(), &w, &h) == 0)
+            size = {static_cast<float>(w), static_cast<float>(std::max(h, LineHeight()))};
     }
-    return {EstimateWidth(utf8, _size), static_cast<float>(LineHeight())};
+    if (_sizes.size() >= SizeCacheLimit) _sizes.clear();
+    _sizes.emplace(std::move(text), size);
+    return size;
 }
 
 Vec2 Font::Measure(std::string_view utf8) const {

@@ -10,9 +10,16 @@
 // Measuring works without a window (headless runs measure like windowed
 // ones). When the file cannot be opened, the font still answers with an
 // estimate from its size, and Valid() is false.
+//
+// All sizes of one file share a single opened face (a CJK collection costs
+// megabytes per face): each Font sets the face to its own size when it
+// measures or hands out the native handle. Widths of lines already measured
+// are remembered, so laying out unchanged text each frame asks the face
+// nothing.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/core/Math.h"
 
@@ -41,13 +48,22 @@ public:
     // Width of the widest line and the height of all lines; '\n' breaks lines.
     Vec2 Measure(std::string_view utf8) const;
 
-    // Backend use only: the library's font handle (a TTF_Font*), or null.
-    void* NativeHandle() const { return _face; }
+    // Backend use only: the library's font handle (a TTF_Font*) set to this
+    // font's size, or null. Valid until a font of another size of the same
+    // file is used.
+    void* NativeHandle() const;
+
+    // How many faces are open across all fonts (one per file in use).
+    static int OpenFaceCount();
+
+    struct Face;  // one opened file, shared by every size
 
 private:
     std::string _path;
     int _size;
-    void* _face = nullptr;
+    std::shared_ptr<Face> _face;
+    int _lineHeight = 0, _ascent = 0;
+    mutable std::unordered_map<std::string, Vec2> _sizes;  // of lines measured before
 };
 
 using FontPtr = std::shared_ptr<Font>;

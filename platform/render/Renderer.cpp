@@ -10,6 +10,13 @@ void Renderer::FillRect(RectF r, Color c) {
     DrawTriangles(v, idx);
 }
 
+void Renderer::FillPixelRects(std::span<const RectI> rects, Color color) {
+    for (const RectI& r : rects)
+        if (r.w > 0 && r.h > 0)
+            FillRect({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)},
+                     color);
+}
+
 void Renderer::DrawTexture(const Texture& texture, RectF d, Color tint, std::optional<RectF> source) {
     float tw = static_cast<float>(std::max(1, texture.Width()));
     float th = static_cast<float>(std::max(1, texture.Height()));

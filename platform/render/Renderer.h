@@ -82,6 +82,14 @@ public:
     virtual void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
                                const Texture* texture = nullptr) = 0;
 
+    // Whole pixels `rects` (x, y, w, h in target pixels) filled with one
+    // colour, in one call: a backend may fill them far faster than the same
+    // area as triangles. The default draws two triangles per rectangle.
+    virtual void FillPixelRects(std::span<const RectI> rects, Color color);
+    // Whether large flat areas are cheaper as pixel rectangles than as
+    // triangles (a rasteriser that scans every triangle's bounding box).
+    virtual bool PrefersPixelRects() const { return false; }
+
     // Helpers built on DrawTriangles.
     void FillRect(RectF rect, Color color);
     // Draws `source` (texture pixels; whole texture when empty) into `dest`,

@@ -31,6 +31,9 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                        const Texture* texture) override;
 
+    void FillPixelRects(std::span<const RectI> rects, Color color) override;
+    bool PrefersPixelRects() const override { return _software; }
+
     TexturePtr CreateTexture(const Image& image) override;
     TexturePtr LoadTexture(const std::string& path) override;
     TexturePtr CreateRenderTarget(int width, int height) override;
@@ -61,6 +64,7 @@ private:
     mutable SizeI _screenSize;
     std::unordered_map<std::string, CachedLine> _lines;
     long _frame = 0;
+    bool _software = false;  // SDL's own rasteriser
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/debugui/DebugOverlay.h"
 #include "platform/graphics/WorldRenderer.h"
 #include "platform/io/LogFile.h"
@@ -95,7 +96,9 @@ int Runner::Run(const Setup& setup) {
 
     Engine engine;
     engine.SetTargetFrameRate(60);
-    render->AttachTo(engine);
+    // Headless runs show no frame and cannot capture one: drawing them into
+    // the null renderer would only cost time.
+    if (!headless) render->AttachTo(engine);
     WorldRenderer::Install(*render);
     UI::AddRenderPass(*render);
     if (window) overlay.emplace(*window, *render);
@@ -139,6 +142,7 @@ int Runner::Run(const Setup& setup) {
         if (window && !first) dt = std::chrono::duration<double>(frameStart - previous).count();
         previous = frameStart;
         first = false;
+        const bool loadingBefore = engine.Scenes().LoadsPending();
         try {
             engine.Step(dt);
         } catch (const std::exception& e) {
@@ -149,6 +153,9 @@ int Runner::Run(const Setup& setup) {
             exitCode = ExitFailed;
             break;
         }
+        // Frames that wait on a scene load (start-up's loader, then the game
+        // scene) go at once: the next scene is shown as soon as it is ready.
+        const bool loading = loadingBefore || engine.Scenes().LoadsPending();
 
         if (script && script->Failed()) {
             Log::Error("Script failed: " + script->Error());
@@ -172,7 +179,7 @@ int Runner::Run(const Setup& setup) {
             }
             break;
         }
-        if (window && engine.TargetFrameRate() > 0)
+        if (window && engine.TargetFrameRate() > 0 && !loading)
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                            std::chrono::duration<double>(1.0 / engine.TargetFrameRate())));
     }

@@ -2,9 +2,10 @@
 // Runner: the run loop of the game executable.
 //
 // Windowed: an SDL window, real frame times, paced to the engine's target
-// frame rate (60 unless the game sets another) on top of vsync, the debug
-// overlay (Backquote or F1). Headless: the same loop with the null renderer
-// and fixed 1/60 s frames, as fast as the machine goes.
+// frame rate (60 unless the game sets another) on top of vsync, except the
+// frames that wait on a scene load, the debug overlay (Backquote or F1). Headless: the same loop with fixed 1/60 s
+// frames, as fast as the machine goes, and no drawing at all (nothing is
+// shown); the null renderer still measures text and sizes.
 //
 // A run ends when the game quits (or the window closes), when its script
 // ends, or when --seconds of frames have passed. Exit codes:

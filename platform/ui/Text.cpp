@@ -103,10 +103,33 @@ Text::Layout Text::LayOut(const UIDrawArgs& args) const {
     int px = static_cast<int>(std::lround(_fontSize * args.pixelsPerUnit));
     if (px < 1 || s.empty()) return out;
     out.font = RenderContext::CurrentRenderer().GetFont(_font, px);
-    const Font& font = *out.font;
-    out.lineHeight = static_cast<float>(font.LineHeight());
+    out.lineHeight = static_cast<float>(out.font->LineHeight());
     RectF r = args.screenRect;
-    float maxWidth = _wrap && r.w > 0 ? r.w : std::numeric_limits<float>::infinity();
+    const float maxWidth = _wrap && r.w > 0 ? r.w : std::numeric_limits<float>::infinity();
+    // Breaking lines measures every word: do it again only when the text,
+    // the font or the width to fill changed, not each frame.
+    if (!_breaks.valid || _breaks.font != out.font || _breaks.text != s || _breaks.maxWidth != maxWidth) {
+        _breaks.lines = BreakLines(*out.font, s, maxWidth);
+        _breaks.font = out.font;
+        _breaks.text = s;
+        _breaks.maxWidth = maxWidth;
+        _breaks.valid = true;
+    }
+    const auto& ranges = _breaks.lines;
+
+    float total = out.lineHeight * static_cast<float>(ranges.size());
+    int row = static_cast<int>(_alignment) / 3, col = static_cast<int>(_alignment) % 3;
+    float top = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const BrokenLine& line = ranges[i];
+        float w = line.width;
+        float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
+        out.lines.push_back({line.begin, line.end, {x, top + out.lineHeight * static_cast<float>(i)}, w});
+    }
+    return out;
+}
+
+std::vector<Text::BrokenLine> Text::BreakLines(const Font& font, const std::string& s, float maxWidth) {
     auto width = [&](std::size_t b, std::size_t e) {
         return e > b ? font.MeasureLine(std::string_view(s).substr(b, e - b)).x : 0.0f;
     };
@@ -153,17 +176,10 @@ Text::Layout Text::LayOut(const UIDrawArgs& args) const {
         if (paraEnd >= s.size()) break;
         paraBegin = paraEnd + 1;
     }
-
-    float total = out.lineHeight * static_cast<float>(ranges.size());
-    int row = static_cast<int>(_alignment) / 3, col = static_cast<int>(_alignment) % 3;
-    float top = row == 0 ? r.y : row == 1 ? r.y + (r.h - total) / 2 : r.y + r.h - total;
-    for (std::size_t i = 0; i < ranges.size(); ++i) {
-        auto [b, e] = ranges[i];
-        float w = width(b, e);
-        float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
-        out.lines.push_back({b, e, {x, top + out.lineHeight * static_cast<float>(i)}, w});
-    }
-    return out;
+    std::vector<BrokenLine> lines;
+    lines.reserve(ranges.size());
+    for (auto [b, e] : ranges) lines.push_back({b, e, width(b, e)});
+    return lines;
 }
 
 std::vector<RectF> Text::LinkRects(int index) const {

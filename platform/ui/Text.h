@@ -66,6 +66,12 @@ private:
     void Parse() const;
     UIDrawArgs CurrentArgs() const;
 
+    struct BrokenLine {
+        std::size_t begin, end;
+        float width;
+    };
+    static std::vector<BrokenLine> BreakLines(const Font& font, const std::string& shown, float maxWidth);
+
     std::string _text;
     std::string _font = "default";
     float _fontSize = 32;
@@ -74,6 +80,15 @@ private:
     mutable std::string _parsedFrom;  // the _text that _parsedText was made from
     mutable ParsedText _parsedText;
     mutable bool _parsedOnce = false;
+    // The line breaks of the last layout and what they were made for.
+    struct LineBreaks {
+        bool valid = false;
+        FontPtr font;
+        std::string text;
+        float maxWidth = 0;
+        std::vector<BrokenLine> lines;
+    };
+    mutable LineBreaks _breaks;
 };
 
 }  // namespace engine

@@ -27,8 +27,9 @@ std::map<Key, Ref<Selectable>> gKeyPressed;
 template <class F>
 void VisitShown(const SceneObject& o, F& fn) {
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
-    for (Canvas* c : o.GetComponents<Canvas>())
-        if (!c->Enabled()) return;
+    // Called for every object of every canvas by each lookup: no list built.
+    for (const auto& component : o.Components())
+        if (auto* c = dynamic_cast<const Canvas*>(component.get()); c && !c->Enabled()) return;
     fn(o);
     for (const auto& child : o.Children()) VisitShown(*child, fn);
 }

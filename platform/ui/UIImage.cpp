@@ -5,6 +5,7 @@
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ConvexStrip.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -162,7 +163,17 @@ void UIImage::Draw(Renderer& renderer, const UIDrawArgs& args) {
             Vec2 uv{r.w > 0 ? (p.x - r.x) / r.w : 0, r.h > 0 ? (p.y - r.y) / r.h : 0};
             vertices.push_back({p, color, uv});
         }
-        for (int i = 1; i + 1 < static_cast<int>(piece.size()); ++i) {
+        const int n = static_cast<int>(piece.size());
+        if (!_texture && n >= 3) {
+            // One flat colour: a strip from the top draws the same pixels as a
+            // fan, with triangles whose boxes stay close to the shape.
+            int top = 0;
+            for (int i = 1; i < n; ++i)
+                if (piece[static_cast<std::size_t>(i)].y < piece[static_cast<std::size_t>(top)].y) top = i;
+            AppendConvexStrip(indices, base, 0, n, top);
+            continue;
+        }
+        for (int i = 1; i + 1 < n; ++i) {
             indices.push_back(base);
             indices.push_back(base + i);
             indices.push_back(base + i + 1);

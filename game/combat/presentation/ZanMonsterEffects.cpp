@@ -112,7 +112,11 @@ void ZanMonsterEffects::OnDesummoned() {
     engine::Ref<ZanMonsterEffects> self(this);
     Tween::Sequence()
         .AppendCallback([self, effect] {
-            if (self) *effect = self->SpawnEffect(self->_desummonEffects, &self->Object());
+            if (!self) return;
+            *effect = self->SpawnEffect(self->_desummonEffects, &self->Object());
+            // The sequence dies with the monster when a retry or the next fight
+            // removes it first; the looping motes must not outlive the leave.
+            engine::Destroy(effect->Get(), DesummonWait + DesummonDuration);
         })
         .AppendInterval(DesummonWait)
         .Append(Tween::Scale(t, engine::Vec3::Zero(), DesummonDuration).SetEase(Ease::InBack))

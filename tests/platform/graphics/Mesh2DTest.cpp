@@ -50,6 +50,27 @@ TEST(Mesh2DTest, StandardOutlinesHaveTheirArea) {
     ASSERT_EQ(r.uvs.size(), 4u);
 }
 
+TEST(Mesh2DTest, AStripOverAConvexOutlineFillsItExactlyFromAnyStart) {
+    for (int n = 3; n <= 9; ++n) {
+        Mesh2D circle = Mesh2D::Ellipse({2, 1}, n);
+        ASSERT_TRUE(circle.convex);
+        const float fanArea = Area(circle);
+        for (int start = 0; start < n; ++start) {
+            SCOPED_TRACE("n = " + std::to_string(n) + ", start = " + std::to_string(start));
+            Mesh2D strip = circle;
+            strip.indices.clear();
+            AppendConvexStrip(strip.indices, 0, circle.outlineBegin, n, start);
+            ASSERT_EQ(strip.indices.size(), static_cast<std::size_t>(n - 2) * 3);
+            EXPECT_NEAR(Area(strip), fanArea, 1e-4f);
+            for (int i : strip.indices) EXPECT_NE(i, 0) << "the fan's centre is not needed";
+            for (std::size_t t = 0; t + 2 < strip.indices.size(); t += 3)
+                EXPECT_TRUE(strip.indices[t] != strip.indices[t + 1] && strip.indices[t + 1] != strip.indices[t + 2] &&
+                            strip.indices[t] != strip.indices[t + 2])
+                    << "no degenerate triangle";
+        }
+    }
+}
+
 TEST(Mesh2DTest, GradientShadesRunAcrossTheShape) {
     Mesh2D m = Mesh2D::RoundedRect({2, 4}, 0);
     ApplyGradient(m, Gradient::Linear(Color::Black(), Color::White(), 90));  // bottom to top

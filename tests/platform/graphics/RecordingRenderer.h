@@ -23,6 +23,9 @@ public:
         for (int i : idx) c.vertices.push_back(v[static_cast<std::size_t>(i)]);
         calls.push_back(std::move(c));
     }
+    void FillPixelRects(std::span<const engine::RectI> r, engine::Color color) override {
+        for (const engine::RectI& x : r) rects.push_back({x, color});
+    }
     void Clear(engine::Color c) override { clears.push_back(c); }
     std::vector<engine::Vertex> AllVertices() const {
         std::vector<engine::Vertex> out;
@@ -31,6 +34,11 @@ public:
     }
     std::vector<Call> calls;
     std::vector<engine::Color> clears;
+    struct FilledRect {
+        engine::RectI rect;
+        engine::Color color;
+    };
+    std::vector<FilledRect> rects;
 };
 
 }  // namespace zan::testing

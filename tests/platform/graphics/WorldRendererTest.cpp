@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/core/SceneObject.h"
 #include "platform/graphics/Camera.h"
@@ -96,7 +97,7 @@ TEST_F(WorldRendererTest, ProjectsShapesThroughTheirTransformAndTheCamera) {
     CameraPose pose;
     WorldRenderer::Draw(r, pose, Shape::All());
     auto v = r.AllVertices();
-    ASSERT_EQ(v.size(), 4u * 3u);  // fan of 4 triangles around the centre
+    ASSERT_EQ(v.size(), 2u * 3u);  // a flat convex outline goes as a strip: two triangles
     float f = pose.FocalLength({540, 960}) / 10;
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (const Vertex& x : v) {
@@ -125,10 +126,11 @@ TEST_F(WorldRendererTest, CurvesGetAsManySegmentsAsTheirScreenSizeNeeds) {
         return r.Stats().triangles;
     };
     long nearCount = triangles(2), midCount = triangles(40), farCount = triangles(400);
-    EXPECT_EQ(nearCount, 64);  // large on screen: the circle's own maximum
+    // A strip over n outline points has n - 2 triangles.
+    EXPECT_EQ(nearCount, 64 - 2);  // large on screen: the circle's own maximum
     EXPECT_LT(midCount, nearCount);
     EXPECT_LT(farCount, midCount);
-    EXPECT_GE(farCount, 8);    // never fewer than a rough octagon
+    EXPECT_GE(farCount, 8 - 2);    // never fewer than a rough octagon
     EXPECT_EQ(c.LocalMesh().indices.size(), 64u * 3);  // without a size: full detail
 }
 
@@ -232,3 +234,138 @@ TEST_F(WorldRendererTest, RendersADetachedTreeIntoATextureItFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+RoundedRectShape& Rect(const std::string& name, Vec3 pos, Vec2 size, Color color) {
+    auto& r = SceneObject::Create(name).AddComponent<RoundedRectShape>();
+    r.SetSize(size);
+    r.SetCornerRadius(0);
+    r.SetColor(color);
+    r.GetTransform().SetLocalPosition(pos);
+    return r;
+}
+
+// The colours of the calls' vertices, one entry per call.
+std::vector<std::vector<Color>> CallColours(const RecordingRenderer& r) {
+    std::vector<std::vector<Color>> out;
+    for (const auto& c : r.calls) {
+        std::vector<Color> colours;
+        for (const Vertex& v : c.vertices)
+            if (colours.empty() || !(colours.back() == v.color)) colours.push_back(v.color);
+        out.push_back(colours);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(WorldRendererTest, ShapesOffTheViewOrCoveredWholeByALaterOpaqueShapeAreNotDrawn) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, glass{1, 1, 1, 0.5f};
+    CameraPose pose;  // at z = -10, looking down +z
+    Rect("wall", {0, 0, 0}, {4, 4}, red);                 // in front: covers what lies behind it
+    Circle("behind the wall", {0, 0, 5}, green).SetRadius(0.5f);
+    Circle("beside the wall", {3.5f, 0, 5}, blue).SetRadius(0.5f);
+    Circle("far off to the side", {300, 0, 0}, blue);
+    struct Case {
+        const char* what;
+        Color wall;
+        std::vector<std::vector<Color>> calls;
+    };
+    const Case cases[] = {
+        // Opaque: the hidden circle is left out, the one beside the wall stays.
+        {"opaque wall", red, {{blue, red}}},
+        // See-through: what lies behind shows, so it is drawn, in its own call.
+        {"glass wall", glass, {{green, blue}, {glass}}},
+    };
+    auto& wall = *static_cast<RoundedRectShape*>(Shape::All()[0]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wall.SetColor(c.wall);
+        RecordingRenderer r({540, 960});
+        WorldRenderer::Draw(r, pose, Shape::All());
+        EXPECT_EQ(CallColours(r), c.calls);
+    }
+}
+
+TEST_F(WorldRendererTest, AShapeOnlyPartlyCoveredIsStillDrawn) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    Rect("wall", {0, 0, 0}, {4, 4}, red);
+    Circle("peeks out", {2.8f, 0, 5}, green).SetRadius(0.5f);
+    RecordingRenderer r({540, 960});
+    WorldRenderer::Draw(r, CameraPose{}, Shape::All());
+    EXPECT_EQ(CallColours(r), (std::vector<std::vector<Color>>{{green, red}}));
+}
+
+// A recorder standing in for a rasteriser that fills rectangles fast.
+class RectFillingRenderer : public RecordingRenderer {
+public:
+    using RecordingRenderer::RecordingRenderer;
+    bool PrefersPixelRects() const override { return true; }
+};
+
+TEST_F(WorldRendererTest, ALargeFlatShapeFillsItsInnerRowsAsRectanglesInsideItsOutline) {
+    const Color orange{1, 0.5f, 0, 1};
+    auto& ball = Circle("ball", {0, 0, 0}, orange);
+    ball.SetRadius(2);
+    ball.SetSegments(64);
+    RectFillingRenderer r({540, 960});
+    CameraPose pose;
+    WorldRenderer::Draw(r, pose, Shape::All());
+    const float radius = 2 * pose.FocalLength({540, 960}) / 10, cx = 270, cy = 480;
+    ASSERT_FALSE(r.rects.empty());
+    double rectArea = 0;
+    for (const auto& [rect, colour] : r.rects) {
+        EXPECT_EQ(colour, orange);
+        for (Vec2 c : {Vec2{float(rect.x), float(rect.y)}, Vec2{float(rect.x + rect.w), float(rect.y)},
+                       Vec2{float(rect.x), float(rect.y + rect.h)}, Vec2{float(rect.x + rect.w), float(rect.y + rect.h)}})
+            EXPECT_LE((c - Vec2{cx, cy}).Length(), radius + 0.01f) << "a rectangle pixel outside the outline";
+        rectArea += double(rect.w) * rect.h;
+    }
+    double triangleArea = 0;
+    const auto v = r.AllVertices();
+    for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+        Vec2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+        triangleArea += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+        EXPECT_EQ(v[i].color, orange);
+    }
+    const double circleArea = Pi * radius * radius;
+    EXPECT_GT(rectArea, 0.85 * circleArea) << "most of it at memory speed";
+    // Edge fans reach a pixel into the rectangles, so together they cover a
+    // little more than the circle, never less.
+    EXPECT_GE(rectArea + triangleArea, 0.99 * circleArea);
+    EXPECT_LE(rectArea + triangleArea, 1.1 * circleArea);
+
+    // Shaded, see-through or small shapes keep their triangles.
+    for (auto change : std::initializer_list<std::function<void()>>{
+             [&] { ball.SetGradient(Gradient::Radial(Color::White(), orange)); },
+             [&] { ball.SetColor({1, 0.5f, 0, 0.5f}); },
+             [&] { ball.SetRadius(0.1f); }}) {
+        ball.SetGradient({});
+        ball.SetColor(orange);
+        ball.SetRadius(2);
+        change();
+        RectFillingRenderer again({540, 960});
+        WorldRenderer::Draw(again, pose, Shape::All());
+        EXPECT_TRUE(again.rects.empty());
+        EXPECT_FALSE(again.calls.empty());
+    }
+    ball.SetRadius(2);
+    RecordingRenderer plain({540, 960});
+    WorldRenderer::Draw(plain, pose, Shape::All());
+    EXPECT_TRUE(plain.rects.empty()) << "a renderer that fills triangles well gets triangles";
+}
+
+TEST_F(WorldRendererTest, AShapeThroughTheNearPlaneButWhollyToOneSideIsNotDrawn) {
+    // A ground strip along the view direction, from behind the camera to far ahead.
+    auto& strip = Rect("side strip", {0, 0, 0}, {2, 40}, Color::White());
+    strip.GetTransform().SetLocalEulerAngles({90, 0, 0});
+    CameraPose pose;
+    for (float x : {-30.0f, 0.0f, 30.0f}) {
+        SCOPED_TRACE("x = " + std::to_string(x));
+        strip.GetTransform().SetLocalPosition({x, -2, 0});
+        RecordingRenderer r({540, 960});
+        WorldRenderer::Draw(r, pose, Shape::All());
+        EXPECT_EQ(r.calls.empty(), x != 0) << "only the one in front of the camera shows";
+    }
+}

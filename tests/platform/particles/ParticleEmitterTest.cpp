@@ -143,7 +143,7 @@ TEST_F(ParticleEmitterTest, TheWorldPassDrawsTheLiveParticlesWithTheirStrip) {
     WorldRenderer::Draw(renderer, pose, shapes);
     ASSERT_EQ(renderer.calls.size(), 1u);  // one call for the whole emitter
     EXPECT_EQ(renderer.calls[0].texture, e.GetTexture());
-    EXPECT_EQ(renderer.calls[0].vertices.size(), 3u * 4 * 3);  // three squares of four triangles
+    EXPECT_EQ(renderer.calls[0].vertices.size(), 3u * 2 * 3);  // three squares of two triangles
 
     e.Clear();
     renderer.calls.clear();

@@ -99,6 +99,21 @@ TEST_F(ZanMonsterEffectsTest, DesummonWaitsTwoSecondsThenShrinksAndSpinsAway) {
     EXPECT_FALSE(m.effects->IsSummoned());
 }
 
+TEST_F(ZanMonsterEffectsTest, DesummonEffectGoesEvenWhenTheMonsterIsRemovedBeforeItsLeaveEnds) {
+    // A retry removes the beaten enemy while it is still leaving: the effect
+    // (a looping emitter) must not stay behind in the scene.
+    PresentedMonster m = MakePresentedMonster("Grub", MakeTable({50}));
+    m.monster->Desummon();
+    Frames(1);
+    ASSERT_EQ(CountRoots("Desummon"), 1);
+    Seconds(1);
+    engine::Destroy(&m.monster->Object());
+    Seconds(2.5);
+    EXPECT_EQ(CountRoots("Desummon"), 1) << "the motes play out the leave's full length";
+    Seconds(0.6);
+    EXPECT_EQ(CountRoots("Desummon"), 0);
+}
+
 TEST_F(ZanMonsterEffectsTest, DesummonOfAnInactiveMonsterOnlyDisarms) {
     PresentedMonster m = MakePresentedMonster("Grub", MakeTable({50}));
     m.monster->SetAsMonster(0);
