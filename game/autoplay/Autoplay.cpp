@@ -319,14 +319,22 @@ void Autoplay::Poll(engine::Input& input) {
     }
 
     if (_summary.fights >= _target) {
-        // The last result is counted; stop once its screen is up.
-        if (Ready("NextButton") || Ready("RetryButton") || Ready("PlayButton")) Finish("");
-        return;
+        // The last result is counted; stop once its screen is up (an unlock
+        // offer may come over the win screen first).
+        for (const char* name : {"NextButton", "RetryButton", "PlayButton", "DialogUnlockButton",
+                                 "DialogUnlockAdButton", "DialogSkipButton"})
+            if (Ready(name)) {
+                Finish("");
+                return;
+            }
     }
     if (now - _lastProgress > StallSeconds) {
-        Finish("no fight ended within " + std::to_string(static_cast<int>(StallSeconds)) + " s");
+        Finish(_summary.fights >= _target
+                   ? "no result screen within " + std::to_string(static_cast<int>(StallSeconds)) + " s"
+                   : "no fight ended within " + std::to_string(static_cast<int>(StallSeconds)) + " s");
         return;
     }
+    if (_summary.fights >= _target) return;
 
     CheckPurchases();
     if (Ready("AdCloseButton")) return;  // an advertisement plays to its end
