@@ -266,7 +266,9 @@ TEST_F(GameRunTest, AutoplaySeedReplaysARunAndSkillAndSeedChangeIt) {
         const AutoplayRecord skilled = Autoplay(dir.Path() + "/k1-" + seed, "1", seed);
         EXPECT_NE(clumsy.fights, skilled.fights) << "seed " << seed;
         EXPECT_GE(skilled.won, clumsy.won) << "seed " << seed;
-        if (skilled.won == clumsy.won) EXPECT_LE(skilled.secondsPlayed, clumsy.secondsPlayed) << "seed " << seed;
+        if (skilled.won == clumsy.won) {
+            EXPECT_LE(skilled.secondsPlayed, clumsy.secondsPlayed) << "seed " << seed;
+        }
     }
 }
 

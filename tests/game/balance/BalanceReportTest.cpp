@@ -20,13 +20,13 @@ const char* kLog = R"([info] Autoplay: playing 5 fights
 [info] Autoplay: 5 fights, 3 won, 2 lost, 190 coins earned, 1 upgrades, 1 unlocks, level 3 reached, 160.0 s simulated in 1.00 s (160x real time)
 )";
 
-BalanceRun Run(const std::string& log, bool upgrades = false, double skill = 0.5, int seed = 1) {
+BalanceRun ReadRun(const std::string& log, bool upgrades = false, double skill = 0.5, int seed = 1) {
     std::istringstream in(log);
     return BalanceRun::FromLog(in, upgrades, skill, seed);
 }
 
 TEST(BalanceReportTest, ReadsTheFightLinesAndTheSummaryOfALog) {
-    const BalanceRun run = Run(kLog);
+    const BalanceRun run = ReadRun(kLog);
     ASSERT_EQ(run.fights.size(), 5u);
     EXPECT_TRUE(run.complete);
     EXPECT_EQ(run.finalCoins, 190);
@@ -36,12 +36,12 @@ TEST(BalanceReportTest, ReadsTheFightLinesAndTheSummaryOfALog) {
     EXPECT_DOUBLE_EQ(run.fights[4].secondsSoFar, 160);
 
     const std::string cut = std::string(kLog).substr(0, std::string(kLog).find("[info] Autoplay: 5 fights"));
-    EXPECT_FALSE(Run(cut).complete) << "a run cut short has no summary";
+    EXPECT_FALSE(ReadRun(cut).complete) << "a run cut short has no summary";
 }
 
 TEST(BalanceReportTest, LevelsGetTheirWinRateTheCoinsTheirWinsPaidAndWhenTheyWereFirstFought) {
     BalanceReport report;
-    report.Add(Run(kLog));
+    report.Add(ReadRun(kLog));
     const auto groups = report.Groups();
     ASSERT_EQ(groups.size(), 1u);
     const auto& levels = groups[0].levels;
@@ -64,14 +64,14 @@ TEST(BalanceReportTest, LevelsGetTheirWinRateTheCoinsTheirWinsPaidAndWhenTheyWer
 
 TEST(BalanceReportTest, RunsAreGroupedByUpgradesAndSkillAndTheMinutesAreTheMedianOfTheRunsThatGotThere) {
     BalanceReport report;
-    report.Add(Run(kLog, false, 0.5, 1));
-    report.Add(Run("[info] Autoplay: fight 1 won, level 0, 0 coins, 30 s played\n"
+    report.Add(ReadRun(kLog, false, 0.5, 1));
+    report.Add(ReadRun("[info] Autoplay: fight 1 won, level 0, 0 coins, 30 s played\n"
                    "[info] Autoplay: fight 2 won, level 1, 50 coins, 60 s played\n",
                    false, 0.5, 2));
-    report.Add(Run("[info] Autoplay: fight 1 won, level 0, 0 coins, 60 s played\n"
+    report.Add(ReadRun("[info] Autoplay: fight 1 won, level 0, 0 coins, 60 s played\n"
                    "[info] Autoplay: fight 2 won, level 1, 50 coins, 90 s played\n",
                    false, 0.5, 3));
-    report.Add(Run(kLog, true, 0.5, 1));
+    report.Add(ReadRun(kLog, true, 0.5, 1));
     const auto groups = report.Groups();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_FALSE(groups[0].upgrades);
@@ -91,9 +91,9 @@ TEST(BalanceReportTest, RunsAreGroupedByUpgradesAndSkillAndTheMinutesAreTheMedia
 
 TEST(BalanceReportTest, ThePlotDrawsEachGroupsLineInItsOwnColour) {
     BalanceReport report;
-    report.Add(Run(kLog, false, 0, 1));
+    report.Add(ReadRun(kLog, false, 0, 1));
     // A shorter run, so that its line, drawn last, leaves the other's in sight.
-    report.Add(Run("[info] Autoplay: fight 1 won, level 0, 0 coins, 20 s played\n"
+    report.Add(ReadRun("[info] Autoplay: fight 1 won, level 0, 0 coins, 20 s played\n"
                    "[info] Autoplay: fight 2 won, level 1, 40 coins, 40 s played\n",
                    true, 1, 1));
     const engine::Image image = BalancePlot::Draw(report.Groups());
