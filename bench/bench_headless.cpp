@@ -27,10 +27,12 @@ void BM_HeadlessAutoplay(benchmark::State& state) {
         bench::ChildRun run = bench::RunChild({ZAN_EXECUTABLE, "--headless", "--autoplay", std::to_string(fights),
                                                "--data-dir", (dir / "data").string()},
                                               (dir / "out.txt").string());
-        const std::size_t at = run.output.find("coins earned, ");
+        // The summary line ends ", S s simulated in T s (X× real time)".
+        const std::size_t figure = run.output.find(" s simulated in ");
+        const std::size_t at = figure == std::string::npos ? figure : run.output.rfind(", ", figure);
         double s = 0, t = 0, x = 0;
         if (run.exitCode != 0 || at == std::string::npos ||
-            std::sscanf(run.output.c_str() + at, "coins earned, %lf s simulated in %lf s (%lf", &s, &t, &x) != 3) {
+            std::sscanf(run.output.c_str() + at, ", %lf s simulated in %lf s (%lf", &s, &t, &x) != 3) {
             state.SkipWithError(("the autoplay run failed or printed no summary: exit " + std::to_string(run.exitCode)).c_str());
             break;
         }

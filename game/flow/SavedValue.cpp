@@ -169,17 +169,27 @@ std::string FolderOrEmpty() {
 
 std::string SavedValue<void>::ContextPath() { return Storage::PersistentDataPath() + "/" + context; }
 
+namespace {
+engine::Signal<>& ResetSignal() {
+    static engine::Signal<> s;
+    return s;
+}
+}  // namespace
+
+engine::Event<>& SavedValue<void>::WasReset() { return ResetSignal(); }
+
 void SavedValue<void>::Reset() {
     Cache& cache = TheCache();
     cache.keys.clear();
     cache.unsaved.clear();
-    const std::string path = FolderOrEmpty();
-    if (path.empty()) return;
-    try {
-        if (Storage::DirectoryExists(path)) Storage::DeleteDirectory(path);
-    } catch (const engine::StorageError& e) {
-        engine::Log::Error(std::string("Saved values could not be deleted: ") + e.what());
+    if (const std::string path = FolderOrEmpty(); !path.empty()) {
+        try {
+            if (Storage::DirectoryExists(path)) Storage::DeleteDirectory(path);
+        } catch (const engine::StorageError& e) {
+            engine::Log::Error(std::string("Saved values could not be deleted: ") + e.what());
+        }
     }
+    ResetSignal()();
 }
 
 void SavedValue<void>::ReloadAll() {

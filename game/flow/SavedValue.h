@@ -79,8 +79,12 @@ public:
     // Persistent data folder + "/" + context.
     static std::string ContextPath();
     // Deletes the folder with every saved value in it, if it exists, and
-    // forgets every unsaved write. Notifies nobody.
+    // forgets every unsaved write; then raises WasReset. No saved value's
+    // observers are told.
     static void Reset();
+    // Raised after every Reset, synchronously, to listeners in the order they
+    // connected: for whoever must put back what a new player starts with.
+    static engine::Event<>& WasReset();
     // Forgets what was read, so the next read of each key goes to its file.
     static void ReloadAll();
     // Removes temporary files that interrupted writes left in the folder.

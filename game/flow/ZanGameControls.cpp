@@ -30,9 +30,13 @@ void ZanGameControls::Register() {
     ZanPlayerData::SetPlayerCatalogSource([] { return ZanGameControls::MonsterCatalog(); });
     ZanFight::SetLastCompletedLevelSource([] { return ZanGameControls::LastCompletedLevel(); });
     GrantDefaultMonsters();
+    // A reset of the saved progress (the debug reset) leaves a new player,
+    // who must own the default monsters at once, not from the next launch.
+    _reset = SavedValue<>::WasReset().Add([this] { GrantDefaultMonsters(); });
 }
 
 void ZanGameControls::OnDestroy() {
+    _reset.Disconnect();
     if (_instance != this) return;
     _instance = nullptr;
     ZanPlayerData::SetPlayerCatalogSource(nullptr);

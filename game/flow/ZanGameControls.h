@@ -6,13 +6,15 @@
 // One in the game. On its first frame (or earlier, when the level manager on
 // its object asks) it registers as the instance, connects its catalog to the
 // player data and its last won level to the fight, and grants every default
-// monster the player does not own yet at level 0. Class-level operations act
+// monster the player does not own yet at level 0 (again after every reset of
+// the saved values). Class-level operations act
 // on the registered instance; without one, commands are refused with a
 // warning and LastCompletedLevel reads the saved value itself.
 #include <vector>
 
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 class MonsterCatalog;
@@ -52,4 +54,5 @@ private:
 
     static inline ZanGameControls* _instance = nullptr;
     bool _registered = false;
+    engine::ScopedConnection _reset;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/RenderContext.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
@@ -17,13 +18,24 @@ engine::Signal<bool, char>& SignSignal() {
 
 engine::Event<bool, char>& ZanSummonButton::SignActivated() { return SignSignal(); }
 
+namespace {
+engine::Color Tinted(engine::Color c, engine::Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+}  // namespace
+
 void ZanSummonButton::OnCreate() {
     if (!_button) _button = GetComponent<engine::Button>();
+    if (auto* image = GetComponent<engine::UIImage>()) _authoredColor = image->GetColor();
+    if (engine::SceneObject* indicator = _onIndicator.Get()) indicator->SetActive(false);
 }
 
 void ZanSummonButton::Enable(bool enabled) {
     _on = enabled;
-    if (auto* image = GetComponent<engine::UIImage>()) image->SetColor(enabled ? OnTint : OffTint);
+    if (auto* image = GetComponent<engine::UIImage>()) image->SetColor(Tinted(_authoredColor, enabled ? OnTint : OffTint));
+    if (engine::SceneObject* indicator = _onIndicator.Get()) indicator->SetActive(enabled);
+    const float scale = enabled ? OnScale : 1.0f;
+    GetTransform().SetLocalScale({scale, scale, scale});
     SignSignal()(enabled, _element);
 }
 
@@ -51,5 +63,6 @@ ZAN_REGISTER_TYPES {
                     b._element = j.get<std::string>()[0];
                 })
         .Field("_preview1", &ZanSummonButton::_preview1)
-        .Field("_preview2", &ZanSummonButton::_preview2);
+        .Field("_preview2", &ZanSummonButton::_preview2)
+        .Field("_onIndicator", &ZanSummonButton::_onIndicator);
 }

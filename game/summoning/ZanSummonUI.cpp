@@ -10,7 +10,10 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 using engine::Log;
 
@@ -34,7 +37,29 @@ void ZanSummonUI::OnCreate() {
     }
     _connections.emplace_back(ZanFight::SummonRequested().Add(
         [this](const std::shared_ptr<ZanFight::SummonToken>& token) { OnSummonRequested(token); }));
+    if (engine::SceneObject* notice = _lockedNotice.Get()) notice->SetActive(false);
     ToggleVisibility(false);
+}
+
+void ZanSummonUI::OnFrame() {
+    if (_noticeUntil < 0 || engine::Time::RealTime() < _noticeUntil) return;
+    _noticeUntil = -1;
+    if (engine::SceneObject* notice = _lockedNotice.Get()) notice->SetActive(false);
+}
+
+bool ZanSummonUI::LockedNoticeShown() const {
+    const engine::SceneObject* notice = _lockedNotice.Get();
+    return notice && notice->ActiveInHierarchy() && Shown();
+}
+
+void ZanSummonUI::ShowLockedNotice(const std::string& monsterName) {
+    engine::SceneObject* notice = _lockedNotice.Get();
+    if (!notice) return;
+    std::string text = _lockedFormat;
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, monsterName);
+    if (engine::Text* label = _lockedText.Get()) label->SetText(text);
+    notice->SetActive(true);
+    _noticeUntil = engine::Time::RealTime() + NoticeSeconds;
 }
 
 bool ZanSummonUI::Shown() const {
@@ -116,10 +141,14 @@ void ZanSummonUI::Summon(const engine::TemplateRef& monsterTemplate) {
     }
     Log::Info("Monster not yet unlocked: " + ObjectName(monsterTemplate), &Object());
     ToggleVisibility(true);
+    ShowLockedNotice(monster ? monster->Name() : ObjectName(monsterTemplate));
 }
 
 ZAN_REGISTER_TYPES {
     engine::RegisterComponent<ZanSummonUI>("ZanSummonUI")
         .Field("_catalog", &ZanSummonUI::_catalog)
-        .Field("_canvas", &ZanSummonUI::_canvas);
+        .Field("_canvas", &ZanSummonUI::_canvas)
+        .Field("_lockedNotice", &ZanSummonUI::_lockedNotice)
+        .Field("_lockedText", &ZanSummonUI::_lockedText)
+        .Field("_lockedFormat", &ZanSummonUI::_lockedFormat);
 }

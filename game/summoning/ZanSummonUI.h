@@ -4,7 +4,9 @@
 // in the order they were switched on, form a sequence. As soon as the
 // sequence equals the pattern of a catalog monster (the first in catalog
 // order), an owned monster completes the request's token and the panel
-// hides; a monster the player does not own starts the panel over.
+// hides; a monster the player does not own starts the panel over and is
+// named in the authored locked notice, which shows for NoticeSeconds of
+// real time (the tutorial may hold the game clock).
 //
 // While the player draws, every sign button previews the pictures of the
 // first two owned monsters whose pattern the next press of that sign leads
@@ -27,6 +29,8 @@ class ZanSummonButton;
 
 namespace engine {
 class Canvas;
+class SceneObject;
+class Text;
 }
 
 class ZanSummonUI : public engine::Component {
@@ -50,16 +54,27 @@ public:
     const std::vector<engine::Ref<ZanSummonButton>>& Buttons() const { return _buttons; }
     const std::shared_ptr<ZanFight::SummonToken>& Token() const { return _token; }
 
+    static constexpr float NoticeSeconds = 2.5f;
+
     // Authored settings.
     engine::AssetRef<MonsterCatalog> _catalog;  // the player catalog; its order decides
     engine::Ref<engine::Canvas> _canvas;        // on the same object when left empty
+    engine::Ref<engine::SceneObject> _lockedNotice;  // optional; shown for a locked match
+    engine::Ref<engine::Text> _lockedText;           // in the notice; "{0}" is the monster's name
+    std::string _lockedFormat = "{0} is locked";
+
+    bool LockedNoticeShown() const;
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
 
 private:
+    void ShowLockedNotice(const std::string& monsterName);
+
     std::vector<char> _currentSequence;
     std::shared_ptr<ZanFight::SummonToken> _token;
     std::vector<engine::Ref<ZanSummonButton>> _buttons;
     std::vector<engine::ScopedConnection> _connections;
+    double _noticeUntil = -1;  // real seconds; -1 while no notice shows
 };

@@ -24,6 +24,7 @@ bool GameModeUIView::IsShown() const { return Object().ActiveInHierarchy() && !_
 void GameModeUIView::Show() {
     Object().SetActive(true);
     _hiding = false;
+    _everShown = true;
     tween.Kill();
     tween = Tween::Scale(GetTransform(), 1.0f, ShowSeconds).SetDelay(delay).SetUpdate(true);
 }
@@ -32,6 +33,14 @@ void GameModeUIView::Hide() {
     if (IsDestroyed() || Object().IsDestroyed() || !Object().ActiveInHierarchy()) return;
     Log::Info("hiding view", &Object());
     tween.Kill();
+    if (!_everShown) {
+        // A view that was never shown has nothing to close: animating it
+        // from its authored full size would draw it (and let it catch taps)
+        // for the length of the animation.
+        GetTransform().SetLocalScale(Vec3::Zero());
+        Object().SetActive(false);
+        return;
+    }
     _hiding = true;
     SceneObject* self = &Object();
     tween = Tween::Scale(GetTransform(), 0.0f, ShowSeconds).SetUpdate(true).OnComplete([this, self] {

@@ -3,7 +3,7 @@
 // A view is bound to one value of the global GameState: while the state
 // equals it the view shows, any other value hides it. Showing activates the
 // object and scales it to 1 over 0.3 s; hiding scales it to 0 over 0.3 s and
-// then deactivates it. Both run on the real-time clock, so screens open and
+// then deactivates it (at once when the view was never shown). Both run on the real-time clock, so screens open and
 // close while the game is paused.
 //
 // Author views active: a view subscribes to what opens it on creation and
@@ -39,4 +39,5 @@ public:
 
 private:
     bool _hiding = false;
+    bool _everShown = false;  // a hide before the first show is immediate
 };

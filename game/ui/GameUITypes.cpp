@@ -9,8 +9,11 @@
 #include "game/ui/CombatUI.h"
 #include "game/ui/EaseField.h"
 #include "game/ui/FailUI.h"
+#include "game/ui/FightControlsFeedback.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/IntroUI.h"
+#include "game/ui/PauseMenu.h"
+#include "game/ui/PauseMenuOpener.h"
 #include "game/ui/SaveProblemNotice.h"
 #include "game/ui/WinUI.h"
 #include "game/ui/ZanFightUI.h"
@@ -37,12 +40,17 @@ ZAN_REGISTER_TYPES {
         .Field("_textScaleDuration", &IntroUI::_textScaleDuration)
         .Custom("_textScaleInEase",
                 [](IntroUI& ui, const ContentJson& j, ReadContext& ctx) { ReadEaseField(ui._textScaleInEase, j, ctx); })
-        .Field("shopButton", &IntroUI::shopButton);
+        .Field("shopButton", &IntroUI::shopButton)
+        .Field("_levelText", &IntroUI::_levelText)
+        .Field("_levelFormat", &IntroUI::_levelFormat)
+        .Field("_fightFormat", &IntroUI::_fightFormat);
     RegisterComponent<WinUI>("WinUI")
         .Field("text", &WinUI::text)
         .Field("button", &WinUI::button)
         .Field("moneyField", &WinUI::moneyField)
-        .Field("multiplyButton", &WinUI::multiplyButton);
+        .Field("multiplyButton", &WinUI::multiplyButton)
+        .Field("_multiplyLabel", &WinUI::_multiplyLabel)
+        .Field("_adLoadingText", &WinUI::_adLoadingText);
     RegisterComponent<FailUI>("FailUI")
         .Field("text", &FailUI::text)
         .Field("button", &FailUI::button)
@@ -115,6 +123,23 @@ ZAN_REGISTER_TYPES {
         .Field("shadow", &CombatUI::shadow)
         .Field("attackButton", &CombatUI::attackButton)
         .Field("specialButton", &CombatUI::specialButton);
+    RegisterComponent<FightControlsFeedback>("FightControlsFeedback")
+        .Field("_playerMonsterLabel", &FightControlsFeedback::_playerMonsterLabel)
+        .Field("_enemyMonsterLabel", &FightControlsFeedback::_enemyMonsterLabel)
+        .Field("_attackCooldown", &FightControlsFeedback::_attackCooldown)
+        .Field("_specialReady", &FightControlsFeedback::_specialReady)
+        .Field("_specialButton", &FightControlsFeedback::_specialButton)
+        .Field("_specialImage", &FightControlsFeedback::_specialImage);
+    RegisterComponent<PauseMenu>("PauseMenu")
+        .Field("_canvas", &PauseMenu::_canvas)
+        .Field("_resumeButton", &PauseMenu::_resumeButton)
+        .Field("_quitButton", &PauseMenu::_quitButton)
+        .Field("_controlsButton", &PauseMenu::_controlsButton)
+        .Field("_masterSlider", &PauseMenu::_masterSlider)
+        .Field("_musicSlider", &PauseMenu::_musicSlider)
+        .Field("_effectsSlider", &PauseMenu::_effectsSlider)
+        .Field("_vibrationToggle", &PauseMenu::_vibrationToggle);
+    RegisterComponent<PauseMenuOpener>("PauseMenuOpener");
     RegisterComponent<ZanMoneyDisplay>("ZanMoneyDisplay").Field("_text", &ZanMoneyDisplay::_text);
 
     RegisterComponent<SaveProblemNotice>("SaveProblemNotice")

@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/composition/GameplayService.h"
+#include "game/flow/Level.h"
+#include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/ui/UITutorial.h"
@@ -48,8 +51,43 @@ void IntroUI::OnIntroScreenShown(const std::function<void()>& callback) {
     Show();
 }
 
+namespace {
+ZanLevelManager* LevelFlow() {
+    ZanGameControls* controls = ZanGameControls::Instance();
+    return controls ? controls->_levelManager.Get() : nullptr;
+}
+
+std::string Fill(std::string format, const std::string& first, const std::string& second) {
+    for (auto [mark, value] : {std::pair<const char*, const std::string*>{"{0}", &first}, {"{1}", &second}})
+        if (auto at = format.find(mark); at != std::string::npos) format.replace(at, 3, *value);
+    return format;
+}
+}  // namespace
+
+std::string IntroUI::LevelLine(const std::string& format) {
+    ZanLevelManager* flow = LevelFlow();
+    Level* level = flow ? flow->CurrentLevel() : nullptr;
+    if (!level) return {};
+    return Fill(format, std::to_string(flow->CurrentLevelIndex() + 1), level->Name());
+}
+
+std::string IntroUI::FightLine(const std::string& format) {
+    ZanLevelManager* flow = LevelFlow();
+    Level* level = flow ? flow->CurrentLevel() : nullptr;
+    if (!level || level->Fights.empty()) return {};
+    return Fill(format, std::to_string(flow->CurrentFight() + 1), std::to_string(level->Fights.size()));
+}
+
+void IntroUI::RefreshLevelText() {
+    Text* label = _levelText.Get();
+    if (!label) return;
+    const std::string level = LevelLine(_levelFormat), fight = FightLine(_fightFormat);
+    label->SetText(fight.empty() ? level : level + "\n" + fight);
+}
+
 void IntroUI::Show() {
     GameModeUIView::Show();
+    RefreshLevelText();
     if (UIImage* bg = _background.Get()) bg->SetAlpha(0);
     SceneObject* t = text.Get();
     SceneObject* b = button.Get();
@@ -70,11 +108,14 @@ void IntroUI::Show() {
 }
 
 void IntroUI::OnClick() {
+    // One start per showing: a second tap while the screen closes is
+    // ignored. The callback itself is kept, since the screen may be shown
+    // again by the global state (a reload) without a new one being handed
+    // over, and play must still start the level then.
+    if (!IsShown()) return;
     Hide();
     UITutorial::ProgressInState(FtueState::Start);
-    // One start per showing: a second tap while the screen closes would
-    // start the level's fight twice.
-    if (auto start = std::exchange(_gameStartCallback, nullptr)) start();
+    if (_gameStartCallback) _gameStartCallback();
 }
 
 void IntroUI::OpenStore() {

@@ -1,9 +1,11 @@
 #pragma once
-// IntroUI: the screen before each level: the play button, the shop button
-// and the coin field. The level flow raises ShowIntroScreen with the callback
-// that starts the level; the screen shows and calls it (once) when the
-// player taps play.
+// IntroUI: the screen before each level: the play button, the shop button,
+// the coin field and the level about to be played (its number and name, and
+// the fight within it). The level flow raises ShowIntroScreen with the callback
+// that starts the level; the screen shows and calls it when the player taps
+// play (once per showing; it is kept for the next showing).
 #include <functional>
+#include <string>
 
 #include "game/composition/GameStateService.h"
 #include "game/composition/GameplayService.h"
@@ -16,6 +18,7 @@
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenSequence.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 
 
@@ -26,6 +29,12 @@ public:
     void Construct(GameStateService& gameStateService, GameplayService& gameplayService);
     // Shows the coins of `money` in the coin field ("Y" + amount).
     void BindMoney(IReadonlySavedValue<int>& money);
+
+    // "Level 3 · Ember Road" and "Fight 1 of 3" of the level the flow has
+    // loaded (level numbers count from 1); empty without a level flow.
+    static std::string LevelLine(const std::string& format);
+    static std::string FightLine(const std::string& format);
+    void RefreshLevelText();
 
     void OnIntroScreenShown(const std::function<void()>& callback);
     void Show() override;
@@ -41,6 +50,9 @@ public:
     float _textScaleDuration = 0.25f;
     engine::Ease _textScaleInEase = engine::Ease::OutBack;
     engine::Ref<engine::Button> shopButton;
+    engine::Ref<engine::Text> _levelText;  // optional; the level and the fight within it
+    std::string _levelFormat = "Level {0} · {1}";
+    std::string _fightFormat = "Fight {0} of {1}";
 
     std::function<void()> _gameStartCallback;
     GameStateService* gameStateService = nullptr;

@@ -29,12 +29,29 @@ void WinUI::OnCreate() {
     if (SceneObject* b = button.Get())
         if (Button* next = b->GetComponentInChildren<Button>(true)) _nextClick = next->Clicked().Add([this] { OnClick(); });
     if (Button* m = multiplyButton.Get()) _multiplyClick = m->Clicked().Add([this] { WatchAd(); });
+    if (Text* label = _multiplyLabel.Get()) _multiplyText = label->GetText();
+}
+
+void WinUI::OnFrame() {
+    if (IsShown()) ShowAdReadiness();
+}
+
+void WinUI::ShowAdReadiness() {
+    // Once used (or while its ad runs) the button is left as the ad left it.
+    if (multiplied || rewardedInProgress) return;
+    const bool ready = AdManager::RewardedAvailable();
+    if (Button* m = multiplyButton.Get(); m && m->Interactable() != ready) m->SetInteractable(ready);
+    if (Text* label = _multiplyLabel.Get()) {
+        const std::string& wanted = ready ? _multiplyText : _adLoadingText;
+        if (label->GetText() != wanted) label->SetText(wanted);
+    }
 }
 
 void WinUI::Show() {
     GameModeUIView::Show();
     _continuing = false;
-    if (Button* m = multiplyButton.Get()) m->SetInteractable(AdManager::RewardedAvailable());
+    multiplied = false;
+    ShowAdReadiness();
     if (SceneObject* t = text.Get()) ScaleIn(*t, 0);
     if (SceneObject* b = button.Get()) ScaleIn(*b, 1.5f);
     money = 0;

@@ -2,6 +2,12 @@
 // WinUI: the win screen: the coins of the won fight (paid when the screen
 // shows), a rewarded advertisement that pays twice as much again, and the
 // button to the next fight (behind an interstitial).
+//
+// While no rewarded advertisement is ready the multiplier button stays on
+// screen, not interactable, with its label saying the ad is loading; it
+// becomes usable (and its authored label returns) as soon as one is ready.
+#include <string>
+
 #include "game/composition/GameStateService.h"
 #include "game/composition/GameplayService.h"
 #include "game/composition/SceneInjectable.h"
@@ -31,6 +37,8 @@ public:
     engine::Ref<engine::SceneObject> button;  // the next button (its Button is on it or below)
     engine::Ref<engine::Text> moneyField;     // "$" + coins
     engine::Ref<engine::Button> multiplyButton;
+    engine::Ref<engine::Text> _multiplyLabel;  // optional; the label inside the multiplier button
+    std::string _adLoadingText = "x3 COINS  (ad loading...)";
 
     GameStateService* gameStateService = nullptr;
     GameplayService* gameplayService = nullptr;
@@ -41,9 +49,13 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
 
 private:
+    void ShowAdReadiness();
+
     engine::ScopedConnection _nextClick, _multiplyClick;
     bool _continuing = false;  // the next button was used on this showing
     int _paid = 0;             // M: the coins paid when the screen showed
+    std::string _multiplyText;  // the authored label, taken on creation
 };

@@ -24,6 +24,10 @@ struct Overrides {
     std::mutex mutex;
     std::string dataPath;
     std::string contentRoot;
+    // The last data folder asked for (as given) and its made-sure-of form:
+    // saved values ask for it on every read, and normalising and creating it
+    // each time cost several system calls.
+    std::string lastDataRaw, lastDataPath;
 };
 Overrides& State() {
     static Overrides s;
@@ -125,8 +129,18 @@ std::string Storage::PersistentDataPath() {
     }
     if (path.empty()) path = EnvOrEmpty("ZAN_DATA_DIR");
     if (path.empty()) path = UserDataFolder();
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        if (!s.lastDataRaw.empty() && s.lastDataRaw == path) return s.lastDataPath;
+    }
+    const std::string raw = path;
     path = Normalise(path);
     CreateDirectory(path);
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.lastDataRaw = raw;
+    s.lastDataPath = path;
     return path;
 }
 

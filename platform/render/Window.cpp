@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/AppFocus.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/SdlRenderer.h"
@@ -46,6 +47,13 @@ struct Window::State {
     bool videoInit = false;
     bool touchActive = false;
     SDL_FingerID finger = 0;
+    SizeI windowedSize{540, 960};  // the size outside fullscreen
+    int windowedX = 0, windowedY = 0;
+    void RememberWindowed() {
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+        SDL_GetWindowSize(window, &windowedSize.w, &windowedSize.h);
+        SDL_GetWindowPosition(window, &windowedX, &windowedY);
+    }
 
     // Window points -> output pixels.
     Vec2 ToOutput(float x, float y) const {
@@ -72,7 +80,10 @@ Window::Window(const WindowSettings& settings) : _state(std::make_unique<State>(
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    _state->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    const int x = settings.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : settings.x;
+    const int y = settings.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : settings.y;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _state->window = SDL_CreateWindow(settings.title.c_str(), x, y,
                                       std::max(1, settings.width), std::max(1, settings.height), flags);
     if (!_state->window) {
         std::string err = SDL_GetError();
@@ -94,6 +105,8 @@ Window::Window(const WindowSettings& settings) : _state(std::make_unique<State>(
         throw WindowError("Cannot make a renderer for the window: " + err);
     }
     _state->renderer = std::make_unique<SdlRenderer>(_state->sdlRenderer);
+    _state->windowedSize = {std::max(1, settings.width), std::max(1, settings.height)};
+    _state->RememberWindowed();
     SizeI out = _state->renderer->OutputSize();
     Log::Info("Window " + std::to_string(out.w) + "x" + std::to_string(out.h) + " on the " +
               _state->renderer->BackendName() + " renderer");
@@ -125,6 +138,20 @@ SizeI Window::OutputSize() const {
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_state->window, title.c_str()); }
 
+bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(_state->window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen == IsFullscreen()) return;
+    if (fullscreen) _state->RememberWindowed();
+    if (SDL_SetWindowFullscreen(_state->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+}
+
+WindowPlacement Window::Placement() const {
+    _state->RememberWindowed();
+    return {_state->windowedX, _state->windowedY, _state->windowedSize.w, _state->windowedSize.h, IsFullscreen()};
+}
+
 long Window::AddRawEventListener(RawListener listener) {
     long id = _state->nextListener++;
     _state->listeners.emplace_back(id, std::move(listener));
@@ -147,7 +174,24 @@ bool Window::PumpEvents(Input& input) {
             continue;
         }
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            _state->RememberWindowed();
             _resized.Raise(OutputSize());
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MOVED: _state->RememberWindowed(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: AppFocus::Set(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: AppFocus::Set(true); break;
+                default: break;
+            }
+        }
+        if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) AppFocus::Set(false);
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) AppFocus::Set(true);
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
+            SetFullscreen(!IsFullscreen());
             continue;
         }
         bool consumed = false;

@@ -5,7 +5,9 @@
 // hardware one when there is one (vsync on when asked), else the software
 // one. PumpEvents runs between frames: it feeds keys, the mouse and touches
 // (as the pointer) into Input, tracks size changes and turns the window's
-// close into Engine::Quit().
+// close into Engine::Quit(). It reports the focus (AppFocus): lost with the
+// input focus, on minimising and on going to the background; back with them.
+// F11 toggles desktop fullscreen.
 //
 // Pointer positions are in output pixels (the renderer's coordinates), which
 // differ from window points on high-density displays.
@@ -29,6 +31,16 @@ struct WindowSettings {
     bool vsync = true;
     bool software = false;  // force the software renderer
     bool hidden = false;    // no visible window (tests, benchmarks)
+    bool centred = true;    // else placed at (x, y), in desktop points
+    int x = 0, y = 0;
+    bool fullscreen = false;  // desktop fullscreen
+};
+
+// Where the window is, to be put back there on the next launch.
+struct WindowPlacement {
+    int x = 0, y = 0;
+    int width = 540, height = 960;  // window points, outside fullscreen
+    bool fullscreen = false;
 };
 
 // Opening the window or its renderer failed.
@@ -48,6 +60,12 @@ public:
     SizeI Size() const;        // window points
     SizeI OutputSize() const;  // renderer pixels
     void SetTitle(const std::string& title);
+
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    // Position and the size outside fullscreen (the size it had before
+    // going fullscreen, while fullscreen).
+    WindowPlacement Placement() const;
 
     // Handles every pending event. Returns false once a quit event came.
     bool PumpEvents(Input& input);

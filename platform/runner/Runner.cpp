@@ -1,5 +1,6 @@
 #include "platform/runner/Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/render/Window.h"
 #include "platform/runner/ErrorScreen.h"
 #include "platform/runner/ScriptRunner.h"
+#include "platform/runner/WindowPlacementFile.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/Web.h"
@@ -84,7 +86,7 @@ int Runner::Run(const Setup& setup) {
 
     if (!headless) {
         try {
-            window = std::make_unique<Window>(WindowSettings{});
+            window = std::make_unique<Window>(WindowPlacementFile::SettingsFor(WindowPlacementFile::Load()));
         } catch (const WindowError& e) {
             Log::Error(std::string("Cannot open the window: ") + e.what() + " (use --headless to run without one)");
             return ExitFailed;
@@ -139,7 +141,10 @@ int Runner::Run(const Setup& setup) {
         if (window && !window->PumpEvents(engine.GetInput())) break;
         SyncScreen(renderer);
         double dt = Engine::HeadlessFrameSeconds;
-        if (window && !first) dt = std::chrono::duration<double>(frameStart - previous).count();
+        // A frame that took long (the window was dragged, the machine slept)
+        // counts as a short one, so the game clock never jumps.
+        if (window && !first)
+            dt = std::min(MaxFrameSeconds, std::chrono::duration<double>(frameStart - previous).count());
         previous = frameStart;
         first = false;
         const bool loadingBefore = engine.Scenes().LoadsPending();
@@ -184,6 +189,7 @@ int Runner::Run(const Setup& setup) {
                                                            std::chrono::duration<double>(1.0 / engine.TargetFrameRate())));
     }
 
+    if (window) WindowPlacementFile::Save(window->Placement());
     if (fatal && window) {
         ErrorScreen screen(*fatal);
         if (!_options.screenshotPath.empty()) {

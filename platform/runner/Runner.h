@@ -3,9 +3,11 @@
 //
 // Windowed: an SDL window, real frame times, paced to the engine's target
 // frame rate (60 unless the game sets another) on top of vsync, except the
-// frames that wait on a scene load, the debug overlay (Backquote or F1). Headless: the same loop with fixed 1/60 s
-// frames, as fast as the machine goes, and no drawing at all (nothing is
-// shown); the null renderer still measures text and sizes.
+// frames that wait on a scene load, the debug overlay (Backquote or F1); the
+// window's place and size are kept between launches (WindowPlacementFile).
+// Headless: the same loop with fixed 1/60 s frames, as fast as the machine
+// goes, and no drawing at all (nothing is shown); the null renderer still
+// measures text and sizes.
 //
 // A run ends when the game quits (or the window closes), when its script
 // ends, or when --seconds of frames have passed. Exit codes:
@@ -36,6 +38,7 @@ public:
     static constexpr int ExitOk = 0;
     static constexpr int ExitFailed = 1;
     static constexpr int ExitUsage = 2;
+    static constexpr double MaxFrameSeconds = 0.25;  // longer frames are counted as this long
 
     using Setup = std::function<void(RunContext&)>;
 

@@ -55,6 +55,14 @@ Vec2 Canvas::Size() const {
     return {static_cast<float>(Screen::Width()) / k, static_cast<float>(Screen::Height()) / k};
 }
 
+RectF Canvas::RootRect() const {
+    const Vec2 size = Size();
+    if (!_fitSafeArea) return {0, 0, size.x, size.y};
+    const float k = ScaleFactor();
+    const RectF safe = Screen::SafeArea();  // pixels, bottom-left origin, like canvas space
+    return {safe.x / k, safe.y / k, safe.w / k, safe.h / k};
+}
+
 bool Canvas::IsShown() const {
     if (!IsActiveAndEnabled()) return false;
     for (const SceneObject* o = Object().Parent(); o; o = o->Parent())

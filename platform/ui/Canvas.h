@@ -12,12 +12,17 @@
 // switches its subtree on and off: it draws in its parent's order and uses
 // its parent's scale.
 //
+// A root canvas with `_fitSafeArea` spans only the screen's safe area (see
+// Screen.h) instead of the whole screen, so everything authored against its
+// edges keeps clear of notches and system bars; its scale is unchanged.
+//
 // Disabling the component (SetEnabled(false)) hides the canvas and its
 // widgets stop taking input; the objects stay active.
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 
@@ -32,6 +37,11 @@ public:
     void SetReferenceResolution(Vec2 r) { _referenceResolution = r; }
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float m) { _matchWidthOrHeight = m; }
+    bool FitsSafeArea() const { return _fitSafeArea; }
+    void SetFitSafeArea(bool fit) { _fitSafeArea = fit; }
+    // The root canvas's own rectangle in canvas units: the whole screen, or
+    // its safe area with `_fitSafeArea`.
+    RectF RootRect() const;
 
     bool IsRoot() const;
     Canvas* RootCanvas();
@@ -54,6 +64,7 @@ private:
     int _sortOrder = 0;
     Vec2 _referenceResolution{540, 960};
     float _matchWidthOrHeight = 0.5f;
+    bool _fitSafeArea = false;
     long _sequence;
 };
 

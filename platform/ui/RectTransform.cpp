@@ -38,8 +38,10 @@ UILayout RectTransform::LayoutOf(const SceneObject& object) {
     const SceneObject* parent = object.Parent();
     bool underCanvas = parent && parent->GetComponentInParent<Canvas>();
     if (!underCanvas) {
-        // A root canvas (or an object outside any canvas) spans the screen.
-        Vec2 size = canvas ? canvas->Size() : Screen::Size();
+        // A root canvas (or an object outside any canvas) spans the screen,
+        // or its safe area when the canvas asks for that.
+        if (canvas) return {canvas->RootRect(), {}};
+        Vec2 size = Screen::Size();
         return {{0, 0, size.x, size.y}, {}};
     }
 

@@ -21,6 +21,7 @@ namespace {
 std::weak_ptr<int> gHookAlive;    // expires with the engine that holds the hook
 Ref<Component> gPointerTarget;    // the handler that got the last pointer down
 std::map<Key, std::string> gKeyMap;
+Ref<Canvas> gModal;  // while set, shortcut keys reach only selectables under it
 std::map<Key, Ref<Selectable>> gKeyPressed;
 
 // Shown objects of a canvas in drawing order. A disabled canvas hides its subtree.
@@ -158,7 +159,9 @@ void UI::ProcessInput(const Input& input) {
     auto keys = gKeyMap;  // a handler may change the map
     for (const auto& [key, name] : keys) {
         if (input.GetKeyDown(key)) {
-            if (Selectable* s = FindSelectable(name); s && s->IsInteractable()) {
+            Selectable* s = FindSelectable(name);
+            if (s && gModal && RootOf(s) != gModal.Get()) s = nullptr;
+            if (s && s->IsInteractable()) {
                 s->Press();
                 gKeyPressed[key] = s;
             }
@@ -173,6 +176,9 @@ void UI::ProcessInput(const Input& input) {
         }
     }
 }
+
+void UI::SetModalCanvas(Canvas* canvas) { gModal = canvas; }
+Canvas* UI::ModalCanvas() { return gModal.Get(); }
 
 void UI::EnsureAttached() {
     LinkUIFields();

@@ -49,6 +49,12 @@ public:
     static void UnmapKey(Key key);
     static void ClearKeyMap();
     static std::vector<std::pair<Key, std::string>> KeyMap();
+    // A modal root canvas (a pause menu): while one is set, shortcut keys
+    // press only selectables under it, so the screens behind it cannot be
+    // worked by keys. The pointer needs no such rule: the modal's backdrop
+    // covers what lies behind. Null clears it.
+    static void SetModalCanvas(Canvas* canvas);
+    static Canvas* ModalCanvas();
 
     // The component (a PointerHandler) that got the pointer's last press,
     // while the pointer is held; null otherwise or when it hit nothing.

@@ -5,6 +5,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
 namespace engine {
@@ -43,7 +44,8 @@ struct CanvasFields {
         RegisterComponent<Canvas>("Canvas")
             .Field("_sortOrder", &Canvas::_sortOrder)
             .Field("_referenceResolution", &Canvas::_referenceResolution)
-            .Field("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight);
+            .Field("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
+            .Field("_fitSafeArea", &Canvas::_fitSafeArea);
     }
 };
 
@@ -96,6 +98,14 @@ struct ToggleFields {
     }
 };
 
+struct SliderFields {
+    static void Register() {
+        auto b = RegisterComponent<Slider>("Slider");
+        SelectableFields::Add(b);
+        b.Field("_value", &Slider::_value).Field("_fill", &Slider::_fill).Field("_handle", &Slider::_handle);
+    }
+};
+
 }  // namespace engine
 
 ZAN_REGISTER_TYPES {
@@ -107,6 +117,7 @@ ZAN_REGISTER_TYPES {
     auto button = RegisterComponent<Button>("Button");
     SelectableFields::Add(button);
     ToggleFields::Register();
+    SliderFields::Register();
 }
 
 namespace engine {

@@ -173,6 +173,20 @@ TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
     EXPECT_EQ(SavedInt("money", 200), 200);
 }
 
+TEST_F(GameRunTest, EscapePausesTheFightSoAnIdlePlayerSurvivesALongPauseAndFightsOn) {
+    TutorialPlayed();
+    // Left alone for 30 s, the enemy would have won well before; paused, the
+    // fight is exactly where it was when the player comes back.
+    RunResult r = Headless(std::string(kIntroAndSummon) +
+                               "wait 0.6\nkey Escape\nwait-for PauseResumeButton 2\nwait 30\n"
+                               "tap PauseResumeButton\nwait 0.3\ntap AttackButton\nwait 0.3\n",
+                           "pause");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Count(r.output, "Game paused"), 1) << r.output;
+    EXPECT_EQ(Count(r.output, "Game resumed"), 1);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
 // The coins the first `levels` upgrades of a catalog kind cost, from its
 // authored player table.
 int UpgradeCosts(const std::string& kind, int levels) {
@@ -321,6 +335,12 @@ TEST_F(GameRunTest, WindowedRunFromTheIntroThroughASummonIntoAFightDrawsBothMons
                              dir.Path() + "/window.out", {{"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("[info] Screenshot written to " + png), std::string::npos) << r.output;
+    // The window's place is kept for the next launch, beside the saves.
+    const nlohmann::json placement = nlohmann::json::parse(ReadFile(Data() + "/window.json"), nullptr, false);
+    ASSERT_TRUE(placement.is_object()) << "no window.json in the data folder";
+    EXPECT_EQ(placement.value("width", 0), 540);
+    EXPECT_EQ(placement.value("height", 0), 960);
+    EXPECT_FALSE(placement.value("fullscreen", true));
 
     app::Rgba img;
     ASSERT_TRUE(app::ReadPng(png, img)) << "not a readable PNG: " << png;
@@ -329,11 +349,39 @@ TEST_F(GameRunTest, WindowedRunFromTheIntroThroughASummonIntoAFightDrawsBothMons
     // The HUD: both health bars at the top, the attack button at the bottom.
     EXPECT_GT(CountNear(img, 0, 0, 270, 200, 0x2e, 0xcc, 0x71), 2000) << "the player's health bar";
     EXPECT_GT(CountNear(img, 270, 0, 540, 200, 0xe7, 0x4c, 0x3c), 1000) << "the enemy's health bar";
-    EXPECT_GT(CountNear(img, 0, 760, 200, 960, 0xe6, 0x7e, 0x22), 5000) << "the attack button";
+    // The attack button, part of it under the shade of its cool-down (the
+    // attack went off 0.3 s before the shot).
+    const int ready = CountNear(img, 0, 760, 200, 960, 0xe6, 0x7e, 0x22);
+    const int shaded = CountNear(img, 0, 760, 200, 960, 0x6c, 0x3a, 0x0e);
+    EXPECT_GT(ready + shaded, 5000) << "the attack button";
+    EXPECT_GT(shaded, 1000) << "the attack button shows its cool-down";
     // The monsters between the bars: the default monster's yellow-orange
     // body on the left, the first enemy's blue on the right.
     EXPECT_GT(CountNear(img, 0, 250, 270, 690, 0xff, 0xb0, 0x3a, 40), 800) << "the player's monster";
     EXPECT_GT(CountNear(img, 270, 250, 540, 690, 0x3a, 0x78, 0xd0, 24), 800) << "the enemy";
+}
+
+TEST_F(GameRunTest, WindowedSummonPanelKeepsEachSignsColourAndLightsARingAroundASwitchedOnSign) {
+    TutorialPlayed();
+    if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    const std::string script =
+        "wait-for PlayButton 10\nwait 0.8\ntap PlayButton\nwait-for SignA 5\nwait 0.5\ntap SignA\nwait 0.3\n";
+    const std::string path = WriteFile(dir.Path(), "signs.txt", script);
+    const std::string png = dir.Path() + "/signs.png";
+    RunResult r = RunProgram({"xvfb-run", "-a", ZAN_EXECUTABLE, "--data-dir", Data(), "--script", path,
+                              "--screenshot", png},
+                             dir.Path() + "/signs.out", {{"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    app::Rgba img;
+    ASSERT_TRUE(app::ReadPng(png, img)) << "not a readable PNG: " << png;
+    ASSERT_EQ(img.height, 960);
+    // Signs sit at x 100, 270 and 440, y 810 on the 540x960 screen.
+    EXPECT_GT(CountNear(img, 190, 730, 350, 890, 0xe8, 0x63, 0x2b), 2500) << "the F sign is in its own orange";
+    EXPECT_GT(CountNear(img, 360, 730, 520, 890, 0x3d, 0x8f, 0xd1), 2500) << "the I sign is in its own blue";
+    EXPECT_LT(CountNear(img, 190, 730, 520, 890, 0xff, 0xff, 0xff, 30), 2500) << "no near-white discs, only letters";
+    EXPECT_GT(CountNear(img, 10, 720, 190, 900, 0xff, 0xe2, 0x7a), 1500) << "a lit ring around the switched-on A";
+    EXPECT_LT(CountNear(img, 190, 720, 520, 900, 0xff, 0xe2, 0x7a), 100) << "no ring around the signs that are off";
+    EXPECT_GT(CountNear(img, 20, 730, 180, 890, 0x1f, 0x52, 0x47, 24), 2500) << "the A disc tinted from its own teal";
 }
 
 }  // namespace

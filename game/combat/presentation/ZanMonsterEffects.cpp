@@ -1,5 +1,7 @@
 #include "game/combat/presentation/ZanMonsterEffects.h"
 
+#include "platform/core/Time.h"
+
 #include <random>
 
 #include "game/combat/ZanMonster.h"
@@ -159,8 +161,14 @@ void ZanMonsterEffects::OnHit(float damage) {
 }
 
 void ZanMonsterEffects::SpawnDamageNumber(float damage, engine::Vec3 position) {
-    if (_damageNumberTemplate)
-        FloatingDamageNumber::Spawn(_damageNumberTemplate, damage, position + engine::Vec3::Up() * DamageNumberRise);
+    if (!_damageNumberTemplate) return;
+    // Places for numbers that follow quickly: beside, then above, the first.
+    static constexpr engine::Vec3 Spread[] = {{0, 0, 0}, {-1.6f, 0.9f, 0}, {1.6f, 1.8f, 0}, {-0.8f, 2.7f, 0}};
+    const double now = engine::Time::GameTime();
+    _numberSlot = now - _lastNumberTime < DamageNumberSpreadWindow ? (_numberSlot + 1) % 4 : 0;
+    _lastNumberTime = now;
+    FloatingDamageNumber::Spawn(_damageNumberTemplate, damage,
+                                position + engine::Vec3::Up() * DamageNumberRise + Spread[_numberSlot]);
 }
 
 void ZanMonsterEffects::OnStrike(float) {

@@ -7,7 +7,9 @@
 // Sequences, all on the game clock and bound to the monster's object:
 //   enemy summon   scale 0 -> authored scale over 1 s (OutBack), summon effect
 //   player summon  player summon effect; hidden 10 units below its place for
-//                  1 s, then rises back over 2 s (linear)
+//                  0.25 s, then rises back over 1 s (linear): in place before
+//                  the fight goes live (ZanFight::StartDelay after the
+//                  summon), so it is never hit while still rising
 //   desummon       desummon effect; 2 s later shrinks to 0 while turning
 //                  720 degrees about up over 2 s (InBack); then hidden, the
 //                  effect removed and the scale restored
@@ -32,14 +34,17 @@ class ZanMonsterEffects : public engine::Component, public IMonsterEffects {
 public:
     static constexpr float PopInDuration = 1;
     static constexpr float PlayerSummonDrop = 10;  // units below its place while hidden
-    static constexpr float PlayerSummonWait = 1;
-    static constexpr float PlayerSummonRise = 2;
+    static constexpr float PlayerSummonWait = 0.25f;
+    static constexpr float PlayerSummonRise = 1;
     static constexpr float DesummonWait = 2;
     static constexpr float DesummonDuration = 2;
     static constexpr float DesummonTurn = 720;  // degrees about up
     static constexpr float DefeatDuration = 0.4f;
     static constexpr float DefeatOvershoot = 1.5f;
     static constexpr float DamageNumberRise = 2;  // units above the hit position
+    // Numbers spawned within this many game seconds of the previous one are
+    // set beside and above it in turn, so quick hits stay readable.
+    static constexpr double DamageNumberSpreadWindow = 0.8;
     static constexpr engine::Vec3 StrikeOffset{2, 1, 0};
 
     // IMonsterEffects
@@ -94,4 +99,6 @@ private:
 
     bool _isSummoned = false;
     engine::ScopedConnection _onDefence, _onSpecialCharging;
+    double _lastNumberTime = -1e9;  // game seconds of the previous damage number
+    int _numberSlot = 0;
 };

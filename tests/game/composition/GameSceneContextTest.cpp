@@ -215,8 +215,10 @@ TEST_F(GameSceneTest, DebugResetDeletesTheSavesAndReloads) {
     Eng().GetInput().PressKey(engine::Key::J);
     Frames(1);
     Eng().GetInput().ReleaseKey(engine::Key::J);
-    EXPECT_FALSE(engine::Storage::DirectoryExists(SavedValue<>::ContextPath()));
+    // Only the default monsters' grant, made again at once, is saved anew.
+    EXPECT_FALSE(engine::Storage::FileExists(SavedValue<>::ContextPath() + "/" + SavedKeys::Money));
     EXPECT_EQ(ZanPlayerData::Money(), ZanPlayerData::DefaultMoney);
+    EXPECT_TRUE(engine::Storage::FileExists(SavedValue<>::ContextPath() + "/" + SavedKeys::UnlockedMonsters));
     EXPECT_EQ(State(), GameState::Reload);
     Frames(1);
     EXPECT_EQ(State(), GameState::Intro);

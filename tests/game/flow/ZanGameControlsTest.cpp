@@ -33,6 +33,18 @@ TEST_F(ZanGameControlsTest, GrantsDefaultMonstersNotOwnedYetWithALogLineEach) {
     }
 }
 
+TEST_F(ZanGameControlsTest, AResetOfTheSavedValuesDuringARunGrantsTheDefaultMonstersAgain) {
+    InstantiateGame();
+    Frames(1);
+    ZanPlayerData::SetMonsterLevel("Ember", 4);
+    SavedValue<>::Reset();
+    EXPECT_EQ(ZanPlayerData::GetMonsterLevel("Ember"), 0) << "a new player owns the default monster at once";
+    engine::Destroy(game);
+    Frames(1);
+    SavedValue<>::Reset();
+    EXPECT_LT(ZanPlayerData::GetMonsterLevel("Ember"), 0) << "a destroyed game grants nothing";
+}
+
 TEST_F(ZanGameControlsTest, DefaultMonsterAlreadyOwnedKeepsItsLevel) {
     // Level 0 is owned too: it must not be granted (and announced) again.
     for (int level : {0, 3}) {

@@ -18,7 +18,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "tests/support/TestEngine.h"
 
@@ -126,6 +128,25 @@ TEST_F(ZanSummonUITest, UnownedMatchStartsThePanelOver) {
     Press("AF");  // the first A matches again: AF cannot be reached
     EXPECT_EQ(ui.Sequence(), "F");
     EXPECT_TRUE(summoned.empty());
+}
+
+TEST_F(ZanSummonUITest, AnUnownedMatchNamesTheLockedMonsterForAFewSeconds) {
+    auto& ui = MakePanel({T("PatA"), T("PatAF")});
+    auto& notice = engine::SceneObject::Create("Locked");
+    ui._lockedNotice = &notice;
+    ui._lockedText = &notice.AddComponent<engine::Text>();
+    notice.SetActive(false);
+    Own(T("PatAF"));
+    Request(ui);
+    Press("A");
+    EXPECT_TRUE(ui.LockedNoticeShown());
+    EXPECT_EQ(ui._lockedText->GetText(), "Solo is locked") << "the kind's own name";
+    engine::Time::SetTimeScale(0);  // the tutorial may hold the game clock
+    Seconds(ZanSummonUI::NoticeSeconds - 0.2);
+    EXPECT_TRUE(ui.LockedNoticeShown());
+    Seconds(0.3);
+    EXPECT_FALSE(ui.LockedNoticeShown());
+    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(ZanSummonUITest, FirstOfTwoEqualPatternsIsTheMatchEvenWhenOnlyTheSecondIsOwned) {

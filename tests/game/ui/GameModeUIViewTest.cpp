@@ -45,6 +45,21 @@ TEST_F(GameModeUIViewTest, FollowsItsStateOnTheRealClock) {
     EXPECT_FALSE(view->Object().ActiveSelf());
 }
 
+TEST_F(GameModeUIViewTest, AViewThatStartsHiddenIsNeverDrawnAndAHideAfterAShowStillAnimates) {
+    view->BindState(state, GameState::Win, 0);
+    EXPECT_FALSE(view->Object().ActiveSelf()) << "gone in the same frame, not after a closing animation";
+    EXPECT_EQ(Scale(), 0);
+
+    state.SetValue(GameState::Win);
+    Seconds(0.35);
+    state.SetValue(GameState::Intro);
+    EXPECT_TRUE(view->Object().ActiveSelf()) << "a shown view closes over 0.3 s";
+    Seconds(0.15);
+    EXPECT_GT(Scale(), 0);
+    Seconds(0.2);
+    EXPECT_FALSE(view->Object().ActiveSelf());
+}
+
 TEST_F(GameModeUIViewTest, HidingAnInactiveOrDestroyedViewDoesNothing) {
     view->Object().SetActive(false);
     LogCapture log;
@@ -57,6 +72,8 @@ TEST_F(GameModeUIViewTest, HidingAnInactiveOrDestroyedViewDoesNothing) {
 }
 
 TEST_F(GameModeUIViewTest, ShowingDuringAHideWins) {
+    view->Show();
+    Seconds(0.35);
     view->Hide();
     Seconds(0.1);
     view->Show();

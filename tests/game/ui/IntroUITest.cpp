@@ -30,6 +30,35 @@ TEST_F(IntroUITest, WaitsForPlayThenStartsTheLevelOnce) {
     EXPECT_FALSE(intro->Object().ActiveSelf());
 }
 
+TEST_F(IntroUITest, AReloadWhileTheWinScreenIsUpLeavesPlayWorking) {
+    // The debug keys that reload the game send the global state round
+    // Reload to Intro: the intro shows again without a new start handed over.
+    Build();
+    Seconds(0.6);
+    TapControl("PlayButton");
+    WinFight();
+    Seconds(2.6);
+    ASSERT_TRUE(win->IsShown());
+    state.SetValue(GameState::Reload);
+    state.SetValue(GameState::Intro);
+    Seconds(0.6);
+    EXPECT_FALSE(win->Object().ActiveSelf());
+    ASSERT_TRUE(Shown("PlayButton"));
+    TapControl("PlayButton");
+    EXPECT_EQ(summons, 2) << "play starts a fight again";
+}
+
+TEST_F(IntroUITest, ShowsTheLevelsNumberAndNameAndTheFightWithinIt) {
+    Build();
+    Seconds(0.6);
+    ASSERT_TRUE(intro->_levelText);
+    const std::string name = levels->CurrentLevel()->Name();
+    EXPECT_EQ(intro->_levelText->GetText(), "Level 1 · " + name + "\nFight 1 of 2");
+    levels->LoadLevel(4, 1);
+    intro->Show();
+    EXPECT_EQ(intro->_levelText->GetText(), "Level 5 · " + name + "\nFight 2 of 2");
+}
+
 TEST_F(IntroUITest, TheCoinFieldFollowsThePlayersCoins) {
     Build();
     ZanPlayerData::GiveMoney(55);

@@ -38,6 +38,25 @@ TEST_F(WinUITest, AWinPaysTheFightsCoinsAndRecordsTheLevel) {
     EXPECT_TRUE(Shown("MultiplyButton")) << "an ad is ready";
 }
 
+TEST_F(WinUITest, WhileNoAdIsReadyTheMultiplierSaysItIsLoadingAndWorksOnceOneIs) {
+    sim.readiness = engine::AdSimulatorSettings::Readiness::NeverReady;
+    engine::AdMediationSdk::Configure(sim);
+    ToWinScreen();
+    Seconds(2);
+    ASSERT_TRUE(win->multiplyButton->Object().ActiveInHierarchy());
+    EXPECT_GT(win->multiplyButton->GetTransform().LocalScale().x, 0.9f) << "the button is on screen";
+    EXPECT_FALSE(Shown("MultiplyButton"));
+    EXPECT_EQ(win->_multiplyLabel->GetText(), win->_adLoadingText);
+
+    sim.readiness = engine::AdSimulatorSettings::Readiness::AlwaysReady;
+    engine::AdMediationSdk::Configure(sim);
+    Frames(2);
+    EXPECT_TRUE(Shown("MultiplyButton"));
+    EXPECT_EQ(win->_multiplyLabel->GetText(), "x3 COINS  (watch ad)");
+    TapControl("MultiplyButton");
+    EXPECT_TRUE(win->rewardedInProgress);
+}
+
 TEST_F(WinUITest, TheMultiplierAdTriplesTheRewardInAll) {
     ToWinScreen();
     Seconds(2);

@@ -23,6 +23,27 @@ TEST_F(ZanUIManagerTest, StartsWithTheWinAndFailScreensHiddenAndTheRosterClosed)
     EXPECT_TRUE(intro->IsShown());
 }
 
+TEST_F(ZanUIManagerTest, InTheFirstSecondNoHiddenScreenShowsAndPlayIsReachableWheneverItIsDrawn) {
+    Build();
+    int drawnFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        EXPECT_FALSE(win->Object().ActiveInHierarchy()) << "the win screen is drawn at frame " << frame;
+        EXPECT_FALSE(fail->Object().ActiveInHierarchy()) << "the fail screen is drawn at frame " << frame;
+        Button* play = UI::FindButton("PlayButton");
+        ASSERT_NE(play, nullptr);
+        const RectF r = play->GetComponent<RectTransform>()->ScreenRect();
+        if (play->IsInteractable() && r.w >= 1 && r.h >= 1) {
+            ++drawnFrames;
+            Graphic* hit = UI::Raycast(UI::ScreenCentre(*play));
+            ASSERT_NE(hit, nullptr) << "frame " << frame;
+            EXPECT_EQ(hit->GetComponentInParent<Button>(), play)
+                << "frame " << frame << ": '" << hit->Object().Path() << "' is over PLAY";
+        }
+        Frames(1);
+    }
+    EXPECT_GT(drawnFrames, 20) << "PLAY is up well within the first second";
+}
+
 TEST_F(ZanUIManagerTest, TheRosterAndTheIntroSwapPlaces) {
     ScriptedTutorial tutorial(FtueState::WaitForEnterShop);
     Build();
@@ -61,6 +82,25 @@ TEST_F(ZanUIManagerTest, AnyStateChangeHidesTheWinScreen) {
     state.SetValue(GameState::Reload);
     Seconds(0.4);
     EXPECT_FALSE(win->Object().ActiveSelf());
+}
+
+TEST_F(ZanUIManagerTest, TheAuthoredHudKeepsToThePortraitSafeArea) {
+    // A phone's notch takes 40 px at the top, its gesture bar 60 px below.
+    Screen::SetSafeArea({0, 60, 540, 860});
+    Build();
+    Seconds(0.6);
+    TapControl("PlayButton");
+    Summon();
+    Seconds(0.6);
+    for (const char* name : {"PauseButton", "AttackButton", "DefendButton", "SpecialButton"}) {
+        Button* b = UI::FindButton(name);
+        ASSERT_NE(b, nullptr) << name;
+        const RectF r = b->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(r.y, 40 - 0.5f) << name << " reaches under the notch";
+        EXPECT_LE(r.y + r.h, 960 - 60 + 0.5f) << name << " reaches into the gesture bar";
+    }
+    const RectF top = FindComponent<ZanFightUI>(true)->_topUI->ScreenRect();
+    EXPECT_NEAR(top.y, 40, 0.5f) << "the bars sit right below the notch";
 }
 
 TEST_F(ZanUIManagerTest, TheAuthoredHudServesAFightThroughItsNamedControls) {

@@ -115,5 +115,31 @@ TEST_F(RectTransformTest, SafeAreaDefaultsToTheScreenAndIsClippedToIt) {
     ExpectRect(Screen::SafeArea(), 0, 0, 540, 960);
 }
 
+TEST_F(RectTransformTest, ACanvasThatFitsTheSafeAreaPinsItsEdgesInsideIt) {
+    Screen::SetSize(1080, 1920);  // scale 2
+    Screen::SetSafeArea({0, 120, 1080, 1720});  // 120 px below, 80 px above
+    for (bool fit : {false, true}) {
+        auto& canvas = MakeCanvas(fit ? "Fitted" : "Plain");
+        canvas.GetComponent<Canvas>()->SetFitSafeArea(fit);
+        auto& top = SceneObject::Create("Top", &canvas);
+        auto& t = top.AddComponent<RectTransform>();
+        t.SetAnchors({0, 1}, {1, 1});
+        t.SetPivot({0.5f, 1});
+        t.SetSizeDelta({0, 50});
+        auto& bottom = SceneObject::Create("Bottom", &canvas);
+        auto& b = bottom.AddComponent<RectTransform>();
+        b.SetAnchors({0, 0}, {1, 0});
+        b.SetPivot({0.5f, 0});
+        b.SetSizeDelta({0, 50});
+        if (fit) {
+            ExpectRect(t.ScreenRect(), 0, 80, 1080, 100);
+            ExpectRect(b.ScreenRect(), 0, 1920 - 120 - 100, 1080, 100);
+        } else {
+            ExpectRect(t.ScreenRect(), 0, 0, 1080, 100);
+            ExpectRect(b.ScreenRect(), 0, 1820, 1080, 100);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zan::testing

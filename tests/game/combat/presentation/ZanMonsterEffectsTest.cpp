@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "game/combat/ZanFight.h"
 #include "game/combat/presentation/FloatingDamageNumber.h"
 #include "game/combat/presentation/WorldText.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/graphics/EllipseShape.h"
 #include "tests/game/combat/presentation/PresentationTestSupport.h"
 #include "tests/support/TestEngine.h"
@@ -53,7 +59,7 @@ TEST_F(ZanMonsterEffectsTest, EnemySummonPopsInOverOneSecondOncePerEnable) {
     EXPECT_EQ(CountRoots("Summon"), 2) << "re-enabling re-arms the summon effect";
 }
 
-TEST_F(ZanMonsterEffectsTest, PlayerSummonHidesBelowForASecondThenRisesOverTwo) {
+TEST_F(ZanMonsterEffectsTest, PlayerSummonHidesBelowBrieflyThenRisesIntoPlaceBeforeTheFightGoesLive) {
     PresentedMonster m = MakePresentedMonster("Ember", MakeTable({10}), MakeTable({100}));
     m.monster->SetAsPlayer();
     engine::Transform& t = m.monster->GetTransform();
@@ -63,13 +69,14 @@ TEST_F(ZanMonsterEffectsTest, PlayerSummonHidesBelowForASecondThenRisesOverTwo) 
     ExpectNear(t.LocalPosition(), {-5, -10, 0});
     EXPECT_EQ(CountRoots("PlayerSummon"), 1);
     EXPECT_EQ(CountRoots("Summon"), 0);
-    Seconds(0.95);
+    Seconds(0.2);
     EXPECT_FALSE(m.monster->Object().ActiveSelf());
     Seconds(0.1);
     EXPECT_TRUE(m.monster->Object().ActiveSelf());
-    Seconds(0.95);  // 2.0 s: half of the linear rise
-    EXPECT_NEAR(t.LocalPosition().y, -5, 0.25f);
-    Seconds(1.1);
+    Seconds(0.45);  // 0.75 s: half of the linear rise
+    EXPECT_NEAR(t.LocalPosition().y, -5, 0.4f);
+    // The enemy may strike from the moment the fight is live.
+    Seconds(ZanFight::StartDelay - 0.75 - 0.1);
     ExpectNear(t.LocalPosition(), {-5, 0, 0});
 }
 
@@ -164,6 +171,26 @@ TEST_F(ZanMonsterEffectsTest, AHitShowsSparksAtTheHitPositionAndTheDamageAboveIt
     m.effects->OnHit(-1);
     EXPECT_EQ(CountRoots("Spark"), 2);
     EXPECT_EQ(CountRoots("DamageNumber"), 1) << "a negative damage shows no number";
+}
+
+TEST_F(ZanMonsterEffectsTest, QuickSuccessiveDamageNumbersDoNotStackButALaterOneStartsOverAtTheHit) {
+    PresentedMonster m = MakePresentedMonster("Grub", MakeTable({50}));
+    m.monster->GetTransform().SetPosition({5, 0, 0});
+    std::vector<Vec3> at;
+    for (int i = 0; i < 3; ++i) {
+        m.effects->OnHit(10);
+        Frames(3);  // 0.05 s apart, all still popping in
+    }
+    for (auto& root : engine::Engine::Current().Scenes().ActiveScene().Roots())
+        if (!root->IsDestroyed() && root->Name() == "DamageNumber") at.push_back(root->GetTransform().Position());
+    ASSERT_EQ(at.size(), 3u);
+    for (std::size_t i = 0; i < at.size(); ++i)
+        for (std::size_t j = i + 1; j < at.size(); ++j)
+            EXPECT_GT(engine::Distance(at[i], at[j]), 1.0f) << "numbers " << i << " and " << j << " overlap";
+    Seconds(2.5);
+    m.effects->OnHit(10);
+    ASSERT_NE(FindRoot("DamageNumber"), nullptr);
+    ExpectNear(FindRoot("DamageNumber")->GetTransform().Position(), {5, 3, 0});
 }
 
 TEST_F(ZanMonsterEffectsTest, AStrikeShowsOffsetFromTheStrikePositionOnlyWhenOneIsSet) {

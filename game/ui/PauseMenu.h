@@ -1,0 +1,87 @@
+#pragma once
+// PauseMenu: the menu that stops the game: resume, the three volumes, the
+// vibration switch, the controls page and quit. One per scene, on its own
+// canvas above the screens; registers itself as Instance on creation.
+//
+// Opening it takes a pause handle from the time manager (the one writer of
+// the time scale), so the fight clock, the enemy and every game-clock timer
+// stand still until it closes; its own controls need no clock. While it is
+// open it is the UI's modal canvas: shortcut keys reach only its controls.
+//
+// It opens by the HUD's pause button, by Escape (Back) and, once gamepads
+// come, by their start button through the same Back or Toggle. Back first
+// closes the Bootcamp when it is open (through the UI manager), and only
+// then opens or closes the menu.
+//
+// Apart from the menu, losing the app's focus (window unfocused or
+// minimised, app in the background) pauses the game with a handle of its
+// own, released when the focus returns: the clock resumes where it stopped.
+//
+// The volumes are saved values in 0..1 ("volume_master", default 1,
+// "volume_music", default 0.7, "volume_effects", default 1), written by the
+// sliders as they move and read by the audio. The vibration switch is the
+// haptics switch. The controls entry raises ControlsRequested (class-level,
+// synchronous, to listeners in the order they connected) for the page that
+// lists and remaps the keys.
+#include <memory>
+
+#include "framework/vvutils/TimeHandle.h"
+#include "game/flow/SavedValue.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+class PauseMenu : public engine::Component {
+public:
+    static constexpr const char* MasterVolumeKey = "volume_master";
+    static constexpr const char* MusicVolumeKey = "volume_music";
+    static constexpr const char* EffectsVolumeKey = "volume_effects";
+    static constexpr float MasterVolumeDefault = 1;
+    static constexpr float MusicVolumeDefault = 0.7f;
+    static constexpr float EffectsVolumeDefault = 1;
+
+    static PauseMenu* Instance() { return _instance; }
+    static engine::Event<>& ControlsRequested();
+    // The game is held by the menu or by a lost focus.
+    static bool GamePaused();
+
+    void Open();
+    void Close();
+    void Toggle() { IsOpen() ? Close() : Open(); }
+    bool IsOpen() const { return _open; }
+    // Escape or a gamepad's back: leaves it to a screen that maps Escape to
+    // a back control of its own, else closes the Bootcamp if open, else
+    // toggles the menu.
+    void Back();
+    static bool ScreenTakesBack();
+    void Quit();
+    void OnFocusChanged(bool focused);
+    bool HeldByFocus() const { return _focusPause != nullptr; }
+
+    // Authored settings. The canvas is the one on this object when empty.
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::Button> _resumeButton, _quitButton, _controlsButton;
+    engine::Ref<engine::Slider> _masterSlider, _musicSlider, _effectsSlider;
+    engine::Ref<engine::Toggle> _vibrationToggle;
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    void BindSlider(const engine::Ref<engine::Slider>& slider, SavedValue<float>& value);
+    void Refresh();
+
+    static inline PauseMenu* _instance = nullptr;
+    bool _open = false;
+    std::shared_ptr<VVUtils::TimeHandle> _menuPause, _focusPause;
+    SavedValue<float> _masterVolume{MasterVolumeKey, MasterVolumeDefault};
+    SavedValue<float> _musicVolume{MusicVolumeKey, MusicVolumeDefault};
+    SavedValue<float> _effectsVolume{EffectsVolumeKey, EffectsVolumeDefault};
+    std::vector<engine::ScopedConnection> _connections;
+};

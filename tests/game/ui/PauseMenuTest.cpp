@@ -1,0 +1,151 @@
+#include "game/ui/PauseMenu.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/AppFocus.h"
+#include "platform/core/Time.h"
+#include "services/haptics/HapticService.h"
+#include "tests/game/ui/ScreensTestSupport.h"
+
+using namespace engine;
+
+namespace zan::testing {
+namespace {
+
+class PauseMenuTest : public ScreensFixture {
+protected:
+    ~PauseMenuTest() override {
+        AppFocus::Set(true);
+        UI::SetModalCanvas(nullptr);
+    }
+    void BuildWithMenu() {
+        Build();
+        Content::SetRoot(ZAN_SOURCE_DIR "/content");
+        menu = Content::LoadTemplate("templates/ui/PauseMenu")->Instantiate().GetComponent<PauseMenu>();
+        Content::SetRoot(ZAN_SOURCE_DIR "/tests/game/ui/data");
+        Seconds(0.6);
+    }
+    // Into a live fight with the HUD in place.
+    void StartFight() {
+        TapControl("PlayButton");
+        Summon();
+        Seconds(0.6);
+    }
+    void PressKey(Key key) {
+        In().PressKey(key);
+        Frames(1);
+        In().ReleaseKey(key);
+        Frames(1);
+    }
+
+    PauseMenu* menu = nullptr;
+};
+
+TEST_F(PauseMenuTest, TheHudsPauseButtonStopsTheFightUntilResume) {
+    BuildWithMenu();
+    StartFight();
+    ZanMonster& player = *fight->Fighters().first;
+    const float health = player.CurrentHP;
+    TapControl("PauseButton");
+    ASSERT_TRUE(menu->IsOpen());
+    Frames(1);
+    const double stopped = Time::GameTime();
+    Seconds(6);  // long enough for the enemy to strike several times
+    EXPECT_NEAR(Time::GameTime(), stopped, 1e-9) << "the fight clock stands still";
+    EXPECT_FLOAT_EQ(player.CurrentHP, health);
+
+    UI::MapKey(Key::Space, "AttackButton");
+    const double nextAttack = player.NormalAttack().NextAttack();
+    PressKey(Key::Space);
+    EXPECT_EQ(player.NormalAttack().NextAttack(), nextAttack) << "keys do not reach the fight behind the menu";
+
+    TapControl("PauseResumeButton");
+    EXPECT_FALSE(menu->IsOpen());
+    Seconds(0.5);
+    EXPECT_GT(Time::GameTime(), stopped + 0.4);
+}
+
+TEST_F(PauseMenuTest, EscapeClosesTheBootcampFirstThenTogglesTheMenu) {
+    BuildWithMenu();
+    TapControl("ShopButton");
+    ASSERT_TRUE(manager->_bootcamp->IsOpen());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(manager->_bootcamp->IsOpen());
+    EXPECT_FALSE(menu->IsOpen());
+    Seconds(0.4);
+    EXPECT_TRUE(intro->IsShown()) << "closing the roster brings the intro back";
+    PressKey(Key::Escape);
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_TRUE(Shown("PauseQuitButton"));
+    PressKey(Key::Escape);
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_FALSE(Shown("PauseResumeButton"));
+}
+
+TEST_F(PauseMenuTest, AScreenThatMapsEscapeToItsOwnBackControlGoesFirst) {
+    BuildWithMenu();
+    UI::MapKey(Key::Escape, "ShopButton");  // stands in for a dialog's skip
+    menu->Back();
+    EXPECT_FALSE(menu->IsOpen());
+    UI::MapKey(Key::Escape, "NoSuchButton");
+    menu->Back();
+    EXPECT_TRUE(menu->IsOpen()) << "a mapping to nothing shown leaves Escape to the menu";
+    UI::MapKey(Key::Escape, "ShopButton");
+    menu->Back();
+    EXPECT_FALSE(menu->IsOpen()) << "the open menu closes, whatever lies behind it";
+}
+
+TEST_F(PauseMenuTest, LosingFocusHoldsTheGameAndItsReturnGoesOnWithoutAJump) {
+    BuildWithMenu();
+    StartFight();
+    AppFocus::Set(false);
+    Frames(1);
+    const double held = Time::GameTime();
+    Seconds(5);
+    EXPECT_NEAR(Time::GameTime(), held, 1e-9);
+    EXPECT_TRUE(PauseMenu::GamePaused());
+    AppFocus::Set(true);
+    Frames(2);
+    EXPECT_GT(Time::GameTime(), held);
+    EXPECT_LE(Time::GameTime(), held + 2.0 / 60 + 1e-9) << "the clock goes on from where it stood";
+    EXPECT_FALSE(PauseMenu::GamePaused());
+
+    // The focus coming back does not resume a game the player paused.
+    menu->Open();
+    AppFocus::Set(false);
+    AppFocus::Set(true);
+    Frames(1);
+    const double paused = Time::GameTime();
+    Seconds(1);
+    EXPECT_NEAR(Time::GameTime(), paused, 1e-9);
+    EXPECT_TRUE(menu->IsOpen());
+}
+
+TEST_F(PauseMenuTest, ItsControlsWriteTheSettingsAndAskForTheControlsPage) {
+    BuildWithMenu();
+    int controlsPages = 0;
+    ScopedConnection page = PauseMenu::ControlsRequested().Add([&] { ++controlsPages; });
+    menu->Open();
+    Frames(1);
+    EXPECT_FLOAT_EQ(UI::FindSelectable("MusicVolumeSlider")->GetComponent<Slider>()->Value(),
+                    PauseMenu::MusicVolumeDefault);
+    Tap(UI::ScreenCentre(*UI::FindSelectable("MasterVolumeSlider")));  // the middle of the slider
+    EXPECT_EQ(Saved(PauseMenu::MasterVolumeKey), "0.5");
+    ASSERT_NE(UI::FindToggle("PauseVibrationToggle"), nullptr);
+    Tap(UI::ScreenCentre(*UI::FindToggle("PauseVibrationToggle")));
+    EXPECT_FALSE(HapticService::HapticsEnabled.Value());
+    TapControl("PauseControlsButton");
+    EXPECT_EQ(controlsPages, 1);
+
+    // What another screen changed meanwhile shows on the next opening.
+    menu->Close();
+    HapticService::HapticsEnabled.SetValue(true);
+    menu->Open();
+    EXPECT_TRUE(UI::FindToggle("PauseVibrationToggle")->IsOn());
+    EXPECT_FALSE(Eng().QuitRequested());
+    TapControl("PauseQuitButton");
+    EXPECT_TRUE(Eng().QuitRequested());
+}
+
+}  // namespace
+}  // namespace zan::testing
