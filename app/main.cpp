@@ -1,5 +1,6 @@
-// The game executable. By default it starts the game (the loader scene, then
-// the game scene); `--demo` shows the engine demo instead, and
+// The game executable. By default it starts the game (the loader scene with
+// its splash clip, then the game scene; `--skip-splash` goes straight to the
+// game scene); `--demo` shows the engine demo instead, and
 // `--autoplay N` lets a bot play N fights (see game/autoplay/Autoplay.h),
 // then prints its summary and exits: 0, or 1 when an error line was logged.
 // `--autoplay-no-upgrades` keeps the bot out of the Bootcamp;
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "app/Demo.h"
+#include "debug/SROptions.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/autoplay/CoinLedger.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -68,8 +71,10 @@ int main(int argc, char** argv) {
     }
 
     std::shared_ptr<Autoplay> autoplay;
+    std::optional<CoinLedger> ledger;
     int exitCode = engine::Runner::Main(argc, argv, [&](engine::RunContext& ctx) {
         const bool demo = ctx.options.TakeFlag("--demo");
+        const bool skipSplash = ctx.options.TakeFlag(GameLaunch::SkipSplashOption);
         const bool noUpgrades = ctx.options.TakeFlag("--autoplay-no-upgrades");
         if (noUpgrades && !fights) engine::Log::Warning("--autoplay-no-upgrades without --autoplay: ignored");
         if ((skill || seed) && !fights) engine::Log::Warning("--autoplay-skill and --seed without --autoplay: ignored");
@@ -82,7 +87,8 @@ int main(int argc, char** argv) {
         }
         if (fights && !ctx.options.scriptPath.empty())
             throw std::runtime_error("--autoplay and --script both drive the controls; use one of them");
-        GameLaunch::Start(ctx.engine);
+        GameLaunch::Start(ctx.engine, skipSplash);
+        SROptions::OnStartup();  // after the first scene has loaded
         if (fights) {
             Autoplay::Options options;
             options.upgrades = !noUpgrades;
@@ -90,6 +96,7 @@ int main(int argc, char** argv) {
             if (seed) options.seed = static_cast<std::uint64_t>(*seed);
             autoplay = std::make_shared<Autoplay>(*fights, options);
             ctx.engine.GetInput().AddSource(autoplay);
+            ledger.emplace();
         }
     });
 
@@ -97,6 +104,7 @@ int main(int argc, char** argv) {
         if (!autoplay->Finished())
             engine::Log::Error("Autoplay: the run ended after " + std::to_string(autoplay->Result().fights) + " of " +
                                std::to_string(*fights) + " fights");
+        engine::Log::Info(ledger->Line());
         if (autoplay->ErrorLines() > 0 && exitCode == engine::Runner::ExitOk) exitCode = engine::Runner::ExitFailed;
     }
     return exitCode;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything with address and
-# undefined-behaviour sanitizers, and runs every test.
+# undefined-behaviour sanitizers and runs every test, then runs every test
+# of the Release configuration too (the optimiser must not change a result),
+# and finally runs each fuzz target for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Compiler-cache entries are keyed on paths relative to the checkout, so a
@@ -8,6 +10,31 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
 bash scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
+started=$SECONDS
+stage() { echo "test.sh: $1 at $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
+
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_BUILD_BENCH=ON
 cmake --build build-test -j "$jobs"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+stage "sanitizer build done"
+
+# The Release build compiles while the sanitizer tests run: their longest
+# runs of the game leave cores idle. Its output goes to a log, shown if it fails.
+mkdir -p build-rel
+( cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DZAN_BUILD_BENCH=OFF &&
+  cmake --build build-rel -j "$jobs" ) > build-rel/build.log 2>&1 &
+release_build=$!
+tests_ok=1
+ctest --test-dir build-test --output-on-failure -j "$jobs" || tests_ok=0
+stage "sanitizer tests done"
+if ! wait "$release_build"; then
+  tail -n 60 build-rel/build.log
+  echo "test.sh: the Release build failed (build-rel/build.log)"
+  exit 1
+fi
+stage "Release build done"
+[ "$tests_ok" = 1 ] || { echo "test.sh: sanitizer tests failed"; exit 1; }
+ctest --test-dir build-rel --output-on-failure -j "$jobs"
+stage "Release tests done"
+
+bash scripts/fuzz.sh 5
+stage "fuzzing done"

@@ -1,2 +1,2 @@
 zan_module(zan_framework_lite
-  DEPS zan_platform_core zan_platform_io)
+  DEPS zan_platform_core zan_platform_io zan_platform_content zan_platform_ui zan_platform_video)

@@ -11,7 +11,8 @@ zan_module(zan_game_composition
 # and record types no test code refers to: link their modules whole, as the
 # executable does, so their content registrations are kept.
 if(TARGET test_zan_game_composition)
-  set(zan_scene_modules zan_game_composition zan_game_flow zan_game_combat zan_game_summoning zan_debug zan_platform_ui)
+  set(zan_scene_modules zan_game_composition zan_game_flow zan_game_combat zan_game_summoning zan_debug zan_platform_ui
+      zan_services_abtest)
   set(zan_scene_whole "")
   foreach(m ${zan_scene_modules})
     list(APPEND zan_scene_whole "$<TARGET_FILE:${m}>")

@@ -87,7 +87,14 @@ bool SavedValueCodec<float>::Read(const std::string& text, float& out, std::stri
         problem = "expected a number, got " + Describe(j);
         return false;
     }
-    out = j.get<float>();
+    // A number past float's range would become infinity, which has no JSON
+    // form to be written back.
+    const double wide = j.get<double>();
+    if (!(std::abs(wide) <= std::numeric_limits<float>::max())) {
+        problem = "expected a number within the range of a float, got " + j.dump();
+        return false;
+    }
+    out = static_cast<float>(wide);
     return true;
 }
 

@@ -1,11 +1,14 @@
 #include "game/launch/GameLaunch.h"
 
+#include "framework/lite/BuildNumberContainer.h"
+#include "framework/lite/LoadGameScene.h"
 #include "game/flow/SavedValue.h"
 #include "game/launch/ContinueKey.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Application.h"
 #include "platform/io/Storage.h"
 #include "platform/sdk/WendrelMax.h"
 #include "platform/ui/UI.h"
@@ -38,10 +41,13 @@ void GameLaunch::RemoveLeftoversOfInterruptedSaves() {
     }
 }
 
-void GameLaunch::Start(engine::Engine& engine) {
+void GameLaunch::Start(engine::Engine& engine, bool skipSplash) {
+    engine::Log::Info("Zan " + engine::Application::Version() + ", build " +
+                      std::to_string(Halvorn::Lite::Utils::BuildNumberContainer::Instance()->BuildNumber()));
     RemoveLeftoversOfInterruptedSaves();
     engine.Scenes().SetBuildList(engine::Content::BuildList());
     engine::WendrelMax::Start();
     MapKeys(engine);
+    Halvorn::Lite::Bootstrap::LoadGameScene::SetSkipSplash(skipSplash);
     engine.Scenes().LoadScene(LoaderSceneIndex);
 }

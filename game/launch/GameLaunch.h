@@ -1,10 +1,12 @@
 #pragma once
 // GameLaunch: what the executable does to start the game.
 //
-// Start() first removes the temporary files that saves interrupted by a
-// kill left behind, then sets the build list from "build.json" (index 0: the loader scene,
-// index 1: the game scene), starts the ad SDK, maps the keyboard shortcuts
-// and loads build index 0, whose GameSceneLoader opens the game scene.
+// Start() logs the build number, removes the temporary files that saves
+// interrupted by a kill left behind, sets the build list from "build.json"
+// (index 0: the loader scene, index 1: the game scene), starts the ad SDK,
+// maps the keyboard shortcuts and loads build index 0, whose LoadGameScene
+// plays the splash and opens the game scene. `skipSplash` (the --skip-splash
+// option) goes straight to the game scene.
 //
 // Keyboard shortcuts press the named controls the way a tap would (a held
 // key holds the control): A, F, I the signs; Space and Z attack; X and Left
@@ -26,7 +28,9 @@ public:
     static constexpr int LoaderSceneIndex = 0;
     static constexpr int GameSceneIndex = 1;
 
-    static void Start(engine::Engine& engine);
+    static constexpr const char* SkipSplashOption = "--skip-splash";
+
+    static void Start(engine::Engine& engine, bool skipSplash = false);
     static void RemoveLeftoversOfInterruptedSaves();
     // The fixed shortcuts (key, control name); Return and Escape are routed by ContinueKey.
     static std::vector<std::pair<engine::Key, std::string>> Shortcuts();

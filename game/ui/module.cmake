@@ -7,16 +7,17 @@ zan_module(zan_game_ui
   DEPS zan_game_ui_widgets zan_game_combat zan_game_flow zan_game_summoning zan_framework_tasks
        zan_services_ads zan_platform_sdk zan_platform_ui zan_platform_tween zan_platform_reactive
        zan_platform_content zan_platform_di zan_platform_graphics zan_framework_vvutils zan_services_haptics
-  TEST_DEPS zan_game_presentation zan_platform_particles zan_platform_anim zan_game_tutorial)
+  TEST_DEPS zan_game_presentation zan_platform_particles zan_platform_anim zan_game_tutorial
+            zan_services_abtest zan_framework_lite)
 
-# The tests load the authored screens, which place the haptics toggle and the
-# tutorial's filters and button gating, and the roster's cards, which name the
-# shipped monsters (their animators, effects and particles): link those
-# modules whole so their content registrations are kept (no test code names
-# these types).
+# The tests load the authored screens, which place the haptics toggle, the
+# tutorial's filters and button gating, skin images and the build number
+# label, and the roster's cards, which name the shipped monsters (their
+# animators, effects and particles): link those modules whole so their
+# content registrations are kept (no test code names these types).
 if(TARGET test_zan_game_ui)
   target_link_options(test_zan_game_ui PRIVATE
     "LINKER:--whole-archive" "$<TARGET_FILE:zan_services_haptics>" "$<TARGET_FILE:zan_game_presentation>"
     "$<TARGET_FILE:zan_platform_particles>" "$<TARGET_FILE:zan_platform_anim>" "$<TARGET_FILE:zan_game_tutorial>"
-    "LINKER:--no-whole-archive")
+    "$<TARGET_FILE:zan_services_abtest>" "$<TARGET_FILE:zan_framework_lite>" "LINKER:--no-whole-archive")
 endif()

@@ -57,7 +57,8 @@ std::shared_ptr<Template::Document> ReadDocument(const std::string& file) {
     doc->file = file;
     try {
         doc->json = ContentJson::parse(ss.str());
-    } catch (const ContentJson::parse_error& e) {
+    } catch (const ContentJson::exception& e) {
+        // Syntax errors, and numbers too large for a double (out_of_range).
         throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
     }
     return doc;

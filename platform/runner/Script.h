@@ -5,9 +5,11 @@
 //   tap NAME              press and release the shown, interactable button
 //                         (or toggle) whose object is NAME, with the pointer
 //                         at its centre; an error when there is none
-//   tap-if NAME           the same when that button is there, else nothing
-//   wait-for NAME SECONDS frames pass until that button is shown and
-//                         interactable; an error after SECONDS
+//   tap-if NAME           the same when that button is ready (see
+//                         ScriptRunner.h: a tap at its centre would reach
+//                         it), else nothing
+//   wait-for NAME SECONDS frames pass until that button is ready; an error
+//                         after SECONDS, saying what kept it from being ready
 //   press NAME            the pointer goes down on it and stays down
 //   release NAME          the pointer held by `press NAME` comes up
 //   key KEY               KEY (a key name, see Input.h) is down for one frame

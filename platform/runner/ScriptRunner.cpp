@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UI.h"
 
@@ -38,6 +39,42 @@ std::string ScriptRunner::CurrentLineText() const {
 void ScriptRunner::Fail(const std::string& problem) {
     const ScriptLine& l = _script.Lines()[_index];
     _error = _script.Origin() + ":" + std::to_string(l.number) + ": " + l.source + ": " + problem;
+}
+
+ScriptRunner::Readiness ScriptRunner::Look(const std::string& name, Selectable*& button) {
+    button = UI::FindSelectable(name);
+    if (!button) {
+        _sightings.erase(name);
+        return Readiness::Missing;
+    }
+    const long frame = Engine::Current().FrameCount();
+    const Vec2 centre = UI::ScreenCentre(*button);
+    Sighting& seen = _sightings[name];
+    if (seen.frame != frame)  // a second look in one frame keeps the first one's comparison
+        seen = {frame, centre, seen.frame == frame - 1 && (seen.centre - centre).Length() <= 0.5f};
+    if (!button->IsInteractable()) return Readiness::NotInteractable;
+    if (!(centre.x >= 0 && centre.y >= 0 && centre.x < Screen::Width() && centre.y < Screen::Height()))
+        return Readiness::OffScreen;
+    if (UI::PointerTargetAt(centre) != button) {
+        Graphic* hit = UI::Raycast(centre);
+        _cover = hit ? hit->Object().Path() : "";
+        return Readiness::Covered;
+    }
+    return seen.stood ? Readiness::Ready : Readiness::Moving;
+}
+
+std::string ScriptRunner::Why(Readiness readiness) const {
+    switch (readiness) {
+        case Readiness::Missing: return "there is no active button of that name";
+        case Readiness::NotInteractable: return "it is not interactable";
+        case Readiness::OffScreen: return "its centre is off the screen";
+        case Readiness::Covered:
+            return _cover.empty() ? "a tap at its centre reaches nothing (scaled to nothing?)"
+                                  : "a tap at its centre reaches '" + _cover + "'";
+        case Readiness::Moving: return "it is still moving";
+        case Readiness::Ready: return "it is ready";
+    }
+    return "";
 }
 
 bool ScriptRunner::PointAt(Input& input, const ScriptLine& line, Selectable& target) {
@@ -80,15 +117,25 @@ void ScriptRunner::Poll(Input& input) {
                         _until = now + line.seconds;
                         _phase = Phase::Waiting;
                         continue;
+                    case ScriptOp::TapIf: {
+                        Selectable* s = nullptr;
+                        const Readiness readiness = Look(line.name, s);
+                        if (readiness == Readiness::Ready) {
+                            if (!PointAt(input, line, *s)) return;
+                            _phase = Phase::TapCheck;
+                            return;
+                        }
+                        if (readiness != Readiness::Moving) {
+                            Next();
+                            continue;
+                        }
+                        _phase = Phase::TapIfSettle;  // look again in the next frame
+                        return;
+                    }
                     case ScriptOp::Tap:
-                    case ScriptOp::TapIf:
                     case ScriptOp::Press: {
                         Selectable* s = FindReady(line.name);
                         if (!s) {
-                            if (line.op == ScriptOp::TapIf) {
-                                Next();
-                                continue;
-                            }
                             Fail(UI::FindSelectable(line.name) ? "the button is not interactable"
                                                                : "no active button named '" + line.name + "'");
                             return;
@@ -120,14 +167,16 @@ void ScriptRunner::Poll(Input& input) {
                 return;
             case Phase::Waiting:
                 if (line.op == ScriptOp::WaitFor) {
-                    if (FindReady(line.name)) {
+                    Selectable* s = nullptr;
+                    const Readiness readiness = Look(line.name, s);
+                    if (readiness == Readiness::Ready) {
                         Next();
                         continue;
                     }
                     if (now >= _until - 1e-9) {
                         char buf[32];
                         std::snprintf(buf, sizeof buf, "%g", line.seconds);
-                        Fail("'" + line.name + "' was not active and interactable within " + buf + " s");
+                        Fail("'" + line.name + "' was not ready within " + buf + " s: " + Why(readiness));
                     }
                     return;
                 }
@@ -136,6 +185,16 @@ void ScriptRunner::Poll(Input& input) {
                     continue;
                 }
                 return;
+            case Phase::TapIfSettle: {
+                Selectable* s = nullptr;
+                if (Look(line.name, s) != Readiness::Ready) {
+                    Next();
+                    continue;
+                }
+                if (!PointAt(input, line, *s)) return;
+                _phase = Phase::TapCheck;
+                return;
+            }
             case Phase::TapCheck:
                 if (!Reached(line)) {
                     input.ReleasePointer(_position);

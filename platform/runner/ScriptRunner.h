@@ -7,6 +7,14 @@
 // hit-tests it like a finger. A tap that lands on something else (another
 // element covers the button) is an error. A line that fails stops the
 // script; the run loop turns that into an error line and exit code.
+//
+// `wait-for` and `tap-if` wait for, or test, a button being ready: shown,
+// interactable, its centre on the screen, a press there reaching it (the
+// same hit test the tap goes through, so a hiding screen over it or a scale
+// of 0 keeps it unready) and its centre where it was in the previous frame
+// (a button sliding in or away would move from under the finger). A
+// `tap-if` looks at its button in two frames to see it stand still.
+#include <map>
 #include <string>
 
 #include "platform/core/Input.h"
@@ -32,7 +40,8 @@ public:
     std::string CurrentLineText() const;
 
 private:
-    enum class Phase { Start, Waiting, TapCheck, PressCheck, KeyRelease };
+    enum class Phase { Start, Waiting, TapIfSettle, TapCheck, PressCheck, KeyRelease };
+    enum class Readiness { Missing, NotInteractable, OffScreen, Covered, Moving, Ready };
     void Next() {
         ++_index;
         _phase = Phase::Start;
@@ -40,6 +49,10 @@ private:
     void Fail(const std::string& problem);
     bool PointAt(Input& input, const ScriptLine& line, Selectable& target);
     bool Reached(const ScriptLine& line);
+    // How ready the button named `name` is in this frame; notes where it
+    // stands for the next frame's look. `button` is set unless Missing.
+    Readiness Look(const std::string& name, Selectable*& button);
+    std::string Why(Readiness readiness) const;
 
     Script _script;
     std::size_t _index = 0;
@@ -47,6 +60,13 @@ private:
     double _until = 0;
     Ref<Selectable> _target;
     Vec2 _position;
+    struct Sighting {
+        long frame = -1;
+        Vec2 centre;
+        bool stood = false;  // at the same place as in the frame before
+    };
+    std::map<std::string, Sighting> _sightings;  // where each button stood when last looked at
+    std::string _cover;                          // what was over the button at the last look
     std::string _held;  // name pressed by `press`, until `release`
     Vec2 _heldPosition;
     bool _finished = false;

@@ -118,6 +118,8 @@ Graphic* UI::Raycast(Vec2 p) {
     return nullptr;
 }
 
+Component* UI::PointerTargetAt(Vec2 p) { return HandlerFor(Raycast(p)); }
+
 Button* UI::FindButton(const std::string& name) { return FindShown<Button>(name); }
 Toggle* UI::FindToggle(const std::string& name) { return FindShown<Toggle>(name); }
 Selectable* UI::FindSelectable(const std::string& name) { return FindShown<Selectable>(name); }
@@ -141,7 +143,7 @@ void UI::ProcessInput(const Input& input) {
     Vec2 pos = input.PointerPosition();
     if (input.PointerPressed()) {
         gPointerTarget.Reset();
-        Component* target = HandlerFor(Raycast(pos));
+        Component* target = PointerTargetAt(pos);
         if (target) {
             gPointerTarget = target;
             HandlerOf(target)->OnPointerDown({pos, RootOf(target)});
@@ -152,7 +154,7 @@ void UI::ProcessInput(const Input& input) {
             gPointerTarget.Reset();
             PointerEvent ev{pos, RootOf(target)};
             HandlerOf(target)->OnPointerUp(ev);
-            if (HandlerFor(Raycast(pos)) == target) HandlerOf(target)->OnPointerClick(ev);
+            if (PointerTargetAt(pos) == target) HandlerOf(target)->OnPointerClick(ev);
         }
     }
 

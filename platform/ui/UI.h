@@ -34,6 +34,9 @@ public:
 
     // The topmost pointer target under a screen point (pixels), or null.
     static Graphic* Raycast(Vec2 screenPoint);
+    // The component a pointer press at that point would reach: the first
+    // live pointer handler on the raycast's hit or its ancestors, or null.
+    static Component* PointerTargetAt(Vec2 screenPoint);
 
     // Shown buttons by object name (active, enabled, on shown canvases),
     // topmost canvas first; an interactable one wins over one that is not.

@@ -112,6 +112,24 @@ TEST_F(GameRunTest, FirstWinPaysTheFightsCoinsAndRecordsLevelZeroThenARelaunchRe
     EXPECT_EQ(std::stoi(Saved("money")), 200 + FirstLevelCoins()) << "nothing paid twice";
 }
 
+TEST_F(GameRunTest, AScriptWrittenTheNaturalWayWaitsForEachButtonAndTapsWhatIsThere) {
+    // No pauses for screens to settle: wait-for returns once a tap would
+    // land, and tap-if lets the attack button go as the HUD slides away
+    // when the enemy dies.
+    TutorialPlayed();
+    std::string script =
+        "wait-for PlayButton 10\ntap PlayButton\n"
+        "wait-for SignA 5\ntap SignA\nwait-for SignF 5\ntap SignF\n"
+        "wait-for AttackButton 8\n";
+    for (int i = 0; i < 120; ++i) script += "tap-if AttackButton\nwait 0.25\n";
+    script += "wait-for NextButton 15\ntap NextButton\nwait 0.5\n";
+    RunResult r = Headless(script, "natural");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Interstitial for: LevelWin"), std::string::npos) << "the tap on next went through";
+    EXPECT_EQ(std::stoi(Saved("money")), 200 + FirstLevelCoins());
+}
+
 TEST_F(GameRunTest, TheHapticsToggleOnTheIntroScreenPersistsThePlayersChoice) {
     RunResult off = Headless("wait-for HapticsToggle 10\nwait 1\ntap HapticsToggle\nwait 0.3\n", "haptics-off");
     ASSERT_EQ(off.exitCode, 0) << off.output;

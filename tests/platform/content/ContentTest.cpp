@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MissingAsset", R"({"components": [{"type": "TestUnit", "table": "tables/Ghost"}]})", "/components/0/table: asset 'tables/Ghost' does not load"},
         BadCase{"Cycle", R"({"components": [{"type": "TestUnit", "spawn": "templates/Other"}]})", "reference cycle"},
         BadCase{"UnknownKey", R"({"nmae": "x"})", "/nmae: unknown key of an object"},
-        BadCase{"NotJson", R"({"name": )", "not valid JSON"}),
+        BadCase{"NotJson", R"({"name": )", "not valid JSON"},
+        BadCase{"NumberPastDouble", R"({"components": [{"type": "TestUnit", "power": 1e999}]})", "not valid JSON"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ContentTest, PathsMayNotLeaveTheContentFolder) {

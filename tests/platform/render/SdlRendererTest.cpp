@@ -2,6 +2,8 @@
 // these pixel checks run on any machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -31,10 +33,12 @@ void WriteBmp(const std::string& path, int w, int h, Color c) {
     u16(o, 1);
     u16(o, 32);
     for (int i = 0; i < 6; ++i) u32(o, 0);
+    // Through unsigned bytes: 255.0f does not fit a (signed) char, and an
+    // optimiser folding that conversion makes 127 of it.
+    auto byte = [](float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     for (int i = 0; i < w * h; ++i) {
-        const char px[4] = {static_cast<char>(c.b * 255), static_cast<char>(c.g * 255), static_cast<char>(c.r * 255),
-                            static_cast<char>(255)};
-        o.write(px, 4);
+        const unsigned char px[4] = {byte(c.b), byte(c.g), byte(c.r), 255};
+        o.write(reinterpret_cast<const char*>(px), 4);
     }
 }
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
 #include "platform/core/Log.h"
+#include "platform/core/Engine.h"
 #include "tests/platform/ui/UIFixture.h"
 
 using namespace engine;
@@ -11,7 +16,7 @@ namespace zan::testing {
 namespace {
 
 class ScriptRunnerTest : public UIFixture {
-protected:
+public:
     ScriptRunnerTest() : canvas(MakeCanvas()) {}
 
     // Runs a script to its end (or failure), at most `maxFrames` frames.
@@ -23,6 +28,8 @@ protected:
         return runner;
     }
     SceneObject& canvas;
+    using UIFixture::Eng;
+    using UIFixture::MakeElement;
 };
 
 TEST_F(ScriptRunnerTest, TapGoesThroughThePointerAtTheButtonsCentre) {
@@ -78,8 +85,90 @@ TEST_F(ScriptRunnerTest, WaitForWaitsUntilTheButtonIsReadyOrFails) {
     double start = Eng().RealTime();
     auto late = Play("wait-for Later 0.5\n");
     EXPECT_TRUE(late->Failed());
-    EXPECT_EQ(late->Error(), "t.txt:1: wait-for Later 0.5: 'Later' was not active and interactable within 0.5 s");
+    EXPECT_EQ(late->Error(), "t.txt:1: wait-for Later 0.5: 'Later' was not ready within 0.5 s: "
+                             "there is no active button of that name");
     EXPECT_NEAR(Eng().RealTime() - start, 0.5, 2.0 / 60);
+}
+
+// Ways a shown, interactable button is still out of a finger's reach; each
+// one ends after 0.3 s.
+struct Unreachable {
+    const char* what;
+    std::function<void(ScriptRunnerTest&, Button&)> arrange;
+};
+
+void PrintTo(const Unreachable& u, std::ostream* os) { *os << u.what; }
+
+class ScriptReadinessTest : public ScriptRunnerTest, public ::testing::WithParamInterface<Unreachable> {};
+
+// Moves its element's anchored position from `from` to `to` in 0.3 s of game time.
+struct Slide : Component {
+    Vec2 from, to;
+    void OnFrame() override {
+        const float t = std::min(1.0f, static_cast<float>(Engine::Current().GameTime() / 0.3));
+        Object().GetComponent<RectTransform>()->SetAnchoredPosition(from + (to - from) * t);
+    }
+};
+
+void SlideAnchored(Button& b, Vec2 from, Vec2 to) {
+    b.Object().GetComponent<RectTransform>()->SetAnchoredPosition(from);
+    Slide& slide = b.Object().AddComponent<Slide>();
+    slide.from = from;
+    slide.to = to;
+}
+
+const Unreachable kUnreachable[] = {
+    {"under a screen that is hiding",
+     [](ScriptRunnerTest& t, Button&) {
+         SceneObject& cover = t.MakeElement("Cover", t.canvas, {0, 0}, {540, 960});
+         cover.AddComponent<UIImage>();
+         t.Eng().After(0.3, [&cover] { cover.SetActive(false); });
+     }},
+    {"scaled to nothing",
+     [](ScriptRunnerTest& t, Button& b) {
+         b.Object().GetTransform().SetLocalScale({0, 0, 1});
+         t.Eng().After(0.3, [&b] { b.Object().GetTransform().SetLocalScale({1, 1, 1}); });
+     }},
+    {"sliding in from off the screen", [](ScriptRunnerTest&, Button& b) { SlideAnchored(b, {700, 0}, {0, 0}); }},
+    {"sliding along inside the screen", [](ScriptRunnerTest&, Button& b) { SlideAnchored(b, {-100, 0}, {0, 0}); }},
+};
+
+TEST_P(ScriptReadinessTest, WaitForReturnsOnlyOnceATapAtTheCentreWouldReachTheButton) {
+    Button& play = MakeButton("Play", canvas);
+    ButtonRecorder rec(play);
+    GetParam().arrange(*this, play);
+    const double start = Eng().RealTime();
+    auto r = Play("wait-for Play 2\ntap Play\n");
+    EXPECT_TRUE(r->Finished()) << r->Error();
+    EXPECT_EQ(rec.events, "PRC");
+    EXPECT_GE(Eng().RealTime() - start, 0.3 - 1e-6);
+}
+
+TEST_P(ScriptReadinessTest, TapIfDoesNothingWhileATapWouldNotReachTheButton) {
+    Button& attack = MakeButton("Attack", canvas);
+    ButtonRecorder rec(attack);
+    GetParam().arrange(*this, attack);
+    Frames(3);
+    auto r = Play("tap-if Attack\n");
+    EXPECT_TRUE(r->Finished()) << r->Error();
+    EXPECT_EQ(rec.events, "");
+    EXPECT_LT(Eng().RealTime(), 0.3) << "the case must still be out of reach when tap-if looks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptReadinessTest, ::testing::ValuesIn(kUnreachable),
+                         [](const auto& info) {
+                             std::string n;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+                             return n;
+                         });
+
+TEST_F(ScriptRunnerTest, WaitForFailsWithWhatKeepsTheButtonOutOfReach) {
+    MakeButton("Stuck", canvas);
+    MakeElement("Dialog", canvas, {0, 0}, {540, 960}).AddComponent<UIImage>();
+    auto r = Play("wait-for Stuck 0.2\n");
+    EXPECT_EQ(r->Error(), "t.txt:1: wait-for Stuck 0.2: 'Stuck' was not ready within 0.2 s: "
+                          "a tap at its centre reaches 'Canvas/Dialog'");
 }
 
 TEST_F(ScriptRunnerTest, PressHoldsUntilRelease) {

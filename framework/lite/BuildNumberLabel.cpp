@@ -1,0 +1,22 @@
+#include "framework/lite/BuildNumberLabel.h"
+
+#include "framework/lite/BuildNumberContainer.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
+
+namespace Halvorn::Lite::Utils {
+
+void BuildNumberLabel::OnCreate() {
+    auto* text = GetComponent<engine::Text>();
+    if (!text) {
+        engine::Log::Warning("BuildNumberLabel needs a text on its object", &Object());
+        return;
+    }
+    text->SetText("build " + std::to_string(BuildNumberContainer::Instance()->BuildNumber()));
+}
+
+}  // namespace Halvorn::Lite::Utils
+
+ZAN_REGISTER_TYPES { engine::RegisterComponent<Halvorn::Lite::Utils::BuildNumberLabel>("BuildNumberLabel"); }

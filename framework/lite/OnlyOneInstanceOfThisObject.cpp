@@ -1,0 +1,28 @@
+#include "framework/lite/OnlyOneInstanceOfThisObject.h"
+
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/SceneObject.h"
+
+namespace Halvorn::Lite::AntiPattern {
+
+std::map<std::string, engine::Ref<engine::SceneObject>>& OnlyOneInstanceOfThisObject::SavedInstances() {
+    static std::map<std::string, engine::Ref<engine::SceneObject>> saved;
+    return saved;
+}
+
+void OnlyOneInstanceOfThisObject::ForgetAll() { SavedInstances().clear(); }
+
+void OnlyOneInstanceOfThisObject::OnCreate() {
+    auto& saved = SavedInstances();
+    if (saved.count(Object().Name())) {
+        engine::Destroy(&Object());
+        return;
+    }
+    saved.emplace(Object().Name(), &Object());
+}
+
+}  // namespace Halvorn::Lite::AntiPattern
+
+ZAN_REGISTER_TYPES {
+    engine::RegisterComponent<Halvorn::Lite::AntiPattern::OnlyOneInstanceOfThisObject>("OnlyOneInstanceOfThisObject");
+}

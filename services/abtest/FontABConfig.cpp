@@ -1,0 +1,40 @@
+#include "services/abtest/FontABConfig.h"
+
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/io/Storage.h"
+#include "platform/render/Font.h"
+
+void FontABConfig::Apply(const engine::RemoteValues& parameters) {
+    const Match m = MatchIndex(parameters, _keywords.size(), [this](std::size_t i) {
+        return std::make_pair(_keywords[i].Keyword, _keywords[i].Value);
+    });
+    if (m.index < 0) return;
+    const FontKeyword& chosen = _keywords[static_cast<std::size_t>(m.index)];
+    if (m.matched)
+        engine::Log::Info("Font AB keyword matched: " + chosen.Keyword + ", value " +
+                          engine::WendrelRemoteConfig::Describe(parameters.at(chosen.Keyword)));
+    else
+        engine::Log::Info("No AB keyword found for font");
+    ChangeAllFonts(chosen.Font);
+}
+
+void FontABConfig::ChangeAllFonts(const std::string& font) {
+    if (font.empty()) return;  // an entry without a font leaves the authored ones
+    if (!engine::Storage::FileExists(engine::Font::ResolvePath(font))) {
+        engine::Log::Warning("Font AB candidate not found: " + font + "; the texts keep their fonts", &Object());
+        return;
+    }
+    for (auto& text : _changeableFonts)
+        if (text) text->SetFont(font);
+}
+
+ZAN_REGISTER_TYPES {
+    engine::RegisterRecord<FontABConfig::FontKeyword>("FontABConfig.FontKeyword")
+        .Field("Keyword", &FontABConfig::FontKeyword::Keyword)
+        .Field("Value", &FontABConfig::FontKeyword::Value)
+        .Field("Font", &FontABConfig::FontKeyword::Font);
+    engine::RegisterComponent<FontABConfig>("FontABConfig")
+        .Field("_changeableFonts", &FontABConfig::_changeableFonts)
+        .Field("_keywords", &FontABConfig::_keywords);
+}

@@ -1,0 +1,46 @@
+#include "services/abtest/UISkinImage.h"
+
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "services/abtest/UISkinManager.h"
+
+void UISkinImage::OnCreate() {
+    if (!_image) _image = Object().GetComponent<engine::UIImage>();
+}
+
+void UISkinImage::OnFirstFrame() {
+    if (_currentGraphic != _graphic) UISkinComponent::OnFirstFrame();
+}
+
+void UISkinImage::Refresh() {
+    UISkinManager* manager = Manager();
+    if (!manager || _graphic == UISkin::UISkinGraphic::None) return;
+    if (!_image) _image = Object().GetComponent<engine::UIImage>();
+    UISkin::ImageGraphic* entry = manager->GetImage(_graphic);
+    if (!entry) {
+        engine::Log::Error(std::string("No graphic found for ") + UISkinGraphicName(_graphic) + " in current skin " +
+                               manager->SkinListText(),
+                           &Object());
+        return;
+    }
+    engine::UIImage* image = _image.Get();
+    if (!entry->GraphicSprite) {
+        engine::Log::Info("Updating the skin " + manager->SkinListText() + " graphic " + UISkinGraphicName(_graphic));
+        if (image)
+            manager->UpdateSkinGraphic(_graphic, UISkinSprite{image->Shape(), image->CornerRadius()}, image->GetColor());
+    } else if (image) {
+        if (entry->Skin) engine::Log::Info("UI Skin for " + Object().Name() + " updated from " + entry->Skin->Name());
+        image->SetShape(entry->GraphicSprite->shape);
+        image->SetCornerRadius(entry->GraphicSprite->cornerRadius);
+        image->SetColor(entry->GraphicColor);
+    }
+    _currentGraphic = _graphic;
+}
+
+ZAN_REGISTER_TYPES {
+    engine::RegisterComponent<UISkinImage>("UISkinImage")
+        .Field("_parentSkinManager", &UISkinImage::_parentSkinManager)
+        .Field("_image", &UISkinImage::_image)
+        .Field("_graphic", &UISkinImage::_graphic);
+}

@@ -1,0 +1,176 @@
+// The game killed (SIGKILL) at random moments while it writes saves, round
+// after round on one data folder; after every kill each saved file must
+// parse and hold the value from before its last write or after it, never
+// less, and nothing may be set aside as unreadable at the next start.
+//
+// A round launches the game headless with a script that, on the intro
+// screen, gives 1000 coins with the debug key M and flips the haptics toggle,
+// over and over (each writes its saved file). Three rounds of four are killed
+// at a random moment of that writing phase, the fourth at a random moment of
+// start-up (where the first files, the save store and the analytics identity
+// are written). The script's log lines tell how far it certainly got: when
+// line N is logged, every line before it has run, so its coins are saved.
+//
+// Rounds: ZAN_KILL_ROUNDS (default 30; the long form runs 1000, see README).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/app/AppRun.h"
+#include "tests/app/ChildProcess.h"
+#include "tests/support/TestEngine.h"
+
+namespace zan::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using app::Child;
+using app::Clock;
+using app::Launch;
+
+constexpr int kGift = 1000;         // coins of the debug key M
+constexpr int kStartMoney = 200;    // coins of a new player
+constexpr int kPairs = 2000;        // "key M" + "tap HapticsToggle" pairs in the script
+
+// The last script line the game announced ("Script N: ..."), or 0.
+int LastScriptLine(const std::string& output) {
+    const std::size_t at = output.rfind("] Script ");
+    return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + 9);
+}
+
+std::string Read(const fs::path& p) { return app::ReadFile(p.string()); }
+
+// What the files of the data folder must keep from round to round.
+struct Kept {
+    int money = kStartMoney;
+    bool monstersSaved = false;
+    std::string userId;
+};
+
+// Checks every saved file after a kill; `doneGifts` gifts certainly ran.
+void CheckFiles(const std::string& data, int round, int doneGifts, int maxGifts, Kept& kept) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const fs::path save3 = fs::path(data) / "save3";
+    for (const fs::path& folder : {fs::path(data), save3}) {
+        if (!fs::is_directory(folder)) continue;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file()) continue;
+            if (name.find(".tmp-") != std::string::npos) continue;  // an interrupted write's, never the value
+            EXPECT_EQ(name.find(".corrupt"), std::string::npos) << "a saved file was found unreadable: " << name;
+            if (folder == save3 || name == "SaveData" || name == "SaveData_hash" || name == "Analytics") {
+                const std::string text = Read(entry.path());
+                const bool storeFile = folder != save3;
+                if (storeFile && text.empty()) continue;  // a store starts as an empty file
+                EXPECT_TRUE(nlohmann::json::accept(text)) << name << " does not parse: [" << text << "]";
+            }
+        }
+    }
+
+    const fs::path money = save3 / "money";
+    if (fs::exists(money)) {
+        const nlohmann::json j = nlohmann::json::parse(Read(money), nullptr, false);
+        ASSERT_TRUE(j.is_number_integer()) << Read(money);
+        const int value = j.get<int>();
+        EXPECT_EQ((value - kStartMoney) % kGift, 0) << "money holds a value the game never wrote: " << value;
+        EXPECT_GE(value, kept.money + doneGifts * kGift) << "a gift that certainly ran is lost";
+        EXPECT_LE(value, kept.money + maxGifts * kGift);
+        kept.money = value;
+    } else {
+        EXPECT_EQ(kept.money, kStartMoney) << "the money file vanished";
+        EXPECT_EQ(doneGifts, 0) << "a gift ran, yet no money file";
+    }
+
+    const fs::path monsters = save3 / "unlockedMonsters";
+    if (fs::exists(monsters)) {
+        const nlohmann::json j = nlohmann::json::parse(Read(monsters), nullptr, false);
+        ASSERT_TRUE(j.is_object()) << Read(monsters);
+        EXPECT_TRUE(j.contains("Emberwing") && j["Emberwing"].is_number_integer()) << j.dump();
+        kept.monstersSaved = true;
+    } else {
+        EXPECT_FALSE(kept.monstersSaved) << "the monsters file vanished";
+    }
+
+    const fs::path haptics = save3 / "haptics_enabled";
+    if (fs::exists(haptics)) {
+        EXPECT_TRUE(Read(haptics) == "true" || Read(haptics) == "false") << Read(haptics);
+    }
+
+    const fs::path analytics = fs::path(data) / "Analytics";
+    if (fs::exists(analytics) && !Read(analytics).empty()) {
+        const nlohmann::json store = nlohmann::json::parse(Read(analytics), nullptr, false);
+        ASSERT_TRUE(store.is_object()) << Read(analytics);
+        if (store.contains("userId")) {
+            const std::string id = store["userId"].get<std::string>();
+            if (kept.userId.empty()) kept.userId = id;
+            EXPECT_EQ(id, kept.userId) << "the player's identity changed";
+        }
+    } else {
+        EXPECT_TRUE(kept.userId.empty()) << "the analytics identity was lost";
+    }
+}
+
+int RoundsFromEnvironment() {
+    const char* text = std::getenv("ZAN_KILL_ROUNDS");
+    const int n = text ? std::atoi(text) : 0;
+    return n > 0 ? n : 30;
+}
+
+TEST(KillTest, SavesSurviveKillsAtRandomMomentsWhileTheGameWritesThem) {
+    TempDir dir;
+    const std::string data = dir.Path() + "/data";
+    std::string script = "wait-for HapticsToggle 30\n";
+    for (int i = 0; i < kPairs; ++i) script += "key M\ntap HapticsToggle\n";
+    const std::string scriptPath = app::WriteFile(dir.Path(), "writes.txt", script);
+    const std::vector<std::string> args = {ZAN_EXECUTABLE, "--headless", "--data-dir", data, "--script", scriptPath};
+
+    const int rounds = RoundsFromEnvironment();
+    std::mt19937 random(std::random_device{}());
+    Kept kept;
+    int killedWriting = 0, killedStarting = 0;
+    for (int round = 1; round <= rounds && !::testing::Test::HasFatalFailure(); ++round) {
+        Child game = Launch(args);
+        ASSERT_GT(game.pid, 0) << "cannot start " << ZAN_EXECUTABLE;
+        const bool duringStartUp = round % 4 == 0;
+        const auto launched = Clock::now();
+        if (duringStartUp) {
+            game.ReadUntil(launched + std::chrono::milliseconds(std::uniform_int_distribution<>(0, 1500)(random)));
+        } else {
+            // The writing phase starts with the first gift, line 2 of the script.
+            ASSERT_TRUE(game.WaitFor("] Script 2: key M", launched + std::chrono::seconds(60))) << game.output;
+            game.ReadUntil(Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution<>(0, 400)(random)));
+        }
+        const int status = game.KillAndReap();
+        const int lastLine = LastScriptLine(game.output);
+        if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+            ADD_FAILURE() << "round " << round << ": the game ended by itself:\n" << game.output;
+        (duringStartUp ? killedStarting : killedWriting)++;
+        // Gifts are on the even lines 2, 4, ...: every line before the last
+        // announced one has run; the announced one may have run too.
+        const int doneGifts = lastLine > 0 ? (lastLine - 1) / 2 : 0;
+        const int maxGifts = lastLine / 2;
+        EXPECT_EQ(game.output.find("could not be read"), std::string::npos)
+            << "round " << round << " found an unreadable saved value:\n" << game.output;
+        CheckFiles(data, round, doneGifts, maxGifts, kept);
+    }
+    int strayTemporaries = 0;
+    for (const fs::path& folder : {fs::path(data), fs::path(data) / "save3"})
+        if (fs::is_directory(folder))
+            for (const auto& entry : fs::directory_iterator(folder))
+                strayTemporaries += entry.path().filename().string().find(".tmp-") != std::string::npos;
+    std::printf("Kill test: %d rounds (%d killed while writing, %d during start-up), money %d, "
+                "%d temporary files left in the data folder\n",
+                rounds, killedWriting, killedStarting, kept.money, strayTemporaries);
+    EXPECT_GT(kept.money, kStartMoney) << "the rounds never got to write";
+}
+
+}  // namespace
+}  // namespace zan::testing
