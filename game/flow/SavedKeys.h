@@ -14,6 +14,11 @@
 //   "haptics_enabled"  HapticService.HapticsEnabled               bool          true
 //   "new_ui"           ABManager.NewUIValue                       int           1
 //   "debugABkeywords"  ABManager.DebugKeywords                    string        ""
+//   "volume_master"    PauseMenu (writes), GameSounds (reads)     float 0..1    1
+//   "volume_music"     PauseMenu (writes), GameSounds (reads)     float 0..1    0.7
+//   "volume_effects"   PauseMenu (writes), GameSounds (reads)     float 0..1    1
+//   "controls_<action>" KeyBindings (the player's keys of an      string        the action's
+//                      action, key names separated by spaces)                   default keys
 //
 // The two owners of "money" and of "currentLevel" read the same file with
 // different defaults until the first write creates it.

@@ -2,8 +2,8 @@
 
 #include "framework/lite/BuildNumberContainer.h"
 #include "framework/lite/LoadGameScene.h"
+#include "game/controls/KeyBindings.h"
 #include "game/flow/SavedValue.h"
-#include "game/launch/ContinueKey.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,21 +13,8 @@
 #include "platform/sdk/WendrelMax.h"
 #include "platform/ui/UI.h"
 
-std::vector<std::pair<engine::Key, std::string>> GameLaunch::Shortcuts() {
-    using engine::Key;
-    return {{Key::A, "SignA"},           {Key::F, "SignF"},           {Key::I, "SignI"},
-            {Key::Space, "AttackButton"}, {Key::Z, "AttackButton"},    {Key::X, "DefendButton"},
-            {Key::LeftShift, "DefendButton"}, {Key::E, "SpecialButton"}};
-}
-
-std::vector<std::string> GameLaunch::ContinueButtons() { return {"PlayButton", "NextButton", "RetryButton"}; }
-
-std::vector<std::string> GameLaunch::BackButtons() { return {"DialogSkipButton", "BootcampCloseButton"}; }
-
 void GameLaunch::MapKeys(engine::Engine& engine) {
-    for (auto& [key, name] : Shortcuts()) engine::UI::MapKey(key, name);
-    ContinueKey::Install(engine, engine::Key::Return, ContinueButtons());
-    ContinueKey::Install(engine, engine::Key::Escape, BackButtons());
+    KeyBindings::Install(engine, engine::Content::LoadAsset<BindingTable>(ControlsPath));
 }
 
 void GameLaunch::RemoveLeftoversOfInterruptedSaves() {

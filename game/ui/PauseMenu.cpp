@@ -2,6 +2,7 @@
 
 #include "framework/vvutils/TimeManager.h"
 #include "game/ui/Bootcamp.h"
+#include "game/ui/ControlsScreen.h"
 #include "game/ui/ZanUIManager.h"
 #include "platform/core/AppFocus.h"
 #include "platform/core/Engine.h"
@@ -101,6 +102,11 @@ bool PauseMenu::ScreenTakesBack() {
 }
 
 void PauseMenu::Back() {
+    // The controls page sits on the menu: back leaves the page first.
+    if (ControlsScreen* page = ControlsScreen::Instance(); page && page->IsOpen()) {
+        page->Close();
+        return;
+    }
     if (!_open) {
         if (ScreenTakesBack()) return;
         ZanUIManager* manager = ZanUIManager::Instance();

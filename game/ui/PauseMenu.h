@@ -53,9 +53,9 @@ public:
     void Close();
     void Toggle() { IsOpen() ? Close() : Open(); }
     bool IsOpen() const { return _open; }
-    // Escape or a gamepad's back: leaves it to a screen that maps Escape to
-    // a back control of its own, else closes the Bootcamp if open, else
-    // toggles the menu.
+    // Escape: closes the controls page when it is open; else leaves it to a
+    // screen that maps Escape to a back control of its own, else closes the
+    // Bootcamp if open, else toggles the menu.
     void Back();
     static bool ScreenTakesBack();
     void Quit();

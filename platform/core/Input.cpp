@@ -10,7 +10,9 @@ const char* const kNames[] = {
     "None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
     "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Space", "Return",
     "Escape", "Tab", "Backspace", "Backquote", "Left", "Right", "Up", "Down", "LeftShift", "RightShift",
-    "LeftCtrl", "RightCtrl", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+    "LeftCtrl", "RightCtrl", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "PadA", "PadB", "PadX", "PadY", "PadBack", "PadGuide", "PadStart", "PadLeftStick", "PadRightStick",
+    "PadLeftShoulder", "PadRightShoulder", "PadUp", "PadDown", "PadLeft", "PadRight"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<std::size_t>(Key::Count));
 
 std::string Lower(std::string s) {
@@ -33,10 +35,16 @@ std::string KeyName(Key key) {
     return i < static_cast<std::size_t>(Key::Count) ? kNames[i] : "None";
 }
 
+bool IsPadButton(Key key) { return key >= Key::PadA && key <= Key::PadRight; }
+
 bool Input::AnyKeyDown() const { return std::any_of(_down.begin(), _down.end(), [](bool b) { return b; }); }
 
 void Input::PressKey(Key k) {
     if (k == Key::None || k == Key::Count) return;
+    if (!_held[Index(k)] && _capture) {
+        auto capture = _capture;  // it may clear itself
+        if (capture(k)) return;
+    }
     if (!_held[Index(k)]) _down[Index(k)] = true;
     _held[Index(k)] = true;
 }

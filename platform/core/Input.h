@@ -1,5 +1,6 @@
 #pragma once
-// Input: keys and the pointer (mouse or one touch), as of this frame.
+// Input: keys, game controller buttons and the pointer (mouse or one touch),
+// as of this frame.
 // Backends (the window, scripted runs, tests) feed events between frames;
 // "down"/"up" flags hold for the frame that follows and are cleared at its end.
 #include <array>
@@ -20,12 +21,18 @@ enum class Key {
     Left, Right, Up, Down,
     LeftShift, RightShift, LeftCtrl, RightCtrl,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    // Game controller buttons, by their place on a standard pad (A is the
+    // bottom face button); the window feeds them like keys.
+    PadA, PadB, PadX, PadY, PadBack, PadGuide, PadStart, PadLeftStick, PadRightStick,
+    PadLeftShoulder, PadRightShoulder, PadUp, PadDown, PadLeft, PadRight,
     Count
 };
 
-// "A", "Space", "F1", "Backquote"... ; Key::None when unknown.
+// "A", "Space", "F1", "Backquote", "PadA"... ; Key::None when unknown.
 Key KeyFromName(const std::string& name);
 std::string KeyName(Key key);
+// A game controller button rather than a keyboard key.
+bool IsPadButton(Key key);
 
 // Something that feeds input at the start of every frame (a script, a bot).
 class InputSource {
@@ -53,6 +60,12 @@ public:
     void PressPointer(Vec2 position);
     void ReleasePointer(Vec2 position);
 
+    // While set, every key that goes down is first offered to `capture`; when
+    // it answers true the key is taken: it is neither held nor down for
+    // anyone else, and its release goes unseen. Pad buttons are offered too.
+    void SetCapture(std::function<bool(Key)> capture) { _capture = std::move(capture); }
+    bool Capturing() const { return static_cast<bool>(_capture); }
+
     void AddSource(std::shared_ptr<InputSource> source) { _sources.push_back(std::move(source)); }
     void RemoveSource(const std::shared_ptr<InputSource>& source);
 
@@ -66,6 +79,7 @@ private:
     Vec2 _pointer{};
     bool _pointerHeld = false, _pointerPressed = false, _pointerReleased = false;
     std::vector<std::shared_ptr<InputSource>> _sources;
+    std::function<bool(Key)> _capture;
 };
 
 // Replays input at given frames counted from when it is added; used by

@@ -11,6 +11,7 @@ namespace engine {
 struct VirtualController::State {
     RumbleCallback onRumble;
     bool subsystem = false;
+    SDL_Joystick* joystick = nullptr;  // opened for setting buttons
 };
 
 namespace {
@@ -54,6 +55,7 @@ VirtualController::VirtualController(RumbleCallback onRumble) : _state(std::make
 
 VirtualController::~VirtualController() {
 #if SDL_VERSION_ATLEAST(2, 24, 0)
+    if (_state->joystick) SDL_JoystickClose(_state->joystick);
     if (_deviceIndex >= 0 && SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
         // Device indexes shift as devices come and go; the instance id does not.
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {
@@ -69,6 +71,25 @@ VirtualController::~VirtualController() {
 }
 
 void VirtualController::SetOnRumble(RumbleCallback onRumble) { _state->onRumble = std::move(onRumble); }
+
+bool VirtualController::SetButton(Key padButton, bool down) {
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    if (_deviceIndex < 0 || !IsPadButton(padButton)) return false;
+    if (!_state->joystick) {
+        for (int i = 0; i < SDL_NumJoysticks() && !_state->joystick; ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == _instanceId) _state->joystick = SDL_JoystickOpen(i);
+        if (!_state->joystick) return false;
+    }
+    // The Pad keys follow the controller layer's button order.
+    int button = static_cast<int>(padButton) - static_cast<int>(Key::PadA);
+    static_assert(SDL_CONTROLLER_BUTTON_A == 0 && SDL_CONTROLLER_BUTTON_DPAD_RIGHT == 14);
+    return SDL_JoystickSetVirtualButton(_state->joystick, button, down ? 1 : 0) == 0;
+#else
+    (void)padButton;
+    (void)down;
+    return false;
+#endif
+}
 
 void VirtualController::Update() {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerUpdate();

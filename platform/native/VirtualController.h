@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/Input.h"
+
 namespace engine {
 
 class VirtualController {
@@ -24,6 +26,9 @@ public:
 
     bool Attached() const { return _deviceIndex >= 0; }
     void SetOnRumble(RumbleCallback onRumble);
+    // Holds or lets go of a button (a Pad key); false when not attached or not a
+    // Pad key. The controller layer sees it at its next update (event pumping).
+    bool SetButton(Key padButton, bool down);
     // Lets the controller subsystem look at devices and end timed-out rumbles.
     static void Update();
 

@@ -36,6 +36,27 @@ Key KeyFromSdl(SDL_Keycode k) {
     }
 }
 
+Key PadFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return Key::PadA;
+        case SDL_CONTROLLER_BUTTON_B: return Key::PadB;
+        case SDL_CONTROLLER_BUTTON_X: return Key::PadX;
+        case SDL_CONTROLLER_BUTTON_Y: return Key::PadY;
+        case SDL_CONTROLLER_BUTTON_BACK: return Key::PadBack;
+        case SDL_CONTROLLER_BUTTON_GUIDE: return Key::PadGuide;
+        case SDL_CONTROLLER_BUTTON_START: return Key::PadStart;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return Key::PadLeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return Key::PadRightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::PadRightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::PadRight;
+        default: return Key::None;
+    }
+}
+
 }  // namespace
 
 struct Window::State {
@@ -45,6 +66,8 @@ struct Window::State {
     std::vector<std::pair<long, RawListener>> listeners;
     long nextListener = 1;
     bool videoInit = false;
+    bool controllersInit = false;
+    std::vector<SDL_GameController*> controllers;
     bool touchActive = false;
     SDL_FingerID finger = 0;
     SizeI windowedSize{540, 960};  // the size outside fullscreen
@@ -76,6 +99,9 @@ Window::Window(const WindowSettings& settings) : _state(std::make_unique<State>(
     _state->videoInit = true;
     // Touches feed the pointer themselves; SDL's mouse copies of them would double every tap.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Controllers plugged in now or later announce themselves with an "added" event.
+    _state->controllersInit = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!_state->controllersInit) Log::Info(std::string("No game controller support: ") + SDL_GetError());
 
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -87,6 +113,8 @@ Window::Window(const WindowSettings& settings) : _state(std::make_unique<State>(
                                       std::max(1, settings.width), std::max(1, settings.height), flags);
     if (!_state->window) {
         std::string err = SDL_GetError();
+        if (_state->controllersInit) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        _state->controllersInit = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         _state->videoInit = false;
         throw WindowError("Cannot open the window: " + err);
@@ -100,6 +128,8 @@ Window::Window(const WindowSettings& settings) : _state(std::make_unique<State>(
     if (!_state->sdlRenderer) {
         std::string err = SDL_GetError();
         SDL_DestroyWindow(_state->window);
+        if (_state->controllersInit) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        _state->controllersInit = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         _state->videoInit = false;
         throw WindowError("Cannot make a renderer for the window: " + err);
@@ -116,6 +146,9 @@ Window::~Window() {
     _state->renderer.reset();
     if (_state->sdlRenderer) SDL_DestroyRenderer(_state->sdlRenderer);
     if (_state->window) SDL_DestroyWindow(_state->window);
+    for (SDL_GameController* c : _state->controllers) SDL_GameControllerClose(c);
+    _state->controllers.clear();
+    if (_state->controllersInit) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (_state->videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // The last user of SDL shuts it down whole, desktop-bus connection
     // included, so nothing it opened outlives the window.
@@ -208,6 +241,29 @@ bool Window::PumpEvents(Input& input) {
                 break;
             case SDL_KEYUP: {
                 Key k = KeyFromSdl(e.key.keysym.sym);
+                if (k != Key::None) input.ReleaseKey(k);
+                break;
+            }
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+                    _state->controllers.push_back(c);
+                    Log::Info(std::string("Game controller connected: ") + (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "unnamed"));
+                }
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                std::erase_if(_state->controllers, [&](SDL_GameController* c) {
+                    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != e.cdevice.which) return false;
+                    SDL_GameControllerClose(c);
+                    return true;
+                });
+                break;
+            case SDL_CONTROLLERBUTTONDOWN: {
+                Key k = PadFromSdl(e.cbutton.button);
+                if (k != Key::None) input.PressKey(k);
+                break;
+            }
+            case SDL_CONTROLLERBUTTONUP: {
+                Key k = PadFromSdl(e.cbutton.button);
                 if (k != Key::None) input.ReleaseKey(k);
                 break;
             }

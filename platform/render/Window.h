@@ -3,7 +3,8 @@
 //
 // Portrait by default (540x960, 9:16), resizable. The renderer is the
 // hardware one when there is one (vsync on when asked), else the software
-// one. PumpEvents runs between frames: it feeds keys, the mouse and touches
+// one. PumpEvents runs between frames: it feeds keys, game controller buttons
+// (as the Pad keys; every controller plugged in is opened), the mouse and touches
 // (as the pointer) into Input, tracks size changes and turns the window's
 // close into Engine::Quit(). It reports the focus (AppFocus): lost with the
 // input focus, on minimising and on going to the background; back with them.

@@ -5,4 +5,4 @@ find_package(PNG REQUIRED)
 zan_module(zan_platform_render
   DEPS zan_platform_core
   PRIVATE_DEPS SDL2::SDL2 SDL2_ttf::SDL2_ttf ZLIB::ZLIB
-  TEST_DEPS PNG::PNG SDL2::SDL2)
+  TEST_DEPS PNG::PNG SDL2::SDL2 zan_platform_native)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -92,6 +93,8 @@ int Runner::Run(const Setup& setup) {
             return ExitFailed;
         }
     }
+    // Headless runs stay silent; a window opens the audio device when there is one.
+    AudioSession audio(headless);
     Renderer& renderer = window ? window->GetRenderer() : static_cast<Renderer&>(nullRenderer);
     render.emplace(renderer);
     SyncScreen(renderer);

@@ -51,7 +51,7 @@ void Selectable::Release(bool click) {
     _pressed = false;
     RefreshLook();
     OnReleased();
-    if (click && IsInteractable()) OnClicked();
+    if (click && IsInteractable()) Click();
 }
 
 void Selectable::OnPointerUp(const PointerEvent&) {
@@ -63,7 +63,17 @@ void Selectable::OnPointerClick(const PointerEvent&) {
     // Only a click that ends this selectable's own press counts.
     if (!_releasedByPointerUp) return;
     _releasedByPointerUp = false;
-    if (IsInteractable()) OnClicked();
+    if (IsInteractable()) Click();
+}
+
+Event<Selectable&>& Selectable::AnyClicked() {
+    static Signal<Selectable&> clicked;
+    return clicked;
+}
+
+void Selectable::Click() {
+    static_cast<Signal<Selectable&>&>(AnyClicked())(*this);
+    OnClicked();
 }
 
 void Selectable::OnEnable() { RefreshLook(); }

@@ -11,6 +11,7 @@
 // A selectable that stops being active while pressed is released (Released
 // is raised), so a held button never stays held behind a hidden screen.
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Graphic.h"
@@ -39,6 +40,10 @@ public:
     void Press();
     void Release(bool click);
 
+    // Raised with every selectable that is clicked (by the pointer, a shortcut
+    // key or a tool), before its own click handling; for click sounds and tools.
+    static Event<Selectable&>& AnyClicked();
+
     // Brings the target graphic's tint in line with the state.
     void RefreshLook();
 
@@ -56,6 +61,7 @@ protected:
     virtual void OnClicked() {}
 
 private:
+    void Click();
     friend struct SelectableFields;
     bool _interactable = true;
     Ref<Graphic> _targetGraphic;

@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIFocus.h"
 
 namespace engine {
 
@@ -96,6 +97,7 @@ void UI::Draw(Renderer& renderer) {
         };
         VisitShown(canvas->Object(), draw);
     }
+    UIFocus::Draw(renderer);
 }
 
 RenderContext::PassId UI::AddRenderPass(RenderContext& context) {
@@ -123,6 +125,29 @@ Component* UI::PointerTargetAt(Vec2 p) { return HandlerFor(Raycast(p)); }
 Button* UI::FindButton(const std::string& name) { return FindShown<Button>(name); }
 Toggle* UI::FindToggle(const std::string& name) { return FindShown<Toggle>(name); }
 Selectable* UI::FindSelectable(const std::string& name) { return FindShown<Selectable>(name); }
+
+std::vector<Selectable*> UI::TopmostSelectables() {
+    if (Canvas* modal = gModal.Get()) {
+        std::vector<Selectable*> found;
+        auto visit = [&](const SceneObject& o) {
+            for (Selectable* s : o.GetComponents<Selectable>())
+                if (s->IsInteractable()) found.push_back(s);
+        };
+        VisitShown(modal->Object(), visit);
+        return found;
+    }
+    auto canvases = Canvas::RootCanvasesInOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        std::vector<Selectable*> found;
+        auto visit = [&](const SceneObject& o) {
+            for (Selectable* s : o.GetComponents<Selectable>())
+                if (s->IsInteractable()) found.push_back(s);
+        };
+        VisitShown((*it)->Object(), visit);
+        if (!found.empty()) return found;
+    }
+    return {};
+}
 
 Vec2 UI::ScreenCentre(const Selectable& s) {
     RectF r = RectTransform::CanvasToScreen(s.Object(), RectTransform::LayoutOf(s.Object()).CanvasRect());

@@ -43,6 +43,10 @@ public:
     static Button* FindButton(const std::string& name);
     static Toggle* FindToggle(const std::string& name);
     static Selectable* FindSelectable(const std::string& name);
+    // The interactable selectables of the modal canvas when one is set, else
+    // of the topmost shown canvas that has any, in hierarchy order: what the
+    // screen in front offers to navigation.
+    static std::vector<Selectable*> TopmostSelectables();
     // The centre of an element in screen pixels.
     static Vec2 ScreenCentre(const Selectable& selectable);
 

@@ -382,6 +382,7 @@ TEST_F(GameRunTest, WindowedRunFromTheIntroThroughASummonIntoAFightDrawsBothMons
 TEST_F(GameRunTest, WindowedSummonPanelKeepsEachSignsColourAndLightsARingAroundASwitchedOnSign) {
     TutorialPlayed();
     if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    TutorialPlayed();
     const std::string script =
         "wait-for PlayButton 10\nwait 0.8\ntap PlayButton\nwait-for SignA 5\nwait 0.5\ntap SignA\nwait 0.3\n";
     const std::string path = WriteFile(dir.Path(), "signs.txt", script);

@@ -1,0 +1,39 @@
+#include "game/controls/BindingTable.h"
+
+#include <algorithm>
+
+#include "platform/content/TypeRegistry.h"
+
+ZAN_REGISTER_TYPES {
+    std::vector<std::pair<std::string, engine::Key>> keys;
+    for (int k = static_cast<int>(engine::Key::None) + 1; k < static_cast<int>(engine::Key::Count); ++k)
+        keys.emplace_back(engine::KeyName(static_cast<engine::Key>(k)), static_cast<engine::Key>(k));
+    engine::RegisterEnum<engine::Key>("Key", std::move(keys));
+    engine::RegisterRecord<ActionBinding>("ActionBinding")
+        .Field("action", &ActionBinding::action)
+        .Field("label", &ActionBinding::label)
+        .Field("controls", &ActionBinding::controls)
+        .Field("keys", &ActionBinding::keys)
+        .Field("pad", &ActionBinding::pad)
+        .Field("remappable", &ActionBinding::remappable);
+    engine::RegisterRecord<NavigationKeys>("NavigationKeys")
+        .Field("up", &NavigationKeys::up)
+        .Field("down", &NavigationKeys::down)
+        .Field("left", &NavigationKeys::left)
+        .Field("right", &NavigationKeys::right)
+        .Field("confirm", &NavigationKeys::confirm);
+    engine::RegisterRecord<BindingTable>("BindingTable")
+        .Field("actions", &BindingTable::actions)
+        .Field("navigation", &BindingTable::navigation)
+        .Field("reservedKeys", &BindingTable::reservedKeys);
+}
+
+const ActionBinding* BindingTable::Find(const std::string& action) const {
+    for (const ActionBinding& a : actions)
+        if (a.action == action) return &a;
+    return nullptr;
+}
+
+bool BindingTable::IsReserved(engine::Key key) const {
+    return std::find(reservedKeys.begin(), reservedKeys.end(), key) != reservedKeys.end();
+}

@@ -1,0 +1,101 @@
+#include "platform/ui/UIFocus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UI.h"
+
+namespace engine {
+
+namespace {
+
+Ref<Selectable> gFocused;
+
+RectF ScreenRectOf(const Selectable& s) {
+    return RectTransform::CanvasToScreen(s.Object(), RectTransform::LayoutOf(s.Object()).CanvasRect());
+}
+
+}  // namespace
+
+Selectable* UIFocus::Focused() {
+    Selectable* s = gFocused.Get();
+    if (!s) return nullptr;
+    auto offered = UI::TopmostSelectables();
+    if (std::find(offered.begin(), offered.end(), s) == offered.end()) {
+        gFocused.Reset();
+        return nullptr;
+    }
+    return s;
+}
+
+void UIFocus::Set(Selectable* selectable) {
+    if (selectable)
+        gFocused = selectable;
+    else
+        gFocused.Reset();
+}
+
+void UIFocus::Clear() { gFocused.Reset(); }
+
+void UIFocus::Move(Vec2 direction) {
+    auto offered = UI::TopmostSelectables();
+    if (offered.empty()) return;
+    Selectable* from = Focused();
+    if (!from) {
+        gFocused = offered.front();
+        return;
+    }
+    // Left and right on a focused slider move its value instead of the focus.
+    if (auto* slider = dynamic_cast<Slider*>(from); slider && direction.y == 0 && direction.x != 0) {
+        slider->SetValue(slider->Value() + (direction.x > 0 ? SliderStep : -SliderStep));
+        return;
+    }
+    Vec2 origin = UI::ScreenCentre(*from);
+    float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    if (length <= 0) return;
+    Vec2 d{direction.x / length, direction.y / length};
+    Selectable* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Selectable* s : offered) {
+        if (s == from) continue;
+        Vec2 c = UI::ScreenCentre(*s);
+        Vec2 v{c.x - origin.x, c.y - origin.y};
+        float along = v.x * d.x + v.y * d.y;
+        if (along <= 1.0f) continue;  // not that way
+        float across = std::fabs(v.x * d.y - v.y * d.x);
+        // Straight ahead beats nearer but off to the side.
+        float score = along + 2.0f * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = s;
+        }
+    }
+    if (best) gFocused = best;
+}
+
+void UIFocus::Draw(Renderer& renderer) {
+    Selectable* s = Focused();
+    if (!s) return;
+    RectF r = ScreenRectOf(*s);
+    if (r.w <= 0 || r.h <= 0) return;
+    // A light ring outside a dark one reads on light and dark screens alike.
+    const float t = 4, gap = 3;
+    auto ring = [&](float inset, float width, Color color) {
+        RectF o{r.x - inset, r.y - inset, r.w + 2 * inset, r.h + 2 * inset};
+        renderer.FillRect({o.x, o.y, o.w, width}, color);
+        renderer.FillRect({o.x, o.y + o.h - width, o.w, width}, color);
+        renderer.FillRect({o.x, o.y + width, width, o.h - 2 * width}, color);
+        renderer.FillRect({o.x + o.w - width, o.y + width, width, o.h - 2 * width}, color);
+    };
+    ring(gap + t + 2, 2, Color(0.05f, 0.05f, 0.1f, 0.9f));
+    ring(gap + t, t, Color(1.0f, 0.85f, 0.2f, 1.0f));
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+// End to end: the built game's sounds, gamepad play and rebound keys, from a
+// player's point of view: what the log says was heard, what was saved, and
+// that a fight can be won with only a gamepad or only the player's own keys.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/app/AppRun.h"
+#include "tests/support/TestEngine.h"
+
+namespace zan::testing {
+namespace {
+
+using app::Count;
+using app::ReadFile;
+using app::RunProgram;
+using app::RunResult;
+using app::WriteFile;
+
+std::string Repeat(const std::string& lines, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += lines;
+    return s;
+}
+
+class SoundAndControlsRunTest : public ::testing::Test {
+protected:
+    std::string Data() const { return dir.Path() + "/data"; }
+    bool IsSaved(const std::string& key) const { return std::ifstream(Data() + "/save3/" + key).good(); }
+    std::string Saved(const std::string& key) const { return ReadFile(Data() + "/save3/" + key); }
+
+    // These runs play the game after the first-run tutorial (its own runs
+    // are in TutorialRunTest).
+    RunResult Headless(const std::string& script, const std::string& name) {
+        app::MarkTutorialPlayed(Data());
+        const std::string path = WriteFile(dir.Path(), name + ".txt", script);
+        return RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--script", path},
+                          dir.Path() + "/" + name + ".out");
+    }
+
+    TempDir dir;
+};
+
+const char* kToTheFight =
+    "wait-for PlayButton 10\n"
+    "wait 0.8\n"
+    "tap PlayButton\n"
+    "wait-for SignA 5\n"
+    "wait 0.5\n"
+    "tap SignA\n"
+    "wait 0.3\n"
+    "tap SignF\n"
+    "wait-for AttackButton 8\n";
+
+TEST_F(SoundAndControlsRunTest, AScriptedFightSoundsEveryMomentAndAHeadlessRunHasNoAudioTrouble) {
+    // Block through the enemy's first blows, then attack and fire the special until the win.
+    const std::string script = std::string(kToTheFight) + "wait 1\npress DefendButton\nwait 4\nrelease DefendButton\n" +
+                               Repeat("key Space\nwait 0.2\nkey E\nwait 0.2\n", 50) + "wait-for NextButton 15\nwait 1\n";
+    RunResult r = Headless(script, "fight");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (const char* cue : {"SignOn", "Summon", "Attack", "Hit", "BlockedHit", "SpecialReady", "Special", "Death",
+                            "Win", "Coins", "Click"})
+        EXPECT_GE(Count(r.output, std::string("[info] Sound: ") + cue + "\n"), 1) << cue << "\n" << r.output;
+    EXPECT_EQ(Count(r.output, "[info] Sound: SignOn\n"), 2) << "two signs, each switched on once";
+    EXPECT_EQ(Count(r.output, "[info] Sound: Loss\n"), 0);
+    // The menus' loop on the intro, the first level's scenery loop from the summon, the menus' again on the win.
+    const std::size_t menu = r.output.find("[info] Music: sounds/MusicMenu.wav");
+    const std::size_t scenery = r.output.find("[info] Music: sounds/MusicStormMeadow.wav");
+    ASSERT_NE(menu, std::string::npos) << r.output;
+    ASSERT_NE(scenery, std::string::npos) << r.output;
+    EXPECT_LT(menu, scenery);
+    EXPECT_NE(r.output.find("[info] Music: sounds/MusicMenu.wav", scenery), std::string::npos);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Cannot play sound"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("udio"), std::string::npos) << "a headless run stays silent without a word:\n" << r.output;
+}
+
+TEST_F(SoundAndControlsRunTest, ALostFightSoundsTheLoss) {
+    RunResult r = Headless(std::string(kToTheFight) + "wait-for RetryButton 90\n", "loss");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Count(r.output, "[info] Sound: Loss\n"), 1) << r.output;
+    EXPECT_EQ(Count(r.output, "[info] Sound: Win\n"), 0);
+}
+
+TEST_F(SoundAndControlsRunTest, AGamepadAlonePlaysFromTheIntroThroughAWinIntoTheNextLevel) {
+    // A plays, the d-pad switches the signs, then A is pressed on and on: it
+    // attacks while the fight lasts, then goes on from the win screen (next)
+    // and the next level's intro (play) to its summon.
+    const std::string script = "wait-for PlayButton 10\nwait 0.8\nkey PadA\n"
+                               "wait-for SignA 5\nwait 0.5\nkey PadLeft\nwait 0.3\nkey PadUp\n"
+                               "wait-for AttackButton 8\n" +
+                               Repeat("key PadA\nwait 0.4\n", 50) + "wait-for SignA 10\n";
+    RunResult r = Headless(script, "gamepad");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Monster found: Emberwing"), std::string::npos) << r.output;
+    EXPECT_EQ(Saved("currentLevel"), "0") << "the first level's fight was won";
+    EXPECT_NE(r.output.find("Starting level Ember Road at index 1"), std::string::npos) << r.output;
+    EXPECT_EQ(Count(r.output, "[info] Sound: SignOff\n"), 0) << "the panel switching its signs back is no move of the player's";
+}
+
+TEST_F(SoundAndControlsRunTest, KeysRemappedOnTheControlsPageAreSavedRefuseDebugKeysAndPlayTheNextLaunch) {
+    const std::string remap =
+        "wait-for PlayButton 10\nwait 0.8\n"
+        "key Escape\n"  // the pause menu
+        "wait-for PauseControlsButton 3\ntap PauseControlsButton\n"
+        "wait-for ControlsKeySpecial 3\ntap ControlsKeySpecial\nwait 0.1\nkey Q\nwait 0.1\n"
+        "tap ControlsKeyAttack\nwait 0.1\nkey J\nwait 0.3\n"  // the debug reset key: refused, and no reset
+        "tap ControlsKeyAttack\nwait 0.1\nkey L\nwait 0.3\n";
+    RunResult first = Headless(remap, "remap");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("Controls: J refused for Attack: J is reserved"), std::string::npos) << first.output;
+    EXPECT_EQ(Saved("controls_Special"), "\"Q\"") << "still there: J did not reset the saves";
+    EXPECT_EQ(Saved("controls_Attack"), "\"L\"");
+
+    // The next launch attacks with L only; Space no longer does.
+    const std::string fight = std::string(kToTheFight) + Repeat("key L\nwait 0.4\n", 50) + "wait-for NextButton 15\n";
+    RunResult second = Headless(fight, "play");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(Saved("currentLevel"), "0");
+}
+
+TEST_F(SoundAndControlsRunTest, AWindowedRunPlaysThroughTheAudioDeviceWithoutAWarning) {
+    if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    app::MarkTutorialPlayed(Data());
+    const std::string path = WriteFile(dir.Path(), "window.txt", std::string(kToTheFight) + "key Space\nwait 0.5\n");
+    // The system's GL and D-Bus libraries leave allocations behind at exit.
+    RunResult r = RunProgram({"xvfb-run", "-a", ZAN_EXECUTABLE, "--data-dir", Data(), "--script", path},
+                             dir.Path() + "/window.out",
+                             {{"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}, {"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("[info] Audio on the dummy driver"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+    EXPECT_GE(Count(r.output, "[info] Sound: "), 3) << r.output;
+}
+
+}  // namespace
+}  // namespace zan::testing
