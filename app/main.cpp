@@ -3,8 +3,11 @@
 // game scene); `--demo` shows the engine demo instead, and
 // `--autoplay N` lets a bot play N fights (see game/autoplay/Autoplay.h),
 // then prints its summary and exits: 0, or 1 when an error line was logged.
-// `--autoplay-no-upgrades` keeps the bot out of the Bootcamp.
+// `--autoplay-no-upgrades` keeps the bot out of the Bootcamp;
+// `--autoplay-skill 0..1` and `--seed N` set how well it plays and the
+// draws of its reactions and mistakes.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -24,25 +27,29 @@
 namespace {
 
 constexpr const char* kAutoplay = "--autoplay";
+constexpr const char* kSkill = "--autoplay-skill";
+constexpr const char* kSeed = "--seed";
 
-// The number after --autoplay; nullopt without the option. Throws a message
-// for a missing or bad number.
-std::optional<int> AutoplayFights(const std::vector<std::string>& args) {
+// The value after `name`; nullopt without the option. Throws a message
+// naming the option when the value is missing or not a number in
+// [low, high] (whole when `whole`).
+std::optional<double> NumberOption(const std::vector<std::string>& args, const char* name, double low, double high,
+                                   bool whole, const std::string& what) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != kAutoplay) continue;
+        if (args[i] != name) continue;
         const std::string value = i + 1 < args.size() ? args[i + 1] : "";
         char* end = nullptr;
-        const long n = value.empty() ? 0 : std::strtol(value.c_str(), &end, 10);
-        if (value.empty() || *end != '\0' || n <= 0 || n > 1000000)
-            throw std::string("--autoplay needs a positive number of fights");
-        return static_cast<int>(n);
+        const double n = value.empty() ? 0 : std::strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0' || !(n >= low && n <= high) || (whole && n != static_cast<long>(n)))
+            throw std::string(name) + " needs " + what;
+        return n;
     }
     return std::nullopt;
 }
 
-void RemoveAutoplay(std::vector<std::string>& rest) {
+void RemoveOption(std::vector<std::string>& rest, const char* name) {
     for (std::size_t i = 0; i < rest.size(); ++i)
-        if (rest[i] == kAutoplay) {
+        if (rest[i] == name) {
             rest.erase(rest.begin() + static_cast<long>(i), rest.begin() + static_cast<long>(std::min(i + 2, rest.size())));
             return;
         }
@@ -52,8 +59,12 @@ void RemoveAutoplay(std::vector<std::string>& rest) {
 
 int main(int argc, char** argv) {
     std::optional<int> fights;
+    std::optional<double> skill, seed;
     try {
-        fights = AutoplayFights(std::vector<std::string>(argv + 1, argv + argc));
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (auto n = NumberOption(args, kAutoplay, 1, 1000000, true, "a positive number of fights")) fights = int(*n);
+        skill = NumberOption(args, kSkill, 0, 1, false, "a skill from 0 to 1");
+        seed = NumberOption(args, kSeed, 0, 4294967295.0, true, "a whole number from 0 to 4294967295");
     } catch (const std::string& problem) {
         engine::Log::Error("Bad command line: " + problem);
         return engine::Runner::ExitUsage;
@@ -66,7 +77,8 @@ int main(int argc, char** argv) {
         const bool skipSplash = ctx.options.TakeFlag(GameLaunch::SkipSplashOption);
         const bool noUpgrades = ctx.options.TakeFlag("--autoplay-no-upgrades");
         if (noUpgrades && !fights) engine::Log::Warning("--autoplay-no-upgrades without --autoplay: ignored");
-        RemoveAutoplay(ctx.options.rest);
+        if ((skill || seed) && !fights) engine::Log::Warning("--autoplay-skill and --seed without --autoplay: ignored");
+        for (const char* name : {kAutoplay, kSkill, kSeed}) RemoveOption(ctx.options.rest, name);
         for (const auto& option : ctx.options.rest) engine::Log::Warning("Unknown option ignored: " + option);
         if (demo) {
             if (fights) engine::Log::Warning("--autoplay plays the game, not the demo: ignored");
@@ -80,6 +92,8 @@ int main(int argc, char** argv) {
         if (fights) {
             Autoplay::Options options;
             options.upgrades = !noUpgrades;
+            if (skill) options.skill = *skill;
+            if (seed) options.seed = static_cast<std::uint64_t>(*seed);
             autoplay = std::make_shared<Autoplay>(*fights, options);
             ctx.engine.GetInput().AddSource(autoplay);
             ledger.emplace();

@@ -88,7 +88,8 @@ struct Autoplay::ErrorCounter : engine::LogSink {
 Autoplay::Autoplay(int fights) : Autoplay(fights, Options{}) {}
 
 Autoplay::Autoplay(int fights, Options options)
-    : _target(fights), _options(options), _errors(std::make_shared<ErrorCounter>()) {
+    : _target(fights), _options(options), _dice(options.seed), _errors(std::make_shared<ErrorCounter>()) {
+    _options.skill = std::clamp(_options.skill, 0.0, 1.0);
     engine::Log::AddSink(_errors);
     _moneyChanged = ZanPlayerData::MoneyChanged().Add([this](int, int change) {
         if (!_finished && _started && change > 0) _summary.coinsEarned += change;
@@ -98,7 +99,11 @@ Autoplay::Autoplay(int fights, Options options)
         ++_summary.fights;
         ++(fight.Success() ? _summary.won : _summary.lost);
         _lastProgress = engine::Engine::Current().RealTime();
-        engine::Log::Info("Autoplay: fight " + std::to_string(_summary.fights) + (fight.Success() ? " won" : " lost"));
+        // The balance report reads these lines: the level index fought, the
+        // coins earned so far and the seconds played so far.
+        engine::Log::Info("Autoplay: fight " + std::to_string(_summary.fights) + (fight.Success() ? " won" : " lost") +
+                          ", level " + std::to_string(_fightLevel) + ", " + std::to_string(_summary.coinsEarned) +
+                          " coins, " + std::to_string(static_cast<long>(_lastProgress)) + " s played");
     });
 }
 
@@ -241,13 +246,41 @@ void Autoplay::CheckPurchases() {
     }
 }
 
+double Autoplay::Uniform() { return static_cast<double>(_dice() >> 11) * 0x1.0p-53; }
+
+// About 0.15 s at skill 1 and 0.7 s at skill 0, spread by half either way.
+double Autoplay::ReactionDelay() { return (0.15 + 0.55 * (1 - _options.skill)) * (0.5 + Uniform()); }
+
+void Autoplay::Track(Cue& cue, bool shown, double now, double lateness, double missChance) {
+    if (!shown) {
+        cue = Cue{};
+        return;
+    }
+    if (cue.seen) return;
+    cue.seen = true;
+    cue.at = now + ReactionDelay() + Uniform() * lateness;
+    cue.skipped = Uniform() < missChance;
+}
+
 bool Autoplay::Fight(engine::Input& input, ZanFight& fight) {
     auto [player, enemy] = fight.Fighters();
-    if (!fight.Active() || !player || !enemy || !Ready("AttackButton")) return false;
-    if (enemy->AttackingAny() && !player->AttackingAny()) return PressControl(input, "DefendButton");
+    if (!fight.Active() || !player || !enemy || !Ready("AttackButton")) {
+        _attackCue = _blockCue = _specialCue = Cue{};
+        return false;
+    }
+    if (const ZanMonsterLevel* levels = enemy->Level()) _fightLevel = levels->Level();
+    const double now = engine::Engine::Current().RealTime();
+    const double clumsiness = 1 - _options.skill;
+    // A cue draws its numbers when it appears, so the run depends on the
+    // seed and the game alone.
+    Track(_blockCue, enemy->AttackingAny(), now, 0, 0.05 + 0.45 * clumsiness);
+    Track(_specialCue, player->SpecialAttack().IsAvailable(), now, 3.5 * clumsiness, 0);
+    Track(_attackCue, player->NormalAttack().IsAvailable(), now, 0, 0);
+    if (enemy->AttackingAny() && !player->AttackingAny() && _blockCue.Due(now))
+        return PressControl(input, "DefendButton");
     if (player->AttackingAny()) return false;
-    if (player->SpecialAttack().IsAvailable() && TapControl(input, "SpecialButton")) return true;
-    if (player->NormalAttack().IsAvailable()) return TapControl(input, "AttackButton");
+    if (_specialCue.Due(now) && TapControl(input, "SpecialButton")) return true;
+    if (_attackCue.Due(now)) return TapControl(input, "AttackButton");
     return false;
 }
 
@@ -286,14 +319,22 @@ void Autoplay::Poll(engine::Input& input) {
     }
 
     if (_summary.fights >= _target) {
-        // The last result is counted; stop once its screen is up.
-        if (Ready("NextButton") || Ready("RetryButton") || Ready("PlayButton")) Finish("");
-        return;
+        // The last result is counted; stop once its screen is up (an unlock
+        // offer may come over the win screen first).
+        for (const char* name : {"NextButton", "RetryButton", "PlayButton", "DialogUnlockButton",
+                                 "DialogUnlockAdButton", "DialogSkipButton"})
+            if (Ready(name)) {
+                Finish("");
+                return;
+            }
     }
     if (now - _lastProgress > StallSeconds) {
-        Finish("no fight ended within " + std::to_string(static_cast<int>(StallSeconds)) + " s");
+        Finish(_summary.fights >= _target
+                   ? "no result screen within " + std::to_string(static_cast<int>(StallSeconds)) + " s"
+                   : "no fight ended within " + std::to_string(static_cast<int>(StallSeconds)) + " s");
         return;
     }
+    if (_summary.fights >= _target) return;
 
     CheckPurchases();
     if (Ready("AdCloseButton")) return;  // an advertisement plays to its end

@@ -7,7 +7,12 @@
 // "DefendButton" while the enemy's attack is under way, taps "SpecialButton"
 // when the special attack is charged, continues with "NextButton" from the
 // win screen and retries with "RetryButton" from the fail screen.
-// Advertisements play to their end. While the first-run tutorial prompts for
+// Advertisements play to their end. Like a player, it reacts late and
+// errs, the more so the lower its skill (Options::skill, 0..1): each cue in
+// a fight (the attack ready, the enemy winding up, the special charged) is
+// answered after a reaction delay, some blocks are missed altogether and
+// specials go off late. These draws come from Options::seed alone, so one
+// seed and skill replay the same run in a headless game. While the first-run tutorial prompts for
 // a control, it presses that control first (holding "DefendButton"), so on a
 // fresh data folder it plays the tutorial through, the Bootcamp steps
 // included, and leaves the Bootcamp with "BootcampCloseButton".
@@ -30,8 +35,10 @@
 // time) is logged as an error and ends the run as well. Error lines logged
 // during the run are counted, so the caller can fail the run on them.
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "platform/core/Event.h"
@@ -55,6 +62,8 @@ public:
 
     struct Options {
         bool upgrades = true;  // buy upgrades in the Bootcamp between levels
+        double skill = 1;      // 0 (slow, misses blocks, late specials) .. 1 (quick, rarely errs)
+        std::uint64_t seed = 1;
     };
 
     struct Summary {
@@ -100,6 +109,18 @@ private:
     void NoteTap(const std::string& name);
     void CheckPurchases();
     bool Fight(engine::Input& input, ZanFight& fight);
+    // A cue in a fight: answered from `at` on, or never when skipped.
+    struct Cue {
+        bool seen = false, skipped = false;
+        double at = 0;
+        bool Due(double now) const { return seen && !skipped && now >= at; }
+    };
+    // Marks the cue seen when `shown` starts, drawing its delay (a reaction
+    // plus up to `lateness` s) and whether it is missed; forgets it when
+    // `shown` ends.
+    void Track(Cue& cue, bool shown, double now, double lateness, double missChance);
+    double Uniform();  // [0, 1) from the seeded generator
+    double ReactionDelay();
     void Finish(const std::string& reason);
 
     int _target;
@@ -115,7 +136,10 @@ private:
     double _simulatedAtStart = 0;
     std::chrono::steady_clock::time_point _wallAtStart{};
     double _screenTapAllowedAt = 0;
-    std::map<std::string, double> _readySince;  // screen buttons: shown and interactable since
+    std::map<std::string, double> _readySince;
+    std::mt19937_64 _dice;
+    Cue _attackCue, _blockCue, _specialCue;
+    int _fightLevel = 0;  // level index of the fight under way  // screen buttons: shown and interactable since
 
     Hold _hold = Hold::None;
     engine::Vec2 _pointer{};

@@ -5,10 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "tests/app/AppRun.h"
 #include "tests/support/TestEngine.h"
@@ -248,6 +252,71 @@ TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
     EXPECT_EQ(upgrades, levels);
     EXPECT_EQ(unlocks, owned - 1) << "all but the default monster were unlocked after a fight";
     EXPECT_EQ(std::stoi(Saved("money")), 200 + coins - spent);
+}
+
+// What an autoplay run did, fight by fight: its "Autoplay: fight ..." lines
+// and its summary up to the wall-clock figures.
+struct AutoplayRecord {
+    std::string fights, summary;
+    int won = -1;
+    long secondsPlayed = -1;
+};
+
+AutoplayRecord Autoplay(const std::string& folder, const std::string& skill, const std::string& seed) {
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", folder, "--autoplay", "6",
+                              "--autoplay-no-upgrades", "--autoplay-skill", skill, "--seed", seed},
+                             folder + ".out");
+    AutoplayRecord record;
+    EXPECT_EQ(r.exitCode, 0) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Autoplay: fight ") != std::string::npos) {
+            record.fights += line + "\n";
+            const std::size_t at = line.find(" coins, ");
+            if (at != std::string::npos) record.secondsPlayed = std::stol(line.substr(at + 8));
+        }
+        if (const std::size_t at = line.find("Autoplay: 6 fights, "); at != std::string::npos) {
+            record.summary = line.substr(at, line.find(" s simulated") - at);
+            std::sscanf(line.c_str() + at, "Autoplay: 6 fights, %d won", &record.won);
+        }
+    }
+    EXPECT_FALSE(record.summary.empty()) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
+    return record;
+}
+
+TEST_F(GameRunTest, AutoplaySeedReplaysARunAndSkillAndSeedChangeIt) {
+    const AutoplayRecord first = Autoplay(dir.Path() + "/a", "0.5", "7");
+    const AutoplayRecord again = Autoplay(dir.Path() + "/b", "0.5", "7");
+    EXPECT_EQ(again.fights, first.fights) << "the same seed and skill play the same fights";
+    EXPECT_EQ(again.summary, first.summary);
+    EXPECT_NE(Autoplay(dir.Path() + "/c", "0.5", "8").fights, first.fights) << "another seed plays differently";
+
+    // Over a few seeds the skilled bot wins at least as often, and where both
+    // win as often it gets through its fights no slower.
+    for (const std::string seed : {"7", "8"}) {
+        const AutoplayRecord clumsy = Autoplay(dir.Path() + "/k0-" + seed, "0", seed);
+        const AutoplayRecord skilled = Autoplay(dir.Path() + "/k1-" + seed, "1", seed);
+        EXPECT_NE(clumsy.fights, skilled.fights) << "seed " << seed;
+        EXPECT_GE(skilled.won, clumsy.won) << "seed " << seed;
+        if (skilled.won == clumsy.won) {
+            EXPECT_LE(skilled.secondsPlayed, clumsy.secondsPlayed) << "seed " << seed;
+        }
+    }
+}
+
+TEST_F(GameRunTest, BadAutoplaySkillOrSeedIsAUsageError) {
+    for (const auto& [option, value, message] :
+         {std::tuple<std::string, std::string, std::string>{"--autoplay-skill", "1.5", "a skill from 0 to 1"},
+          {"--autoplay-skill", "", "a skill from 0 to 1"},
+          {"--seed", "-3", "a whole number from 0 to 4294967295"},
+          {"--seed", "2.5", "a whole number from 0 to 4294967295"}}) {
+        std::vector<std::string> args = {ZAN_EXECUTABLE, "--headless", "--autoplay", "1", option};
+        if (!value.empty()) args.push_back(value);
+        RunResult r = RunProgram(args, dir.Path() + "/bad.out");
+        EXPECT_EQ(r.exitCode, 2) << option << " " << value << "\n" << r.output;
+        EXPECT_NE(r.output.find("[error] Bad command line: " + option + " needs " + message), std::string::npos)
+            << r.output;
+    }
 }
 
 TEST_F(GameRunTest, BadAutoplayCountIsAUsageError) {
