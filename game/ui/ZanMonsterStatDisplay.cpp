@@ -116,36 +116,27 @@ void ZanMonsterStatDisplay::UpgradeCurrentMonster(bool forced) {
 }
 
 void ZanMonsterStatDisplay::UpgradeCurrentWithAd() {
-    ZanMonster* monster = _displayedMonster.Get();
-    if (!monster || _adInProgress) return;
-    _adInProgress = true;
-    Ref<ZanMonsterStatDisplay> self(this);
-    Ref<ZanMonster> target(monster);
-    AdManager::ShowRewarded(
-        "UpgradeMonsterWithAd", monster->Name(),
-        [self, target] {
-            if (!self) return;
-            self->_adInProgress = false;
-            // The reward is for the monster the advertisement was asked for.
-            if (self->_displayedMonster.Get() == target.Get()) self->UpgradeCurrentMonster(true);
-        },
-        [self] {
-            if (self) self->_adInProgress = false;
-        });
+    ShowRewardedForDisplayed("UpgradeMonsterWithAd", &ZanMonsterStatDisplay::UpgradeCurrentMonster, true);
 }
 
 void ZanMonsterStatDisplay::UnlockCurrentWithAd() {
+    ShowRewardedForDisplayed("UnlockMonsterWithAd", &ZanMonsterStatDisplay::UnlockCurrentMonster, false);
+}
+
+void ZanMonsterStatDisplay::ShowRewardedForDisplayed(const char* placement,
+                                                     void (ZanMonsterStatDisplay::*reward)(bool), bool forced) {
     ZanMonster* monster = _displayedMonster.Get();
     if (!monster || _adInProgress) return;
     _adInProgress = true;
     Ref<ZanMonsterStatDisplay> self(this);
     Ref<ZanMonster> target(monster);
     AdManager::ShowRewarded(
-        "UnlockMonsterWithAd", monster->Name(),
-        [self, target] {
+        placement, monster->Name(),
+        [self, target, reward, forced] {
             if (!self) return;
             self->_adInProgress = false;
-            if (self->_displayedMonster.Get() == target.Get()) self->UnlockCurrentMonster(false);
+            // The reward is for the monster the advertisement was asked for.
+            if (self->_displayedMonster.Get() == target.Get()) (self.Get()->*reward)(forced);
         },
         [self] {
             if (self) self->_adInProgress = false;

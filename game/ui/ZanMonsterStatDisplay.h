@@ -50,4 +50,7 @@ private:
     engine::ScopedConnection _switched, _statsChanged;
     engine::ScopedConnection _coinClick, _adUpgradeClick, _adUnlockClick;
     bool _adInProgress = false;  // one advertisement at a time from this panel
+    // Shows the rewarded advertisement of `placement` for the displayed monster;
+    // `reward` runs only if that monster is still the one displayed when it pays.
+    void ShowRewardedForDisplayed(const char* placement, void (ZanMonsterStatDisplay::*reward)(bool), bool forced);
 };
