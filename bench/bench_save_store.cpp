@@ -9,29 +9,12 @@
 #include <filesystem>
 #include <random>
 
+#include "bench/ScratchFolder.h"
 #include "framework/lite/SaveSystemJson.h"
 #include "framework/lite/SaveSystemSettings.h"
 #include "platform/io/Storage.h"
 
 namespace {
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device rd;
-        _path = std::filesystem::temp_directory_path() / ("zan-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(_path);
-        engine::Storage::SetPersistentDataPath(_path.string());
-    }
-    ~ScratchFolder() {
-        engine::Storage::SetPersistentDataPath("");
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-
-private:
-    std::filesystem::path _path;
-};
 
 void BM_MainStoreWriteWithDigest(benchmark::State& state) {
     ScratchFolder folder;

@@ -10,28 +10,11 @@
 #include <random>
 #include <string>
 
+#include "bench/ScratchFolder.h"
 #include "game/flow/SavedValue.h"
 #include "platform/io/Storage.h"
 
 namespace {
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device rd;
-        _path = std::filesystem::temp_directory_path() / ("zan-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(_path);
-        engine::Storage::SetPersistentDataPath(_path.string());
-    }
-    ~ScratchFolder() {
-        engine::Storage::SetPersistentDataPath("");
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-
-private:
-    std::filesystem::path _path;
-};
 
 SavedIntDictionary TenKinds() {
     SavedIntDictionary levels;

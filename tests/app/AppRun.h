@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +110,17 @@ inline bool ReadPng(const std::string& path, Rgba& out) {
     out.height = static_cast<int>(image.height);
     out.px.resize(PNG_IMAGE_SIZE(image));
     return png_image_finish_read(&image, nullptr, out.px.data(), 0, nullptr) != 0;
+}
+
+// Pixels of `img` inside [x0, x1) x [y0, y1) within `tol` of a colour.
+inline long CountNear(const Rgba& img, int x0, int y0, int x1, int y1, int r, int g, int b, int tol = 10) {
+    long n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = img.At(x, y);
+            if (std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol) ++n;
+        }
+    return n;
 }
 
 }  // namespace zan::testing::app

@@ -122,17 +122,6 @@ TEST_F(BootcampRunTest, BeatenCatalogKindsAreOfferedSkippedOnesAgainAndUnlockedO
         << "Shardbat, Pyreling and Stormwisp are not in the catalog; Gustling, skipped once, came back";
 }
 
-// Pixels of `img` inside [x0, x1) x [y0, y1) within `tol` of a colour.
-long CountNear(const app::Rgba& img, int x0, int y0, int x1, int y1, int r, int g, int b, int tol = 10) {
-    long n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const unsigned char* p = img.At(x, y);
-            if (std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol) ++n;
-        }
-    return n;
-}
-
 TEST_F(BootcampRunTest, TheRosterWithACardSelectedShowsTheCardsTheMonsterOnItsStageAndTheStats) {
     if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
     // The selected monster pops in on the stage (1 s).

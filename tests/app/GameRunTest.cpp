@@ -21,6 +21,7 @@ namespace zan::testing {
 namespace {
 
 using app::Count;
+using app::CountNear;
 using app::ReadFile;
 using app::RunProgram;
 using app::RunResult;
@@ -325,17 +326,6 @@ TEST_F(GameRunTest, BadAutoplayCountIsAUsageError) {
     EXPECT_NE(r.output.find("[error] Bad command line: --autoplay needs a positive number of fights"),
               std::string::npos)
         << r.output;
-}
-
-// Pixels of `img` inside [x0, x1) x [y0, y1) within `tol` of a colour.
-long CountNear(const app::Rgba& img, int x0, int y0, int x1, int y1, int r, int g, int b, int tol = 10) {
-    long n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const unsigned char* p = img.At(x, y);
-            if (std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol) ++n;
-        }
-    return n;
 }
 
 TEST_F(GameRunTest, WindowedRunFromTheIntroThroughASummonIntoAFightDrawsBothMonstersAndTheHud) {

@@ -48,7 +48,9 @@ TEST_F(LoaderRunTest, AFreshStartShowsTheSplashUntilItsEndThenTheGameScene) {
     const auto at = Positions(r.output, order);
     for (std::size_t i = 0; i < order.size(); ++i) {
         ASSERT_NE(at[i], std::string::npos) << "missing: " << order[i] << "\n" << r.output;
-        if (i) EXPECT_LT(at[i - 1], at[i]) << order[i - 1] << " before " << order[i];
+        if (i) {
+            EXPECT_LT(at[i - 1], at[i]) << order[i - 1] << " before " << order[i];
+        }
     }
     EXPECT_EQ(r.output.find("splash time is up"), std::string::npos) << "the clip ends well before the limit";
 }
