@@ -3,7 +3,7 @@
 #include "framework/lite/BuildNumberContainer.h"
 #include "framework/lite/LoadGameScene.h"
 #include "game/controls/KeyBindings.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedValue.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
