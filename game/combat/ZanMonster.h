@@ -24,7 +24,7 @@
 #include "game/combat/MonsterEvents.h"
 #include "game/combat/ZanMonsterAttack.h"
 #include "game/combat/ZanMonsterLevel.h"
-#include "game/flow/ObserverHandle.h"
+#include "platform/reactive/Subscription.h"
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -177,7 +177,7 @@ private:
     bool _setup = false;
 
     // Tutorial listeners.
-    ObserverHandle _ftueListener;
+    engine::Subscription _ftueListener;
     engine::ScopedConnection _ftueSpecialStarted;
     engine::ScopedConnection _ftueHitTaken;
 

@@ -1,2 +1,2 @@
 zan_module(zan_game_combat
-  DEPS zan_platform_core zan_platform_content zan_game_saved zan_game_flow)
+  DEPS zan_platform_core zan_platform_content zan_platform_reactive zan_game_saved zan_game_flow)

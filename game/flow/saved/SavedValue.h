@@ -176,14 +176,14 @@ public:
 
     // Registers `observer`, delivers the current value to it at once and
     // returns the handle whose disposal unregisters it.
-    [[nodiscard]] ObserverHandle Subscribe(Observer observer) override {
+    [[nodiscard]] engine::Subscription Subscribe(Observer observer) override {
         auto entry = std::make_shared<Observer>(std::move(observer));
         if (!_state->observers) _state->observers = std::make_shared<ObserverList>();
         _state->observers->push_back(entry);
         _state->observersCopy.reset();
         (*entry)(Value());
         std::weak_ptr<State> weak = _state;
-        return ObserverHandle([weak, entry] {
+        return engine::Subscription([weak, entry] {
             auto state = weak.lock();
             if (!state || !state->observers) return;
             std::erase(*state->observers, entry);

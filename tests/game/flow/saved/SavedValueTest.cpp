@@ -111,7 +111,7 @@ TEST_F(SavedValueTest, SubscribeDeliversCurrentValueAtOnceToThatObserverOnly) {
 TEST_F(SavedValueTest, ChangesDuringDeliveryDoNotAlterTheDeliveryInProgress) {
     SavedValue<int> v("k", 0);
     std::vector<std::string> calls;
-    ObserverHandle h1, h2, h3, late;
+    engine::Subscription h1, h2, h3, late;
     h1 = v.Subscribe([&](const int& x) {
         calls.push_back("1:" + std::to_string(x));
         if (x == 5) {
@@ -275,7 +275,7 @@ TEST_F(SavedValueTest, FailedWriteLivesInMemoryAndIsRetriedAtTheNextChange) {
     engine::ScopedConnection told = SavedValue<>::WriteFailed().Add([&](const std::string& r) { reasons.push_back(r); });
     engine::LogCapture log;
     std::vector<int> seen;
-    ObserverHandle watch = level.Subscribe([&](const int& v) { seen.push_back(v); });
+    engine::Subscription watch = level.Subscribe([&](const int& v) { seen.push_back(v); });
     EXPECT_NO_THROW(level.SetValue(4));
     EXPECT_EQ(level.Value(), 4);
     EXPECT_EQ(SavedValue<int>("currentLevel", 0).Value(), 4) << "a second owner sees the unsaved value";
