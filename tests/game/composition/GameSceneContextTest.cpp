@@ -51,6 +51,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsSettings.h"
 #include "services/haptics/HapticService.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/support/TestEngine.h"
 
 using Halvorn::Analytics::AnalyticsManager;
@@ -129,6 +130,7 @@ protected:
         Seconds(ZanFight::PostBattleDelay + 0.05);
     }
 
+    zan::testing::PlayerProgressConnection progress;
     engine::SceneObject* root = nullptr;
     GameSceneContext* context = nullptr;
     ServiceProbe* probe = nullptr;
