@@ -85,11 +85,18 @@ TEST_F(SavedValueTest, FileIsReadOnceAndKept) {
     EXPECT_EQ(other.Value().at("Ember"), 2);
 }
 
+// The default belongs to the object: neither the caller's container, nor a
+// copy read out, nor a value written may change what a missing file reads as.
 TEST_F(SavedValueTest, ContainerDefaultIsAnIndependentCopy) {
-    SavedValue<SavedIntDictionary> levels("unlockedMonsters", {});
+    SavedIntDictionary defaults{{"Ember", 0}};
+    SavedValue<SavedIntDictionary> levels("unlockedMonsters", defaults);
+    defaults["Grub"] = 2;
     SavedIntDictionary read = levels.Value();
-    read["Ember"] = 3;
-    EXPECT_TRUE(levels.Value().empty());
+    read["Kai"] = 3;
+    levels.SetValue({{"Ember", 4}});
+    EXPECT_EQ(levels.DefaultValue(), (SavedIntDictionary{{"Ember", 0}}));
+    SavedValue<>::Reset();
+    EXPECT_EQ(levels.Value(), (SavedIntDictionary{{"Ember", 0}})) << "no file: the default as it was given";
 }
 
 TEST_F(SavedValueTest, SubscribeDeliversCurrentValueAtOnceToThatObserverOnly) {
