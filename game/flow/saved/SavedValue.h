@@ -175,7 +175,10 @@ public:
     }
 
     // Registers `observer`, delivers the current value to it at once and
-    // returns the handle whose disposal unregisters it.
+    // returns the handle whose disposal unregisters it. Unlike a stream's
+    // subscription, one disposed while a write is being delivered still gets
+    // that delivery (see SetValue): an observer that may be destroyed by
+    // another observer checks that its owner is still there.
     [[nodiscard]] engine::Subscription Subscribe(Observer observer) override {
         auto entry = std::make_shared<Observer>(std::move(observer));
         if (!_state->observers) _state->observers = std::make_shared<ObserverList>();
