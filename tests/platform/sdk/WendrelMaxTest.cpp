@@ -25,14 +25,7 @@ struct Reports {
 
 class WendrelMaxTest : public zan::testing::EngineTest {
 protected:
-    void SetUp() override {
-        WendrelMax::Reset();
-        AdMediationSdk::Configure(settings);
-    }
-    void TearDown() override {
-        WendrelMax::Reset();
-        EngineTest::TearDown();
-    }
+    void SetUp() override { AdMediationSdk::Configure(settings); }
     void StartAndLoad() {
         WendrelMax::Start();
         Seconds(settings.loadSeconds + 0.1);
