@@ -31,8 +31,6 @@ namespace {
 class BootcampTest : public UIFixture {
 protected:
     BootcampTest() {
-        WendrelMax::Reset();
-        AdManager::ResetState();
         sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
         sim.rewardedSeconds = 1;
         AdMediationSdk::Configure(sim);
@@ -42,8 +40,6 @@ protected:
         MonsterPictures::Clear();
     }
     ~BootcampTest() override {
-        WendrelMax::Reset();
-        AdManager::ResetState();
         MonsterPictures::Clear();
         Content::SetRoot("");
         Content::ClearCache();
