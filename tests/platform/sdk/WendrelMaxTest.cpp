@@ -107,6 +107,24 @@ TEST_F(WendrelMaxTest, SecondRequestWhileAnAdIsOnScreenFailsAloneAndFirstStillEn
     EXPECT_EQ(first.statuses, std::vector<std::string>{"success"});
 }
 
+TEST_F(WendrelMaxTest, ARequestPendingWhenItsEngineEndsIsNeverReported) {
+    StartAndLoad();
+    Reports r;
+    WendrelMax::ShowRewarded(r.Callback(), "p", 0);
+    Frames(2);
+    ASSERT_TRUE(AdMediationSdk::IsShowingAd());
+
+    RestartEngine();
+    AdMediationSdk::Configure(settings);
+    EXPECT_FALSE(AdMediationSdk::IsShowingAd()) << "the new engine's SDK has no ad on screen";
+    EXPECT_FALSE(WendrelMax::IsRewardedAdReady()) << "it starts and loads again";
+    Seconds(settings.rewardedSeconds + settings.loadSeconds + 1);
+    EXPECT_TRUE(r.statuses.empty());
+    WendrelMax::ShowRewarded(r.Callback(), "q", 0);
+    Seconds(settings.rewardedSeconds + 0.2);
+    EXPECT_EQ(r.statuses, std::vector<std::string>{"success"}) << "and serves requests of its own";
+}
+
 TEST_F(WendrelMaxTest, AdsRunWhileTheGameIsPaused) {
     Eng().SetTimeScale(0);
     StartAndLoad();
