@@ -85,18 +85,12 @@ protected:
         engine::Content::SetRoot(ZAN_SOURCE_DIR "/tests/game/flow/data");
         Halvorn::Lite::SaveSystemSettings::Reload();
         Halvorn::Analytics::AnalyticsSettings::ResetInstance();
-        engine::SocialSdk::Reset();
-        engine::AnalyticsSdk::Reset();
-        AnalyticsManager::DiscardQueuedEvents();
     }
     void TearDown() override {
         EngineTest::TearDown();
         engine::Content::SetRoot("");
         Halvorn::Lite::SaveSystemSettings::Reload();
         Halvorn::Analytics::AnalyticsSettings::ResetInstance();
-        engine::SocialSdk::Reset();
-        engine::AnalyticsSdk::Reset();
-        AnalyticsManager::DiscardQueuedEvents();
     }
 
     // The game scene as authored, plus the analytics installer (which has no

@@ -33,8 +33,6 @@ class BootcampTest : public UIFixture {
 protected:
     PlayerProgressConnection progress;
     BootcampTest() {
-        WendrelMax::Reset();
-        AdManager::ResetState();
         sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
         sim.rewardedSeconds = 1;
         AdMediationSdk::Configure(sim);
@@ -44,8 +42,6 @@ protected:
         MonsterPictures::Clear();
     }
     ~BootcampTest() override {
-        WendrelMax::Reset();
-        AdManager::ResetState();
         MonsterPictures::Clear();
         Content::SetRoot("");
         Content::ClearCache();

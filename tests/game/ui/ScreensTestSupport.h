@@ -36,18 +36,12 @@ namespace zan::testing {
 class ScreensFixture : public UIFixture {
 protected:
     ScreensFixture() {
-        engine::WendrelMax::Reset();
-        AdManager::ResetState();
         AdManager::SetTutorialEnabledQuery([this] { return tutorialEnabled; });
         sim.readiness = engine::AdSimulatorSettings::Readiness::AlwaysReady;
         sim.completeByItself = false;  // the ad screen finishes or closes ads
         engine::AdMediationSdk::Configure(sim);
-        ZanUnlockUI::ClearQueue();
     }
     ~ScreensFixture() override {
-        engine::WendrelMax::Reset();
-        AdManager::ResetState();
-        ZanUnlockUI::ClearQueue();
         engine::Content::SetRoot("");
         engine::Content::ClearCache();
     }
