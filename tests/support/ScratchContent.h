@@ -40,15 +40,21 @@ public:
     // "templates/T": one object named "T" whose only component is
     // {"type": type, fields...}; `fields` is the inside of a JSON object.
     void WriteComponent(const std::string& type, const std::string& fields) {
-        Write("templates/T", R"({"name": "T", "components": [{"type": ")" + type + "\"" +
-                                 (fields.empty() ? "" : ", " + fields) + "}]}");
+        WriteTemplate(R"({"type": ")" + type + "\"" + (fields.empty() ? "" : ", " + fields) + "}");
+    }
+    // The same with `components`: the inside of the JSON list of components.
+    void WriteTemplate(const std::string& components) {
+        Write("templates/T", R"({"name": "T", "components": [)" + components + "]}");
+    }
+    engine::SceneObject& InstantiateTemplate(const std::string& components) {
+        WriteTemplate(components);
+        return engine::Content::LoadTemplate("templates/T")->Instantiate(engine::Vec3::Zero(),
+                                                                          engine::Quat::Identity());
     }
 
     // That template, instantiated in the active scene.
     engine::SceneObject& Instantiate(const std::string& type, const std::string& fields) {
-        WriteComponent(type, fields);
-        return engine::Content::LoadTemplate("templates/T")->Instantiate(engine::Vec3::Zero(),
-                                                                          engine::Quat::Identity());
+        return InstantiateTemplate(R"({"type": ")" + type + "\"" + (fields.empty() ? "" : ", " + fields) + "}");
     }
     template <class C>
     C& Instantiate(const std::string& type, const std::string& fields) {
