@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "game/composition/SceneInjectable.h"
+#include "game/flow/SceneInjectable.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

@@ -1,7 +1,7 @@
-# The start-up composition of the game scene and the services it creates
-# (game state, gameplay). Kept apart from game/flow because it brings
-# together modules that themselves build on game/flow: debug tools,
-# analytics, haptics and the framework's save store.
+# The start-up composition of the game scene: the installers that create the
+# shared services and the scene context that injects them. It is the one
+# module of the game that may use the debug tools (debug/ builds on the game),
+# so it sits apart from game/flow, where the services themselves live.
 zan_module(zan_game_composition
   DEPS zan_platform_core zan_platform_content zan_platform_di zan_platform_reactive
        zan_game_flow zan_debug zan_services_analytics zan_services_haptics zan_framework_lite

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "framework/tasks/ICoroutineHandle.h"
-#include "game/flow/ObserverHandle.h"
+#include "platform/reactive/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -45,7 +45,7 @@ public:
     engine::Ref<engine::SceneObject> shadow;
     engine::Ref<engine::Button> attackButton, specialButton;
     engine::TweenHandle attackBounce, defenceBounce, specialBounce;
-    ObserverHandle ftueSub;
+    engine::Subscription ftueSub;
     // Tuning (real-time seconds).
     float _slideSeconds = 0.3f;  // the bar's slide, and each button's scale-in
     float _hiddenY = -500;       // the bar's local y while hidden

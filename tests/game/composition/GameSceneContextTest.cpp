@@ -18,17 +18,17 @@
 #include "game/combat/ZanMonster.h"
 #include "game/composition/CoreServicesInstaller.h"
 #include "game/composition/GameInstaller.h"
-#include "game/composition/GameStateService.h"
-#include "game/composition/GameplayService.h"
+#include "game/flow/GameStateService.h"
+#include "game/flow/GameplayService.h"
 #include "game/composition/JoystickInstaller.h"
 #include "game/composition/OnScreenJoystick.h"
-#include "game/composition/SceneInjectable.h"
+#include "game/flow/SceneInjectable.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/Level.h"
 #include "game/flow/MetaService.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedKeys.h"
+#include "game/flow/saved/SavedValue.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
@@ -51,6 +51,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsSettings.h"
 #include "services/haptics/HapticService.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/support/TestEngine.h"
 
 using Halvorn::Analytics::AnalyticsManager;
@@ -129,6 +130,7 @@ protected:
         Seconds(ZanFight::PostBattleDelay + 0.05);
     }
 
+    zan::testing::PlayerProgressConnection progress;
     engine::SceneObject* root = nullptr;
     GameSceneContext* context = nullptr;
     ServiceProbe* probe = nullptr;

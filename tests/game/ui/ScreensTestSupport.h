@@ -10,7 +10,7 @@
 #include "game/combat/ZanMonster.h"
 #include "game/flow/Level.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
+#include "game/flow/saved/SavedKeys.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
@@ -28,6 +28,7 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/WendrelMax.h"
 #include "services/ads/AdManager.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/game/ui/UITestSupport.h"
 
 namespace zan::testing {
@@ -121,6 +122,7 @@ protected:
         return engine::Storage::ReadAllText(DataDir() + "/save3/" + key);
     }
 
+    PlayerProgressConnection progress;
     bool tutorialEnabled = false;
     engine::AdSimulatorSettings sim;
     engine::ObservableValue<GameState> state{GameState::Reload};
