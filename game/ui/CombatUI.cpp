@@ -112,6 +112,7 @@ void CombatUI::RunTutorialReveal() {
     ftueSub.Dispose();
     if (SceneObject* d = defendButton.Get()) d->SetActive(false);
     if (Button* s = specialButton.Get()) s->Object().SetActive(false);
+    if (SceneObject* r = specialRing.Get()) r->SetActive(false);
     if (SceneObject* a = attackTransform.Get()) {
         if (!attackBounce.IsActive()) {
             a->GetTransform().SetLocalScale(Vec3::Zero());
@@ -154,7 +155,9 @@ void CombatUI::OnWaitForSpecial() {
     if (SceneObject* s = shadow.Get()) s->SetActive(false);
     Tween::DelayedCall(_specialRevealDelay, [this] {
         if (Button* s = specialButton.Get()) s->Object().SetActive(true);
-        if (SceneObject* part = specialTransform.Get()) {
+        for (SceneObject* part : {specialTransform.Get(), specialRing.Get()}) {
+            if (!part) continue;
+            part->SetActive(true);
             part->GetTransform().SetLocalScale(Vec3::Zero());
             Tween::Scale(part->GetTransform(), 1.0f, _slideSeconds).SetEase(Ease::OutBack).SetUpdate(true);
         }

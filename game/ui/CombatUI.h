@@ -44,6 +44,8 @@ public:
     engine::Ref<engine::SceneObject> defendButton;  // its Button is on it or a child
     engine::Ref<engine::SceneObject> shadow;
     engine::Ref<engine::Button> attackButton, specialButton;
+    // The special's charge ring behind its button: hidden and shown with it.
+    engine::Ref<engine::SceneObject> specialRing;
     engine::TweenHandle attackBounce, defenceBounce, specialBounce;
     engine::Subscription ftueSub;
     // Tuning (real-time seconds).

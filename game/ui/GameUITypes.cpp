@@ -130,6 +130,7 @@ ZAN_REGISTER_TYPES {
         .Field("shadow", &CombatUI::shadow)
         .Field("attackButton", &CombatUI::attackButton)
         .Field("specialButton", &CombatUI::specialButton)
+        .Field("specialRing", &CombatUI::specialRing)
         .Field("_slideSeconds", &CombatUI::_slideSeconds, FieldRange::AtLeast(0))
         .Field("_hiddenY", &CombatUI::_hiddenY)
         .Field("_pulseWait", &CombatUI::_pulseWait, FieldRange::AtLeast(0))

@@ -21,6 +21,7 @@ protected:
         attack = &MakeButton("AttackButton", *bar, {-170, 0}, {140, 140});
         defendHolder = &MakeElement("Defend", *bar, {0, 0}, {140, 140});
         defend = &MakeButton("DefendButton", *defendHolder, {0, 0}, {140, 140});
+        ring = &MakeElement("SpecialRing", *bar, {170, 0}, {168, 168});
         special = &MakeButton("SpecialButton", *bar, {170, 0}, {140, 140});
         shadow = &MakeElement("Shadow", canvas, {0, 0}, {540, 960});
         shadow->SetActive(false);
@@ -28,6 +29,7 @@ protected:
         ui->buttonSlider = bar;
         ui->attackButton = attack;
         ui->specialButton = special;
+        ui->specialRing = ring;
         ui->defendButton = defendHolder;
         ui->shadow = shadow;
         ui->attackTransform = &attack->Object();
@@ -41,6 +43,7 @@ protected:
     SceneObject* bar = nullptr;
     SceneObject* defendHolder = nullptr;
     SceneObject* shadow = nullptr;
+    SceneObject* ring = nullptr;
     Button *attack = nullptr, *defend = nullptr, *special = nullptr;
     CombatUI* ui = nullptr;
 };
@@ -91,6 +94,7 @@ TEST_F(CombatUITest, TheTutorialRevealsTheButtonsOneByOneOnTheRealClock) {
     ASSERT_EQ(tutorial.state, FtueState::WaitForAttack);
     EXPECT_FALSE(defendHolder->ActiveSelf());
     EXPECT_FALSE(special->Object().ActiveSelf());
+    EXPECT_FALSE(ring->ActiveSelf()) << "the charge ring hides with its button";
     EXPECT_LT(attack->GetTransform().LocalScale().x, 1) << "scaling in from 0";
     Seconds(0.35);
     EXPECT_EQ(attack->GetTransform().LocalScale(), Vec3::One()) << "scaled in";
@@ -114,6 +118,7 @@ TEST_F(CombatUITest, TheTutorialRevealsTheButtonsOneByOneOnTheRealClock) {
     EXPECT_FALSE(ui->specialBounce.IsActive());
     Seconds(0.2);
     EXPECT_TRUE(special->Object().ActiveSelf()) << "1 s of real time, with the game clock stopped";
+    EXPECT_TRUE(ring->ActiveSelf()) << "and its ring with it";
     // The tutorial makes the special ready in this state, so it pulses at once.
     EXPECT_TRUE(ui->specialBounce.IsActive());
     Seconds(0.35);
