@@ -19,11 +19,6 @@
 
 namespace engine {
 
-void RegisterAnimatorContent();  // AnimatorContent.cpp
-
-// Here, in the file every user of animators links, so the types are always known.
-ZAN_REGISTER_TYPES { RegisterAnimatorContent(); }
-
 namespace {
 
 using C = AnimatorController;

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-void RegisterCamerasContent();  // CamerasContent.cpp
-
-// Here, in the file every program with views links, so the types are always known.
-ZAN_REGISTER_TYPES { RegisterCamerasContent(); }
-
 namespace {
 std::vector<VirtualCamera*>& Listed() {
     static std::vector<VirtualCamera*> views;

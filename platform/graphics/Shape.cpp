@@ -7,11 +7,6 @@
 
 namespace engine {
 
-void RegisterGraphicsContent();  // GraphicsContent.cpp
-
-// Here, in the file every drawing program links, so the types are always known.
-ZAN_REGISTER_TYPES { RegisterGraphicsContent(); }
-
 namespace {
 std::vector<Shape*>& Listed() {
     static std::vector<Shape*> shapes;

@@ -11,11 +11,6 @@
 
 namespace engine {
 
-void RegisterParticleContent();  // ParticlesContent.cpp
-
-// Here, in the file every user of particles links, so the types are always known.
-ZAN_REGISTER_TYPES { RegisterParticleContent(); }
-
 namespace {
 
 // Frame steps of 1/60 s do not add up exactly; moments this close count as reached.

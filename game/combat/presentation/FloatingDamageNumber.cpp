@@ -12,9 +12,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/content/TypeRegistry.h"
 
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
-
 using engine::Tween;
 
 void FloatingDamageNumber::OnCreate() {

@@ -3,6 +3,7 @@
 #include "game/combat/ZanMonster.h"
 #include "game/combat/presentation/FloatingDamageNumber.h"
 #include "game/combat/presentation/LookAtConstraint.h"
+#include "game/combat/presentation/PresentationTypes.h"
 #include "game/combat/presentation/RotationConstraint.h"
 #include "game/combat/presentation/SpecialAttackCamera.h"
 #include "game/combat/presentation/WorldText.h"
@@ -69,4 +70,4 @@ struct PresentationContent {
     }
 };
 
-void RegisterPresentationContent() { PresentationContent::Register(); }
+void RegisterPresentationTypes() { PresentationContent::Register(); }

@@ -7,9 +7,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/content/TypeRegistry.h"
 
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
-
 engine::Ref<SpecialAttackCamera> SpecialAttackCamera::instance;
 
 namespace {

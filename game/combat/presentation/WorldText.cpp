@@ -3,9 +3,6 @@
 #include "platform/render/RenderContext.h"
 #include "platform/content/TypeRegistry.h"
 
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
-
 void WorldText::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);

@@ -3,9 +3,6 @@
 #include "platform/cameras/ImpulseSource.h"
 #include "platform/content/TypeRegistry.h"
 
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
-
 engine::Ref<ZanImpulseManager> ZanImpulseManager::_instance;
 
 void ZanImpulseManager::OnFirstFrame() {

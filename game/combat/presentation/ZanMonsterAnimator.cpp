@@ -5,9 +5,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/content/TypeRegistry.h"
 
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
-
 void ZanMonsterAnimator::OnCreate() {
     if (!_animator) _animator = GetComponent<engine::Animator>();
     if (engine::Animator* animator = _animator.Get()) {

@@ -54,7 +54,7 @@ struct Pointer : Component {
     Ref<Unit> unit;
 };
 
-ZAN_REGISTER_TYPES {
+void RegisterTestTypes() {
     RegisterEnum<Element>("Element", {{"Fire", Element::Fire}, {"Water", Element::Water}});
     RegisterRecord<Row>("Row").Field("hp", &Row::hp).Field("speed", &Row::speed).Field("tags", &Row::tags);
     RegisterRecord<Table>("Table").Field("rows", &Table::rows);
@@ -76,7 +76,10 @@ ZAN_REGISTER_TYPES {
 class ContentTest : public zan::testing::EngineTest {
 protected:
     zan::testing::TempDir dir;
-    ContentTest() { Content::SetRoot(dir.Path()); }
+    ContentTest() {
+        RegisterTestTypes();
+        Content::SetRoot(dir.Path());
+    }
     ~ContentTest() override { Content::SetRoot(""); }
 
     void Write(const std::string& rel, const std::string& text) {
