@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Colored.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
 
 namespace engine {

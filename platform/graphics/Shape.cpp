@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/content/TypeRegistry.h"
-
 namespace engine {
 
 namespace {

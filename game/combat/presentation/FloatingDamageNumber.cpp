@@ -10,7 +10,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/tween/Tween.h"
-#include "platform/content/TypeRegistry.h"
 
 using engine::Tween;
 

@@ -5,7 +5,6 @@
 #include "game/combat/ZanMonster.h"
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/core/SceneObject.h"
-#include "platform/content/TypeRegistry.h"
 
 engine::Ref<SpecialAttackCamera> SpecialAttackCamera::instance;
 

@@ -1,7 +1,6 @@
 #include "game/combat/presentation/WorldText.h"
 
 #include "platform/render/RenderContext.h"
-#include "platform/content/TypeRegistry.h"
 
 void WorldText::SetText(std::string text) {
     if (text == _text) return;

@@ -1,7 +1,6 @@
 #include "game/combat/presentation/ZanImpulseManager.h"
 
 #include "platform/cameras/ImpulseSource.h"
-#include "platform/content/TypeRegistry.h"
 
 engine::Ref<ZanImpulseManager> ZanImpulseManager::_instance;
 

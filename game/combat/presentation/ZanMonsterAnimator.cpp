@@ -3,7 +3,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
-#include "platform/content/TypeRegistry.h"
 
 void ZanMonsterAnimator::OnCreate() {
     if (!_animator) _animator = GetComponent<engine::Animator>();

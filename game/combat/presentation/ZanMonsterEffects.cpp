@@ -10,7 +10,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/graphics/Shape.h"
 #include "platform/tween/Tween.h"
-#include "platform/content/TypeRegistry.h"
 
 using engine::Ease;
 using engine::Tween;
