@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/composition/CompositionTypes.h"
-#include "game/composition/SceneInjectable.h"
+#include "game/flow/SceneInjectable.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

@@ -1,9 +1,9 @@
-# The start-up composition of the game scene and the services it creates
-# (game state, gameplay). Kept apart from game/flow because it brings
-# together modules that themselves build on game/flow: debug tools,
-# analytics, haptics and the framework's save store. RegisterGameTypes()
-# (GameTypes.h) registers the authored types of every module the game uses,
-# so this module links them all.
+# The start-up composition of the game scene: the installers that create the
+# shared services and the scene context that injects them. It is the one
+# module of the game that may use the debug tools (debug/ builds on the game),
+# so it sits apart from game/flow, where the services themselves live.
+# RegisterGameTypes() (GameTypes.h) registers the authored types of every
+# module the game uses, so this module links them all.
 zan_module(zan_game_composition
   DEPS zan_platform_core zan_platform_content zan_platform_di zan_platform_reactive
        zan_platform_graphics zan_platform_ui zan_platform_anim zan_platform_particles zan_platform_cameras

@@ -2,9 +2,9 @@
 // FailUI: the fail screen: retry the level from its first fight (behind an
 // interstitial), or watch a rewarded advertisement to replay the lost fight
 // at once.
-#include "game/composition/GameStateService.h"
-#include "game/composition/GameplayService.h"
-#include "game/composition/SceneInjectable.h"
+#include "game/flow/GameStateService.h"
+#include "game/flow/GameplayService.h"
+#include "game/flow/SceneInjectable.h"
 #include "game/ui/GameModeUIView.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

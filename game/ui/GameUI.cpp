@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/composition/GameplayService.h"
+#include "game/flow/GameplayService.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/composition/GameplayService.h"
+#include "game/flow/GameplayService.h"
 #include "game/flow/Level.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"

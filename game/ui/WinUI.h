@@ -8,9 +8,9 @@
 // becomes usable (and its authored label returns) as soon as one is ready.
 #include <string>
 
-#include "game/composition/GameStateService.h"
-#include "game/composition/GameplayService.h"
-#include "game/composition/SceneInjectable.h"
+#include "game/flow/GameStateService.h"
+#include "game/flow/GameplayService.h"
+#include "game/flow/SceneInjectable.h"
 #include "game/ui/GameModeUIView.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
