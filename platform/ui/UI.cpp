@@ -15,7 +15,6 @@
 
 namespace engine {
 
-
 namespace {
 
 std::weak_ptr<int> gHookAlive;    // expires with the engine that holds the hook
