@@ -9,7 +9,7 @@
 #include "game/combat/ZanMonster.h"
 #include "game/controls/KeyBindings.h"
 #include "game/flow/Level.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedValue.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonButton.h"

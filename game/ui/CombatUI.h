@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "framework/tasks/ICoroutineHandle.h"
-#include "game/flow/ObserverHandle.h"
+#include "platform/reactive/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -50,7 +50,7 @@ public:
     engine::Ref<engine::SceneObject> shadow;
     engine::Ref<engine::Button> attackButton, specialButton;
     engine::TweenHandle attackBounce, defenceBounce, specialBounce;
-    ObserverHandle ftueSub;
+    engine::Subscription ftueSub;
 
 protected:
     void OnCreate() override;

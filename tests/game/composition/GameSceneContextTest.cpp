@@ -27,8 +27,8 @@
 #include "game/flow/Level.h"
 #include "game/flow/MetaService.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedKeys.h"
+#include "game/flow/saved/SavedValue.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
@@ -51,6 +51,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsSettings.h"
 #include "services/haptics/HapticService.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/support/TestEngine.h"
 
 using Halvorn::Analytics::AnalyticsManager;
@@ -84,18 +85,12 @@ protected:
         engine::Content::SetRoot(ZAN_SOURCE_DIR "/tests/game/flow/data");
         Halvorn::Lite::SaveSystemSettings::Reload();
         Halvorn::Analytics::AnalyticsSettings::ResetInstance();
-        engine::SocialSdk::Reset();
-        engine::AnalyticsSdk::Reset();
-        AnalyticsManager::DiscardQueuedEvents();
     }
     void TearDown() override {
         EngineTest::TearDown();
         engine::Content::SetRoot("");
         Halvorn::Lite::SaveSystemSettings::Reload();
         Halvorn::Analytics::AnalyticsSettings::ResetInstance();
-        engine::SocialSdk::Reset();
-        engine::AnalyticsSdk::Reset();
-        AnalyticsManager::DiscardQueuedEvents();
     }
 
     // The game scene as authored, plus the analytics installer (which the
@@ -130,6 +125,7 @@ protected:
         Seconds(ZanFight::PostBattleDelay + 0.05);
     }
 
+    zan::testing::PlayerProgressConnection progress;
     engine::SceneObject* root = nullptr;
     GameSceneContext* context = nullptr;
     ServiceProbe* probe = nullptr;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "game/controls/ControlsTypes.h"
-#include "game/flow/FlowTypes.h"
 #include "platform/ui/UITypes.h"
 
 namespace {
@@ -13,7 +12,6 @@ class RegisteredTypes : public ::testing::Environment {
 public:
     void SetUp() override {
         engine::RegisterUITypes();
-        RegisterFlowTypes();
         RegisterControlsTypes();
     }
 };

@@ -20,13 +20,11 @@ namespace {
 class AdSimulatorScreenTest : public UIFixture {
 protected:
     AdSimulatorScreenTest() {
-        WendrelMax::Reset();
         Content::SetRoot(ZAN_SOURCE_DIR "/content");
         Content::ClearCache();
         screen = Content::LoadTemplate("templates/ui/AdScreen")->Instantiate().GetComponent<AdSimulatorScreen>();
     }
     ~AdSimulatorScreenTest() override {
-        WendrelMax::Reset();
         Content::SetRoot("");
         Content::ClearCache();
     }

@@ -6,7 +6,7 @@
 
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
+#include "game/flow/saved/SavedKeys.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/MonsterPictures.h"
@@ -20,6 +20,7 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/WendrelMax.h"
 #include "services/ads/AdManager.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/game/ui/UITestSupport.h"
 
 using namespace engine;
@@ -29,9 +30,8 @@ namespace {
 
 class BootcampTest : public UIFixture {
 protected:
+    PlayerProgressConnection progress;
     BootcampTest() {
-        WendrelMax::Reset();
-        AdManager::ResetState();
         sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
         sim.rewardedSeconds = 1;
         AdMediationSdk::Configure(sim);
@@ -40,8 +40,6 @@ protected:
         MonsterPictures::Clear();
     }
     ~BootcampTest() override {
-        WendrelMax::Reset();
-        AdManager::ResetState();
         MonsterPictures::Clear();
         Content::SetRoot("");
         Content::ClearCache();

@@ -10,7 +10,7 @@
 #include "game/combat/ZanMonster.h"
 #include "game/flow/Level.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
+#include "game/flow/saved/SavedKeys.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
@@ -27,6 +27,7 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/WendrelMax.h"
 #include "services/ads/AdManager.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/game/ui/UITestSupport.h"
 
 namespace zan::testing {
@@ -34,18 +35,12 @@ namespace zan::testing {
 class ScreensFixture : public UIFixture {
 protected:
     ScreensFixture() {
-        engine::WendrelMax::Reset();
-        AdManager::ResetState();
         AdManager::SetTutorialEnabledQuery([this] { return tutorialEnabled; });
         sim.readiness = engine::AdSimulatorSettings::Readiness::AlwaysReady;
         sim.completeByItself = false;  // the ad screen finishes or closes ads
         engine::AdMediationSdk::Configure(sim);
-        ZanUnlockUI::ClearQueue();
     }
     ~ScreensFixture() override {
-        engine::WendrelMax::Reset();
-        AdManager::ResetState();
-        ZanUnlockUI::ClearQueue();
         engine::Content::SetRoot("");
         engine::Content::ClearCache();
     }
@@ -119,6 +114,7 @@ protected:
         return engine::Storage::ReadAllText(DataDir() + "/save3/" + key);
     }
 
+    PlayerProgressConnection progress;
     bool tutorialEnabled = false;
     engine::AdSimulatorSettings sim;
     engine::ObservableValue<GameState> state{GameState::Reload};
