@@ -33,9 +33,9 @@ void ZanSummonButton::OnCreate() {
 
 void ZanSummonButton::Enable(bool enabled) {
     _on = enabled;
-    if (auto* image = GetComponent<engine::UIImage>()) image->SetColor(Tinted(_authoredColor, enabled ? OnTint : OffTint));
+    if (auto* image = GetComponent<engine::UIImage>()) image->SetColor(Tinted(_authoredColor, enabled ? _onTint : _offTint));
     if (engine::SceneObject* indicator = _onIndicator.Get()) indicator->SetActive(enabled);
-    const float scale = enabled ? OnScale : 1.0f;
+    const float scale = enabled ? _onScale : 1.0f;
     GetTransform().SetLocalScale({scale, scale, scale});
     SignSignal()(enabled, _element);
 }
@@ -65,5 +65,8 @@ void RegisterZanSummonButtonTypes() {
                 })
         .Field("_preview1", &ZanSummonButton::_preview1)
         .Field("_preview2", &ZanSummonButton::_preview2)
-        .Field("_onIndicator", &ZanSummonButton::_onIndicator);
+        .Field("_onIndicator", &ZanSummonButton::_onIndicator)
+        .Field("_onTint", &ZanSummonButton::_onTint)
+        .Field("_offTint", &ZanSummonButton::_offTint)
+        .Field("_onScale", &ZanSummonButton::_onScale, engine::FieldRange::Above(0));
 }

@@ -60,7 +60,7 @@ void ZanSummonUI::ShowLockedNotice(const std::string& monsterName) {
     if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, monsterName);
     if (engine::Text* label = _lockedText.Get()) label->SetText(text);
     notice->SetActive(true);
-    _noticeUntil = engine::Time::RealTime() + NoticeSeconds;
+    _noticeUntil = engine::Time::RealTime() + _noticeSeconds;
 }
 
 bool ZanSummonUI::Shown() const {
@@ -151,5 +151,6 @@ void RegisterZanSummonUITypes() {
         .Field("_canvas", &ZanSummonUI::_canvas)
         .Field("_lockedNotice", &ZanSummonUI::_lockedNotice)
         .Field("_lockedText", &ZanSummonUI::_lockedText)
-        .Field("_lockedFormat", &ZanSummonUI::_lockedFormat);
+        .Field("_lockedFormat", &ZanSummonUI::_lockedFormat)
+        .Field("_noticeSeconds", &ZanSummonUI::_noticeSeconds, engine::FieldRange::AtLeast(0));
 }

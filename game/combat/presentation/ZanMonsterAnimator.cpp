@@ -59,8 +59,8 @@ void ZanMonsterAnimator::TakeHit() {
     // A punch still running is finished first, so punches never pile up on
     // a scale that is mid-swing.
     _punch.Kill(true);
-    _punch = engine::Tween::PunchScale(GetTransform(), engine::Vec3::One() * HitPunch, HitPunchDuration,
-                                       HitPunchVibrato, HitPunchElasticity);
+    _punch = engine::Tween::PunchScale(GetTransform(), engine::Vec3::One() * _hitPunch, _hitPunchDuration,
+                                       _hitPunchVibrato, _hitPunchElasticity);
     // The flinch never cuts an attack short: its hit has to land.
     if (!_nextCallback && _animator && _animator->Controller() && _animator->HasParameter(HitTrigger))
         _animator->SetTrigger(HitTrigger);
