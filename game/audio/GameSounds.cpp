@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/audio/AudioTypes.h"
 #include "game/combat/CombatHooks.h"
 #include "game/combat/LevelEnvironment.h"
 #include "game/combat/ZanFight.h"
@@ -21,7 +22,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Selectable.h"
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<GameSounds>("GameSounds").Field("cues", &GameSounds::cues); }
+void RegisterGameSoundsTypes() { engine::RegisterComponent<GameSounds>("GameSounds").Field("cues", &GameSounds::cues); }
 
 namespace {
 

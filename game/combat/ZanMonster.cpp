@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/combat/CombatHooks.h"
+#include "game/combat/CombatTypes.h"
 #include "game/combat/FightTutorial.h"
 #include "game/combat/PlayerProgress.h"
 #include "platform/content/Template.h"
@@ -411,7 +412,7 @@ std::string ZanMonster::PatternProblem(const std::string& pattern) {
     return {};
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanMonsterTypes() {
     // Negative damage would heal, a negative cool-down or health would break
     // the fight's timing and its end; an attack of speed 0 never lands.
     using engine::FieldRange;

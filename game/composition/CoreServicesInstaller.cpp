@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "debug/DebugService.h"
+#include "game/composition/CompositionTypes.h"
 #include "game/composition/DebugStateLink.h"
 #include "game/flow/GameStateService.h"
 #include "game/flow/GameplayService.h"
@@ -37,7 +38,7 @@ void CoreServicesInstaller::InstallBindings(engine::Container& container) {
     container.Bind<GameplayService>("GameplayService").AsSingle().NonLazy();
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterCoreServicesInstallerTypes() {
     engine::RegisterComponent<CoreServicesInstaller>("CoreServicesInstaller")
         .Field("gameConfig", &CoreServicesInstaller::gameConfig)
         .Field("monsterCatalog", &CoreServicesInstaller::monsterCatalog);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "game/composition/CompositionTypes.h"
 #include "game/flow/SceneInjectable.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
@@ -65,4 +66,4 @@ void GameSceneContext::OnDestroy() {
     if (_current == this) _current = nullptr;
 }
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<GameSceneContext>("GameSceneContext"); }
+void RegisterGameSceneContextTypes() { engine::RegisterComponent<GameSceneContext>("GameSceneContext"); }

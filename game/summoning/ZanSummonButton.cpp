@@ -1,6 +1,7 @@
 #include "game/summoning/ZanSummonButton.h"
 
 #include "game/summoning/MonsterPictures.h"
+#include "game/summoning/SummoningTypes.h"
 
 #include "platform/content/Content.h"
 #include "platform/content/TypeRegistry.h"
@@ -53,7 +54,7 @@ void ZanSummonButton::ShowPreview(const engine::Ref<engine::UIImage>& image, con
     image->SetTexture(MonsterPictures::Load(sprite));
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanSummonButtonTypes() {
     engine::RegisterComponent<ZanSummonButton>("ZanSummonButton")
         .Field("_button", &ZanSummonButton::_button)
         .Custom("_element",

@@ -5,13 +5,14 @@
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
 #include "game/flow/ZanPlayerData.h"
+#include "game/summoning/SummoningTypes.h"
 #include "game/summoning/ZanSummonButton.h"
 #include "platform/content/Template.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Button.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
@@ -144,7 +145,7 @@ void ZanSummonUI::Summon(const engine::TemplateRef& monsterTemplate) {
     ShowLockedNotice(monster ? monster->Name() : ObjectName(monsterTemplate));
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanSummonUITypes() {
     engine::RegisterComponent<ZanSummonUI>("ZanSummonUI")
         .Field("_catalog", &ZanSummonUI::_catalog)
         .Field("_canvas", &ZanSummonUI::_canvas)

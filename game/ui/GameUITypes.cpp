@@ -23,10 +23,11 @@
 #include "game/ui/ZanMonsterStatDisplay.h"
 #include "game/ui/ZanUIManager.h"
 #include "game/ui/ZanUnlockUI.h"
-#include "game/ui/widgets/WidgetTypes.h"
 #include "platform/content/TypeRegistry.h"
 
-ZAN_REGISTER_TYPES {
+void RegisterGameUITypes() {
+    RegisterControlsScreenTypes();
+
     using engine::ContentJson;
     using engine::ReadContext;
     using engine::RegisterComponent;
@@ -176,5 +177,3 @@ ZAN_REGISTER_TYPES {
         .Field("_title", &AdSimulatorScreen::_title)
         .Field("_closeButton", &AdSimulatorScreen::_closeButton);
 }
-
-void LinkGameUITypes() { LinkWidgetTypes(); }

@@ -10,10 +10,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/tween/Tween.h"
-#include "platform/content/TypeRegistry.h"
-
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
 
 using engine::Tween;
 

@@ -1,9 +1,10 @@
-// Authored fields of the fight presentation's components. Registering again
-// replaces the same entries, so every component's file may ask for it.
+// Authored fields of the fight presentation's components, registered by
+// RegisterPresentationTypes() (PresentationTypes.h).
 #include "game/combat/ZanMonster.h"
 #include "game/combat/presentation/FloatingDamageNumber.h"
 #include "game/combat/presentation/LookAtConstraint.h"
 #include "game/combat/presentation/MonsterEffectsTuning.h"
+#include "game/combat/presentation/PresentationTypes.h"
 #include "game/combat/presentation/RotationConstraint.h"
 #include "game/combat/presentation/SpecialAttackCamera.h"
 #include "game/combat/presentation/WorldText.h"
@@ -101,4 +102,4 @@ struct PresentationContent {
     }
 };
 
-void RegisterPresentationContent() { PresentationContent::Register(); }
+void RegisterPresentationTypes() { PresentationContent::Register(); }

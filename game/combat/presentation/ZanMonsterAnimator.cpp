@@ -3,10 +3,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
-#include "platform/content/TypeRegistry.h"
-
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
 
 void ZanMonsterAnimator::OnCreate() {
     if (!_animator) _animator = GetComponent<engine::Animator>();

@@ -9,7 +9,7 @@
 #include "game/ui/widgets/UISafeAreaScaler.h"
 #include "platform/content/TypeRegistry.h"
 
-ZAN_REGISTER_TYPES {
+void RegisterWidgetTypes() {
     engine::RegisterComponent<BounceField>("BounceField")
         .Field("text", &BounceField::text)
         .Field("bounceTransform", &BounceField::bounceTransform)
@@ -35,5 +35,3 @@ ZAN_REGISTER_TYPES {
         .Field("_height", &InfinitySymbol::_height);
     engine::RegisterComponent<LinkLabel>("LinkLabel").Field("textMessage", &LinkLabel::textMessage);
 }
-
-void LinkWidgetTypes() {}

@@ -93,8 +93,9 @@ protected:
         Halvorn::Analytics::AnalyticsSettings::ResetInstance();
     }
 
-    // The game scene as authored, plus the analytics installer (which has no
-    // content registration) on the composition object, then put in the scene.
+    // The game scene as authored, plus the analytics installer (which the
+    // test scene does not name) on the composition object, then put in the
+    // scene.
     void Launch() {
         std::unique_ptr<engine::SceneObject> tree = engine::Content::LoadTemplate("templates/GameScene")->Build();
         tree->Find("Composition")->AddComponent<Halvorn::Analytics::AnalyticsInstaller>();

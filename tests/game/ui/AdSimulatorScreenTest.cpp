@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/GameUITypes.h"
 #include "platform/content/Content.h"
 #include "platform/core/Find.h"
 #include "platform/sdk/AdMediationSdk.h"
@@ -21,7 +20,6 @@ namespace {
 class AdSimulatorScreenTest : public UIFixture {
 protected:
     AdSimulatorScreenTest() {
-        LinkGameUITypes();
         Content::SetRoot(ZAN_SOURCE_DIR "/content");
         Content::ClearCache();
         screen = Content::LoadTemplate("templates/ui/AdScreen")->Instantiate().GetComponent<AdSimulatorScreen>();

@@ -12,7 +12,6 @@
 #include "game/summoning/MonsterPictures.h"
 #include "game/ui/Bootcamp.h"
 #include "game/ui/BootcampMonsterCard.h"
-#include "game/ui/GameUITypes.h"
 #include "game/ui/ZanMonsterStatDisplay.h"
 #include "platform/content/Content.h"
 #include "platform/content/Template.h"
@@ -36,7 +35,6 @@ protected:
         sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
         sim.rewardedSeconds = 1;
         AdMediationSdk::Configure(sim);
-        LinkGameUITypes();
         Content::SetRoot(ZAN_SOURCE_DIR "/content");
         Content::ClearCache();
         MonsterPictures::Clear();

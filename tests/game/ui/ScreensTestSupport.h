@@ -17,7 +17,6 @@
 #include "game/ui/AdSimulatorScreen.h"
 #include "game/ui/Bootcamp.h"
 #include "game/ui/FailUI.h"
-#include "game/ui/GameUITypes.h"
 #include "game/ui/IntroUI.h"
 #include "game/ui/WinUI.h"
 #include "game/ui/ZanUIManager.h"
@@ -50,7 +49,6 @@ protected:
     // then the flow on the test data; `frames` lets the first frames run.
     // With `unlockDialog`, the post-battle unlock dialog is placed too.
     void Build(bool unlockDialog = false) {
-        LinkGameUITypes();
         engine::Content::SetRoot(ZAN_SOURCE_DIR "/content");
         engine::Content::ClearCache();
         for (const char* t : {"templates/ui/Bootcamp", "templates/ui/FightHUD", "templates/ui/AdScreen"})

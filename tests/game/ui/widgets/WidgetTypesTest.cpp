@@ -17,7 +17,7 @@ namespace {
 
 class WidgetTypesTest : public EngineTest {
 protected:
-    WidgetTypesTest() { LinkWidgetTypes(); }
+    WidgetTypesTest() { RegisterWidgetTypes(); }
     ScratchContent content;
 };
 
