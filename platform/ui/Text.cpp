@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -205,6 +206,14 @@ int Text::FindLink(Vec2 screenPoint) const {
         for (const RectF& r : LinkRects(i))
             if (r.Contains(screenPoint)) return i;
     return -1;
+}
+
+float Text::ShownWidth() const {
+    const UIDrawArgs args = CurrentArgs();
+    if (args.pixelsPerUnit <= 0) return 0;
+    float widest = 0;
+    for (const Line& line : LayOut(args).lines) widest = std::max(widest, line.width);
+    return widest / args.pixelsPerUnit;
 }
 
 void Text::Draw(Renderer& renderer, const UIDrawArgs& args) {

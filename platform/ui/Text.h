@@ -56,6 +56,9 @@ public:
     };
     // Lines as they would be drawn at this moment (pixels).
     Layout LayOut(const UIDrawArgs& args) const;
+    // Width of the widest line as it would be drawn now, in canvas units
+    // (0 while no font can be had, as without a renderer).
+    float ShownWidth() const;
     // Screen rectangles of link `index` (one per line it spans).
     std::vector<RectF> LinkRects(int index) const;
 

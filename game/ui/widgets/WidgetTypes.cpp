@@ -3,6 +3,7 @@
 
 #include "game/ui/widgets/BounceField.h"
 #include "game/ui/widgets/ButtonPunch.h"
+#include "game/ui/widgets/IconBesideText.h"
 #include "game/ui/widgets/InfinitySymbol.h"
 #include "game/ui/widgets/LinkLabel.h"
 #include "game/ui/widgets/SwitchToggle.h"
@@ -33,5 +34,8 @@ void RegisterWidgetTypes() {
     engine::RegisterComponent<InfinitySymbol>("InfinitySymbol")
         .Field("_width", &InfinitySymbol::_width)
         .Field("_height", &InfinitySymbol::_height);
+    engine::RegisterComponent<IconBesideText>("IconBesideText")
+        .Field("_icon", &IconBesideText::_icon)
+        .Field("_gap", &IconBesideText::_gap, engine::FieldRange::AtLeast(0));
     engine::RegisterComponent<LinkLabel>("LinkLabel").Field("textMessage", &LinkLabel::textMessage);
 }

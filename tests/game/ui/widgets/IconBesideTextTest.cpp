@@ -1,0 +1,52 @@
+#include "game/ui/widgets/IconBesideText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/ui/UIFixture.h"
+
+using namespace engine;
+
+namespace zan::testing {
+namespace {
+
+class IconBesideTextTest : public UIFixture {
+protected:
+    IconBesideTextTest() {
+        auto& field = MakeElement("Coins", MakeCanvas(), {0, 60}, {400, 110});
+        text = &field.AddComponent<Text>();
+        text->SetFontSize(84);
+        icon = MakeElement("CoinIcon", field, {74, 0}, {64, 64}).GetComponent<RectTransform>();
+        follower = &field.AddComponent<IconBesideText>();
+        follower->_icon = icon;
+        follower->_gap = 12;
+    }
+
+    Text* text = nullptr;
+    RectTransform* icon = nullptr;
+    IconBesideText* follower = nullptr;
+};
+
+TEST_F(IconBesideTextTest, TheIconSitsLeftOfTheDrawnTextAndThePairStaysCentred) {
+    const RectF field = text->GetComponent<RectTransform>()->ScreenRect();
+    const float authoredCentre = field.x + field.w / 2;
+    for (const char* shown : {"$49", "$147", "$147000"}) {
+        SCOPED_TRACE(shown);
+        text->SetText(shown);
+        Frames(2);
+        const float width = text->ShownWidth();
+        ASSERT_GT(width, 0) << "the fixture draws text";
+        const RectF box = text->GetComponent<RectTransform>()->ScreenRect();
+        const float textLeft = box.x + box.w / 2 - width / 2;
+        const RectF i = icon->ScreenRect();
+        EXPECT_NEAR(i.x + i.w, textLeft - 12, 0.5f) << "the gap between icon and text";
+        const float pairCentre = (i.x + textLeft + width) / 2;
+        EXPECT_NEAR(pairCentre, authoredCentre, 0.5f) << "icon and text centred together";
+    }
+}
+
+}  // namespace
+}  // namespace zan::testing
