@@ -2,13 +2,17 @@
 # Installs what is needed, builds everything with address and
 # undefined-behaviour sanitizers and runs every test, then runs every test
 # of the Release configuration too (the optimiser must not change a result),
-# and finally runs each fuzz target for a few seconds.
+# and finally runs each fuzz target for a few seconds. The include check
+# (scripts/check_layers.sh) comes first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Compiler-cache entries are keyed on paths relative to the checkout, so a
 # fresh clone elsewhere reuses what an earlier build compiled.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
 bash scripts/setup.sh
+# Includes that run up between the top folders, or modules that use each
+# other, fail at once, before anything is built.
+bash scripts/check_layers.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 started=$SECONDS
 stage() { echo "test.sh: $1 at $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
@@ -33,7 +37,10 @@ if ! wait "$release_build"; then
 fi
 stage "Release build done"
 [ "$tests_ok" = 1 ] || { echo "test.sh: sanitizer tests failed"; exit 1; }
-ctest --test-dir build-rel --output-on-failure -j "$jobs"
+# The unit tests run shuffled and twice over, so a test that leans on another
+# one's leftovers, or on a first run in its process, fails here.
+GTEST_SHUFFLE=1 GTEST_REPEAT=2 ctest --test-dir build-rel --output-on-failure -j "$jobs" -E '^zan_app'
+ctest --test-dir build-rel --output-on-failure -j "$jobs" -R '^zan_app'
 stage "Release tests done"
 
 bash scripts/fuzz.sh 5
