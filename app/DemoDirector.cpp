@@ -1,5 +1,6 @@
 #include "app/DemoDirector.h"
 
+#include "app/AppTypes.h"
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
@@ -21,7 +22,7 @@ struct DemoDirectorFields {
     }
 };
 
-ZAN_REGISTER_TYPES { DemoDirectorFields::Register(); }
+void RegisterAppTypes() { DemoDirectorFields::Register(); }
 
 void DemoDirector::OnFirstFrame() {
     if (Button* b = _button.Get()) {

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "app/AppTypes.h"
 #include "app/Demo.h"
 #include "debug/SROptions.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/CoinLedger.h"
+#include "game/composition/GameTypes.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -69,6 +71,10 @@ int main(int argc, char** argv) {
         engine::Log::Error("Bad command line: " + problem);
         return engine::Runner::ExitUsage;
     }
+
+    // Before any document loads: the scenes name types of every module.
+    RegisterGameTypes();
+    RegisterAppTypes();
 
     std::shared_ptr<Autoplay> autoplay;
     std::optional<CoinLedger> ledger;

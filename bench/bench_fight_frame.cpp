@@ -1,4 +1,4 @@
-// bench-deps: -Wl,--whole-archive zan_game_launch zan_game_autoplay zan_game_composition zan_game_flow zan_game_combat zan_game_presentation zan_game_summoning zan_game_tutorial zan_game_ui zan_game_ui_widgets zan_debug zan_services_haptics zan_services_haptics_native zan_services_analytics zan_services_ads zan_framework_lite zan_framework_tasks zan_platform_ui zan_platform_graphics zan_platform_cameras zan_platform_anim zan_platform_particles zan_platform_content zan_platform_sdk -Wl,--no-whole-archive zan_platform_render zan_platform_io
+// bench-deps: zan_game_composition zan_game_autoplay zan_services_haptics_native zan_platform_render zan_platform_io
 //
 // One frame of the game during a fight, logic and drawing: the game scene
 // from content (arena, both monsters with their animation and effects, the
@@ -29,8 +29,9 @@
 
 #include "game/autoplay/Autoplay.h"
 #include "game/combat/ZanFight.h"
-#include "game/flow/SavedKeys.h"
-#include "game/flow/SavedValue.h"
+#include "game/composition/GameTypes.h"
+#include "game/flow/saved/SavedKeys.h"
+#include "game/flow/saved/SavedValue.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
@@ -68,6 +69,7 @@ double Percentile(std::vector<double> values, double q) {
 void BM_FightFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Log::SetConsoleEnabled(false);
+    RegisterGameTypes();
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "zan-bench-fight-frame";
     std::filesystem::remove_all(data);
     Storage::SetPersistentDataPath(data.string());

@@ -4,6 +4,11 @@
 # that folder (not of its sub-folders, which are modules of their own) into a
 # static library. When tests/<same relative folder>/ holds .cpp files, they
 # become the test executable test_<target>, registered with CTest.
+#
+# Modules are plain static libraries, linked as usual: the linker keeps only
+# what some call reaches. So authored types never register from static
+# initialisers; each module's Register<Module>Types() is called explicitly
+# (by the game's composition, a test folder's RegisteredTypes.cpp, a tool).
 function(zan_module target)
   cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.cpp")

@@ -1,5 +1,6 @@
 #include "debug/DebugKeys.h"
 
+#include "debug/DebugTypes.h"
 #include "game/flow/ZanPlayerData.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Engine.h"
@@ -9,4 +10,4 @@ void DebugKeys::OnFrame() {
     if (engine::Engine::Current().GetInput().GetKeyDown(engine::Key::M)) ZanPlayerData::GiveMoney(MoneyGift);
 }
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<DebugKeys>("DebugKeys"); }
+void RegisterDebugKeysTypes() { engine::RegisterComponent<DebugKeys>("DebugKeys"); }

@@ -1,5 +1,6 @@
 #include "debug/DebugModelToggler.h"
 
+#include "debug/DebugTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
 
@@ -18,7 +19,7 @@ void DebugModelToggler::ShowModels(bool show) {
         if (model) model->SetActive(show);
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterDebugModelTogglerTypes() {
     engine::RegisterComponent<DebugModelToggler>("DebugModelToggler")
         .Field("_debugModels", &DebugModelToggler::_debugModels);
 }

@@ -129,8 +129,8 @@ int SROptions::ABTestNewUIValue() const { return ABManager::NewUIValue.Value(); 
 void SROptions::SetABTestNewUIValue(int value) { ABManager::NewUIValue.SetValue(value); }
 void SROptions::ResetABParams() { ABManager::NewUIValue.SetValue(0); }
 
-bool SROptions::AdsDisableToggle() const { return AdManager::DisableAds; }
-void SROptions::SetAdsDisableToggle(bool disabled) { AdManager::DisableAds = disabled; }
+bool SROptions::AdsDisableToggle() const { return AdManager::DisableAds(); }
+void SROptions::SetAdsDisableToggle(bool disabled) { AdManager::SetDisableAds(disabled); }
 
 void SROptions::UnlockAllMonsters() {
     const MonsterCatalog* catalog = ZanGameControls::MonsterCatalog();

@@ -4,10 +4,3 @@
 zan_module(zan_debug
   DEPS zan_platform_core zan_platform_content zan_platform_reactive zan_platform_debugui zan_platform_graphics
        zan_game_flow zan_game_ui zan_framework_lite zan_services_abtest zan_services_ads zan_services_analytics)
-
-# The options test plays the flow's small content set, which names component
-# types no test code refers to: link their modules whole.
-if(TARGET test_zan_debug)
-  target_link_options(test_zan_debug PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:zan_game_flow>"
-    "$<TARGET_FILE:zan_game_combat>" "LINKER:--no-whole-archive")
-endif()

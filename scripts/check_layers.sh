@@ -1,47 +1,95 @@
 #!/usr/bin/env bash
-# Checks that #include lines point one way between the top folders:
-#   platform -> framework -> services -> game -> debug -> app
-# A folder may include itself and the folders before it, never one after it.
-# Two openings are allowed: the start-up composition (game/composition) brings
-# in the debug tools, and services may use the saved-value module
-# (game/flow/saved), the one part of game/ below everything else.
-# Prints every offending line and exits 1 when there is one.
+# Checks the #include "..." lines of the sources in two ways.
+#
+# 1. Direction between the top folders:
+#      platform -> framework -> services -> game -> debug -> app
+#    A folder may include itself and the folders before it, never one after
+#    it. Two openings are allowed: the start-up composition (game/composition)
+#    brings in the debug tools, and services may use the saved-value module
+#    (game/flow/saved), the one part of game/ below everything else.
+# 2. No cycle between modules. A module is a folder holding a module.cmake; a
+#    file belongs to the nearest such folder above it. Module A uses module B
+#    when a file of A includes a file of B; the uses must never lead from a
+#    module back to itself. A cycle is printed with one include per step.
+#
+# Prints every offence and exits 1 when there is one. One grep and one awk
+# pass, so it stays quick enough to run with every test run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-order=(platform framework services game debug app)
-rank() {
-  local i
-  for i in "${!order[@]}"; do
-    [ "${order[$i]}" = "$1" ] && { echo "$i"; return; }
-  done
-  echo -1
+roots=(platform framework services game debug app)
+present=()
+for r in "${roots[@]}"; do [ -d "$r" ] && present+=("$r"); done
+
+{
+  # The modules first, then the include lines ("file:line:text").
+  find "${present[@]}" -name module.cmake -printf 'MODULE %h\n'
+  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z]+/' "${present[@]}" --include='*.h' --include='*.cpp' || true
+} | awk -v order="${roots[*]}" '
+BEGIN {
+  n = split(order, names, " ")
+  for (i = 1; i <= n; i++) rank[names[i]] = i
+  bad = 0
 }
+$1 == "MODULE" { module[$2] = 1; next }
+{
+  # file:line:#include "target"
+  file = $0; sub(/:.*/, "", file)
+  rest = substr($0, length(file) + 2)
+  line = rest; sub(/:.*/, "", line)
+  target = rest
+  sub(/^[^"]*"/, "", target); sub(/".*/, "", target)
 
-bad=0
-for from in "${order[@]}"; do
-  [ -d "$from" ] || continue
-  from_rank=$(rank "$from")
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    rest=${hit#*:}
-    line=${rest%%:*}
-    target=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${rest#*:}")
-    to=${target%%/*}
-    to_rank=$(rank "$to")
-    [ "$to_rank" -lt 0 ] && continue          # a library or a same-folder header
-    [ "$to_rank" -le "$from_rank" ] && continue
-    case "$file:$target" in
-      game/composition/*:debug/*) continue ;;
-      services/*:game/flow/saved/*) continue ;;
-    esac
-    echo "$file:$line: includes $target ($from may not use $to)"
-    bad=1
-  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z]+/' "$from" --include='*.h' --include='*.cpp' || true)
-done
+  from = file; sub(/\/.*/, "", from)
+  to = target; sub(/\/.*/, "", to)
+  if ((to in rank) && rank[to] > rank[from] &&
+      !(file ~ /^game\/composition\// && target ~ /^debug\//) &&
+      !(file ~ /^services\// && target ~ /^game\/flow\/saved\//)) {
+    printf "%s:%s: includes %s (%s may not use %s)\n", file, line, target, from, to
+    bad = 1
+  }
 
-if [ "$bad" -ne 0 ]; then
-  echo "check_layers: includes run up between the top folders (see above)"
-  exit 1
-fi
-echo "check_layers: every include points down or sideways"
+  a = ModuleOf(file); b = ModuleOf(target)
+  if (a != "" && b != "" && a != b && !((a, b) in why)) {
+    why[a, b] = file ":" line ": includes " target
+    uses[a] = uses[a] " " b
+  }
+}
+# The nearest folder above `path` that holds a module.cmake, or "".
+function ModuleOf(path,    dir) {
+  dir = path
+  while (sub(/\/[^\/]*$/, "", dir)) if (dir in module) return dir
+  return ""
+}
+# Depth-first walk; `state`: 1 on the current path, 2 finished. The path is
+# kept in stack[1..depth] to print a cycle when a use leads back onto it.
+function Visit(m,    list, k, count, next_m, i, j) {
+  state[m] = 1
+  stack[++depth] = m
+  count = split(uses[m], list, " ")
+  for (k = 1; k <= count; k++) {
+    next_m = list[k]
+    if (state[next_m] == 1) {
+      for (i = 1; i <= depth && stack[i] != next_m; i++) {}
+      printf "module cycle:"
+      for (j = i; j <= depth; j++) printf " %s ->", stack[j]
+      printf " %s\n", next_m
+      for (j = i; j <= depth; j++)
+        printf "  %s\n", why[stack[j], j < depth ? stack[j + 1] : next_m]
+      cycles++
+    } else if (state[next_m] != 2) {
+      Visit(next_m)
+    }
+  }
+  depth--
+  state[m] = 2
+}
+END {
+  if (bad) print "check_layers: includes run up between the top folders (see above)"
+  cycles = 0
+  for (m in module) if (state[m] != 2) Visit(m)
+  if (cycles) print "check_layers: modules use each other in a cycle (see above)"
+  if (bad || cycles) exit 1
+  print "check_layers: every include points down or sideways, and no module cycle"
+}
+'

@@ -1,6 +1,7 @@
 #include "framework/lite/BuildNumberLabel.h"
 
 #include "framework/lite/BuildNumberContainer.h"
+#include "framework/lite/LiteTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -19,4 +20,8 @@ void BuildNumberLabel::OnCreate() {
 
 }  // namespace Halvorn::Lite::Utils
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<Halvorn::Lite::Utils::BuildNumberLabel>("BuildNumberLabel"); }
+namespace Halvorn::Lite {
+
+void RegisterBuildNumberLabelTypes() { engine::RegisterComponent<Halvorn::Lite::Utils::BuildNumberLabel>("BuildNumberLabel"); }
+
+}  // namespace Halvorn::Lite

@@ -1,5 +1,6 @@
 #include "framework/lite/LoadGameScene.h"
 
+#include "framework/lite/LiteTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -111,7 +112,9 @@ void LoadGameScene::ForceLoadScene() {
 
 }  // namespace Halvorn::Lite::Bootstrap
 
-ZAN_REGISTER_TYPES {
+namespace Halvorn::Lite {
+
+void RegisterLoadGameSceneTypes() {
     using Halvorn::Lite::Bootstrap::LoadGameScene;
     engine::RegisterEnum<engine::LoadMode>("LoadSceneMode",
                                            {{"Single", engine::LoadMode::Single}, {"Additive", engine::LoadMode::Additive}});
@@ -123,3 +126,5 @@ ZAN_REGISTER_TYPES {
         .Field("_waitTimeAfterVideoHasEnded", &LoadGameScene::_waitTimeAfterVideoHasEnded)
         .Field("_forceLoadTime", &LoadGameScene::_forceLoadTime);
 }
+
+}  // namespace Halvorn::Lite

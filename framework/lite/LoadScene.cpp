@@ -1,5 +1,6 @@
 #include "framework/lite/LoadScene.h"
 
+#include "framework/lite/LiteTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -30,6 +31,6 @@ void LoadScene::UnloadScene(int scene) {
     if (engine::Scene* s = scenes.FindScene(scenes.BuildName(scene))) scenes.UnloadScene(*s);
 }
 
-}  // namespace Halvorn::Lite
+void RegisterLoadSceneTypes() { engine::RegisterComponent<Halvorn::Lite::LoadScene>("LoadScene"); }
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<Halvorn::Lite::LoadScene>("LoadScene"); }
+}  // namespace Halvorn::Lite

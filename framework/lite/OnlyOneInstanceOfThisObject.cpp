@@ -1,5 +1,6 @@
 #include "framework/lite/OnlyOneInstanceOfThisObject.h"
 
+#include "framework/lite/LiteTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
 
@@ -23,6 +24,10 @@ void OnlyOneInstanceOfThisObject::OnCreate() {
 
 }  // namespace Halvorn::Lite::AntiPattern
 
-ZAN_REGISTER_TYPES {
+namespace Halvorn::Lite {
+
+void RegisterOnlyOneInstanceOfThisObjectTypes() {
     engine::RegisterComponent<Halvorn::Lite::AntiPattern::OnlyOneInstanceOfThisObject>("OnlyOneInstanceOfThisObject");
 }
+
+}  // namespace Halvorn::Lite

@@ -1,8 +1,13 @@
 #include "framework/lite/TempIconContainer.h"
 
+#include "framework/lite/LiteTypes.h"
 #include "platform/content/TypeRegistry.h"
 
-ZAN_REGISTER_TYPES {
+namespace Halvorn::Lite {
+
+void RegisterTempIconContainerTypes() {
     using Halvorn::Lite::Build::TempIconContainer;
     engine::RegisterRecord<TempIconContainer>("TempIconContainer").Field("_tempIcon", &TempIconContainer::_tempIcon);
 }
+
+}  // namespace Halvorn::Lite

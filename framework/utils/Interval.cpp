@@ -1,5 +1,6 @@
 #include "framework/utils/Interval.h"
 
+#include "framework/utils/UtilsTypes.h"
 #include "platform/content/TypeRegistry.h"
 
 float Interval::Sample(float value) const {
@@ -9,7 +10,7 @@ float Interval::Sample(float value) const {
 
 void Interval::Bake(float value) { baked = Sample(value); }
 
-ZAN_REGISTER_TYPES {
+void RegisterIntervalTypes() {
     engine::RegisterRecord<Interval>("Interval")
         .Field("min", &Interval::min)
         .Field("max", &Interval::max)

@@ -1,6 +1,7 @@
 #include "framework/utils/SceneObjectPool.h"
 
 #include "framework/utils/EngineExtensions.h"
+#include "framework/utils/UtilsTypes.h"
 #include "platform/content/TypeRegistry.h"
 
 using Halvorn::Utils::EngineExtensions;
@@ -16,6 +17,6 @@ void SceneObjectPool::OnReturn(engine::SceneObject& item) {
     EngineExtensions::Hide(item);
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterSceneObjectPoolTypes() {
     engine::RegisterRecord<SceneObjectPool>("SceneObjectPool").Field("source", &SceneObjectPool::source);
 }

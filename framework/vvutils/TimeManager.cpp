@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/core/SceneObject.h"
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Time.h"
 
 namespace VVUtils {
-
-std::shared_ptr<TimeManager> TimeManager::_instance;
 
 namespace {
 double RealNow() { return engine::Time::RealTime(); }
@@ -60,15 +58,15 @@ void TimeManager::ActiveTimeHandle::EaseOut(float ease) {
 
 // ------------------------------------------------------------------ manager
 
-TimeManager::TimeManager()
-    : fixedTimeStep(static_cast<float>(engine::Time::FixedDeltaTime())),
-      _engineMark(&EventLoopConnectedClass::hookObject()) {}
+TimeManager::TimeManager() : fixedTimeStep(static_cast<float>(engine::Time::FixedDeltaTime())) {}
 
 TimeManager& TimeManager::instance() {
-    // The hook object dies with its engine; a manager of a finished engine
-    // (earlier test, earlier run) must not carry its handles over.
-    if (!_instance || !_instance->_engineMark) _instance = std::make_shared<TimeManager>();
-    return *_instance;
+    // One manager per engine: a finished engine's handles (earlier test,
+    // earlier run) are not carried over. Handles keep only a weak link back.
+    struct Holder {
+        std::shared_ptr<TimeManager> manager = std::make_shared<TimeManager>();
+    };
+    return *engine::EngineScoped<Holder>::Get().manager;
 }
 
 template <class H>

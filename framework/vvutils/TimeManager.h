@@ -114,11 +114,8 @@ private:
     std::vector<std::shared_ptr<VVUtils::TimeHandle>> _overrideHandles;
     float fixedTimeStep;  // the unscaled step, read at creation
     std::shared_ptr<IHookDisconnectHandle> updateHook;  // set exactly while hooked
-    engine::Ref<engine::SceneObject> _engineMark;  // hook object of the engine this manager serves
     bool _recalculating = false;
     std::vector<VVUtils::TimeHandle*> _pendingRemovals;
-
-    static std::shared_ptr<TimeManager> _instance;
 };
 
 }  // namespace VVUtils

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "game/audio/AudioTypes.h"
 #include "game/combat/CombatHooks.h"
 #include "game/combat/LevelEnvironment.h"
 #include "game/combat/ZanFight.h"
 #include "game/combat/ZanMonster.h"
 #include "game/controls/KeyBindings.h"
 #include "game/flow/Level.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedValue.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonButton.h"
@@ -21,7 +22,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Selectable.h"
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<GameSounds>("GameSounds").Field("cues", &GameSounds::cues); }
+void RegisterGameSoundsTypes() { engine::RegisterComponent<GameSounds>("GameSounds").Field("cues", &GameSounds::cues); }
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "game/audio/SoundCues.h"
 
+#include "game/audio/AudioTypes.h"
 #include "platform/content/TypeRegistry.h"
 
-ZAN_REGISTER_TYPES {
+void RegisterSoundCuesTypes() {
     engine::RegisterRecord<SoundCues>("SoundCues")
         .Field("signOn", &SoundCues::signOn)
         .Field("signOff", &SoundCues::signOff)

@@ -7,6 +7,4 @@ zan_module(zan_game_audio
 # The tests play fights on the screen tests' small arena and monsters.
 if(TARGET test_zan_game_audio)
   target_link_libraries(test_zan_game_audio PRIVATE zan_game_ui)
-  target_link_options(test_zan_game_audio PRIVATE
-    "LINKER:--whole-archive" "$<TARGET_FILE:zan_game_combat>" "$<TARGET_FILE:zan_game_audio>" "LINKER:--no-whole-archive")
 endif()

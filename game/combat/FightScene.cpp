@@ -1,5 +1,6 @@
 #include "game/combat/FightScene.h"
 
+#include "game/combat/CombatTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
 
@@ -51,7 +52,7 @@ FightScene& FightScene::New(engine::SceneObject& parent) {
     return scene;
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterFightSceneTypes() {
     engine::RegisterComponent<FightScene>("FightScene")
         .Field("PlayerPosition", &FightScene::PlayerPosition)
         .Field("MainEnemyPosition", &FightScene::MainEnemyPosition)

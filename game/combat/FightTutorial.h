@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "game/combat/FtueState.h"
-#include "game/flow/ObserverHandle.h"
+#include "platform/reactive/Subscription.h"
 
 class FightTutorial {
 public:
@@ -19,7 +19,7 @@ public:
     // Delivers the current state before returning, then every change, in
     // subscription order. An observer may dispose its own handle (or another)
     // while being called.
-    [[nodiscard]] virtual ObserverHandle SubscribeState(StateObserver observer) = 0;
+    [[nodiscard]] virtual engine::Subscription SubscribeState(StateObserver observer) = 0;
     // Advances one step from the current state.
     virtual void Progress() = 0;
     // A fight becomes active (before the fight's own tutorial step).

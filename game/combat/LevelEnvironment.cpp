@@ -1,5 +1,6 @@
 #include "game/combat/LevelEnvironment.h"
 
+#include "game/combat/CombatTypes.h"
 #include "game/combat/FightScene.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
@@ -24,7 +25,7 @@ FightScene& LevelEnvironment::CreateNewFightScene() {
     return scene;
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterLevelEnvironmentTypes() {
     engine::RegisterComponent<LevelEnvironment>("LevelEnvironment")
         .Field("_environmentName", &LevelEnvironment::_environmentName)
         .Field("_levelCamera", &LevelEnvironment::_levelCamera)

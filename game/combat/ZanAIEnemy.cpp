@@ -1,5 +1,6 @@
 #include "game/combat/ZanAIEnemy.h"
 
+#include "game/combat/CombatTypes.h"
 #include "game/combat/FightTutorial.h"
 #include "game/combat/ZanMonster.h"
 #include "platform/content/TypeRegistry.h"
@@ -66,7 +67,7 @@ void ZanAIEnemy::FTUEHitTaken() {
     FightTutorial::Connected()->Progress();
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanAIEnemyTypes() {
     engine::RegisterComponent<ZanAIEnemy>("ZanAIEnemy")
         .Field("_monster", &ZanAIEnemy::_monster)
         .Field("_tickInterval", &ZanAIEnemy::_tickInterval);

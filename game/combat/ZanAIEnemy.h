@@ -9,7 +9,7 @@
 //
 // Sits on the enemy monster's object; the fight adds one with the defaults
 // when an enemy template has none.
-#include "game/flow/ObserverHandle.h"
+#include "platform/reactive/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -40,7 +40,7 @@ private:
 
     double _nextTick = -1;  // game time after which the next decision comes
     bool _active = true;    // decisions allowed (off during the first tutorial steps)
-    ObserverHandle _ftueListener;
+    engine::Subscription _ftueListener;
     engine::ScopedConnection _attackedListener;
     engine::ScopedConnection _hitListener;
 };

@@ -5,12 +5,13 @@
 #include <stdexcept>
 
 #include "game/combat/CombatHooks.h"
+#include "game/combat/CombatTypes.h"
 #include "game/combat/FightScene.h"
 #include "game/combat/FightTutorial.h"
 #include "game/combat/ZanAIEnemy.h"
 #include "game/combat/ZanMonster.h"
-#include "game/flow/SavedKeys.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedKeys.h"
+#include "game/flow/saved/SavedValue.h"
 #include "platform/content/Template.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
@@ -246,7 +247,7 @@ Reward& ZanFight::CurrentReward() {
     return Reward::Claim(_specs->Reward, -1);
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanFightTypes() {
     engine::RegisterRecord<Reward>("Reward").Field("Coins", &Reward::Coins);
     engine::RegisterRecord<ZanFight::FightSpecs>("ZanFight.FightSpecs")
         .Field("EnemyTemplate", &ZanFight::FightSpecs::EnemyTemplate)

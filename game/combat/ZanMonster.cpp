@@ -4,8 +4,9 @@
 #include <sstream>
 
 #include "game/combat/CombatHooks.h"
+#include "game/combat/CombatTypes.h"
 #include "game/combat/FightTutorial.h"
-#include "game/flow/ZanPlayerData.h"
+#include "game/combat/PlayerProgress.h"
 #include "platform/content/Template.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Find.h"
@@ -58,14 +59,19 @@ void ZanMonster::OnCreate() {
 const std::string& ZanMonster::Name() const { return _name.empty() ? Object().Name() : _name; }
 
 bool ZanMonster::IsUnlockable() const {
-    return !IsPlayer() && ZanPlayerData::IsPlayableMonster(*this) && !ZanPlayerData::IsMonsterUnlocked(*this);
+    if (IsPlayer()) return false;
+    const PlayerProgress* progress = PlayerProgress::Required("IsUnlockable");
+    return progress && progress->IsPlayableMonster(Name()) && progress->MonsterLevel(Name()) < 0;
 }
 
 bool ZanMonster::AnyAttacksAvailable() const { return _normalAttack->IsAvailable() || _specialAttack->IsAvailable(); }
 
 ZanMonsterLevel* ZanMonster::Level() const { return _isPlayer ? _playerLevels.get() : _npcLevels.get(); }
 
-int ZanMonster::PlayerLevel() const { return ZanPlayerData::GetMonsterLevel(*this); }
+int ZanMonster::PlayerLevel() const {
+    const PlayerProgress* progress = PlayerProgress::Required("PlayerLevel");
+    return progress ? progress->MonsterLevel(Name()) : PlayerProgress::NotRecordedLevel;
+}
 
 int ZanMonster::UpgradeCost() const {
     ZanMonsterLevel* table = Level();
@@ -106,7 +112,7 @@ void ZanMonster::CombatLog(const std::string& text) const {
 
 void ZanMonster::SetAsPlayer() {
     _isPlayer = true;
-    SetMonsterLevel(ZanPlayerData::GetMonsterLevel(*this), true);
+    SetMonsterLevel(PlayerLevel(), true);
     if (FightTutorial::Running()) ListenToTutorialAsPlayer();
 }
 
@@ -126,13 +132,13 @@ void ZanMonster::SetMonsterLevel(int level, bool silent) {
     _setup = true;
 }
 
-void ZanMonster::SetPlayerVisuals() { SetMonsterLevel(ZanPlayerData::GetMonsterLevel(*this), true); }
+void ZanMonster::SetPlayerVisuals() { SetMonsterLevel(PlayerLevel(), true); }
 
 void ZanMonster::LevelUp() {
     ZanMonsterLevel* table = Level();
     if (!table) return;
     table->_level = engine::SaturatingAdd(table->_level, 1);
-    ZanPlayerData::SetMonsterLevel(Name(), table->_level);
+    if (PlayerProgress* progress = PlayerProgress::Required("LevelUp")) progress->SetMonsterLevel(Name(), table->_level);
     SetMonsterLevel(table->_level, false);
 }
 
@@ -406,7 +412,7 @@ std::string ZanMonster::PatternProblem(const std::string& pattern) {
     return {};
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanMonsterTypes() {
     // Negative damage would heal, a negative cool-down or health would break
     // the fight's timing and its end; an attack of speed 0 never lands.
     using engine::FieldRange;

@@ -24,7 +24,7 @@
 #include "game/combat/MonsterEvents.h"
 #include "game/combat/ZanMonsterAttack.h"
 #include "game/combat/ZanMonsterLevel.h"
-#include "game/flow/ObserverHandle.h"
+#include "platform/reactive/Subscription.h"
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -47,7 +47,7 @@ public:
     // ---------------------------------------------------------- queries
     bool IsAlive() const { return CurrentHP > 0; }
     bool IsPlayer() const { return _isPlayer; }
-    // An enemy of a kind the player can own but does not own yet.
+    // An enemy of a kind the player can own but does not own yet (PlayerProgress).
     bool IsUnlockable() const;
     bool HasTarget() const { return static_cast<bool>(_currentTarget); }
     bool Activated() const { return _activated; }
@@ -60,7 +60,7 @@ public:
     bool IsSetUp() const { return _setup; }
     // The table of the current role (player table for the player, else NPC table).
     ZanMonsterLevel* Level() const;
-    int PlayerLevel() const;  // the saved level code of this kind
+    int PlayerLevel() const;  // the saved level code of this kind, from the connected PlayerProgress
     int UpgradeCost() const;
 
     float MaxHP() const { return _maxHP; }
@@ -177,7 +177,7 @@ private:
     bool _setup = false;
 
     // Tutorial listeners.
-    ObserverHandle _ftueListener;
+    engine::Subscription _ftueListener;
     engine::ScopedConnection _ftueSpecialStarted;
     engine::ScopedConnection _ftueHitTaken;
 

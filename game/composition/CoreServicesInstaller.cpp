@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "debug/DebugService.h"
-#include "game/composition/GameStateService.h"
-#include "game/composition/GameplayService.h"
+#include "game/composition/CompositionTypes.h"
+#include "game/composition/DebugStateLink.h"
+#include "game/flow/GameStateService.h"
+#include "game/flow/GameplayService.h"
 #include "game/flow/MetaService.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
@@ -22,7 +24,13 @@ void CoreServicesInstaller::InstallBindings(engine::Container& container) {
         monsterCatalog = std::make_shared<MonsterCatalog>();
     }
     container.Bind<DebugService>("DebugService").AsSingle();
-    container.Bind<GameStateService>("GameStateService").AsSingle();
+    // Made after the debug service it follows, as injection would order them.
+    container.Bind<GameStateService>("GameStateService").FromFactory([](engine::Container& c) {
+        DebugService& debug = c.Resolve<DebugService>();
+        auto state = std::make_shared<GameStateService>();
+        ReloadOnDebugOps(*state, debug);
+        return state;
+    });
     container.Bind<HapticService>("HapticService").AsSingle();
     container.Bind<MetaService>("MetaService").AsSingle();
     container.Bind<GameConfig>("GameConfig").FromInstance(gameConfig);
@@ -30,7 +38,7 @@ void CoreServicesInstaller::InstallBindings(engine::Container& container) {
     container.Bind<GameplayService>("GameplayService").AsSingle().NonLazy();
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterCoreServicesInstallerTypes() {
     engine::RegisterComponent<CoreServicesInstaller>("CoreServicesInstaller")
         .Field("gameConfig", &CoreServicesInstaller::gameConfig)
         .Field("monsterCatalog", &CoreServicesInstaller::monsterCatalog);

@@ -5,7 +5,8 @@
 //   GameConfig, MonsterCatalog                                   the authored instances
 //   GameplayService                                              made eagerly at start
 // Making GameplayService makes, in dependency order, the DebugService, the
-// GameStateService (state Reload) and the MetaService; the analytics manager
+// GameStateService (state Reload, following the debug operations) and the
+// MetaService; the analytics manager
 // it needs comes from the analytics installer of the same scene.
 #include "game/flow/GameConfig.h"
 #include "game/flow/MonsterCatalog.h"

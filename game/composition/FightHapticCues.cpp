@@ -1,10 +1,11 @@
 #include "game/composition/FightHapticCues.h"
 
 #include "game/combat/CombatHooks.h"
+#include "game/composition/CompositionTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "services/haptics/Haptics.h"
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<FightHapticCues>("FightHapticCues"); }
+void RegisterFightHapticCuesTypes() { engine::RegisterComponent<FightHapticCues>("FightHapticCues"); }
 
 void FightHapticCues::OnCreate() {
     _cues = CombatHooks::HapticCue().Add([](FightHaptic cue) {

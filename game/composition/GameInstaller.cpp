@@ -2,6 +2,7 @@
 
 #include "debug/SROptions.h"
 #include "framework/lite/SaveSystemJson.h"
+#include "game/composition/CompositionTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/di/Container.h"
 #include "platform/reactive/MessageBroker.h"
@@ -15,4 +16,4 @@ void GameInstaller::InstallBindings(engine::Container& container) {
     container.Bind<engine::MessageBroker>("MessageBroker").FromInstance(&engine::MessageBroker::Default());
 }
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<GameInstaller>("GameInstaller"); }
+void RegisterGameInstallerTypes() { engine::RegisterComponent<GameInstaller>("GameInstaller"); }

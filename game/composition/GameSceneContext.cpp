@@ -3,7 +3,8 @@
 #include <exception>
 #include <vector>
 
-#include "game/composition/SceneInjectable.h"
+#include "game/composition/CompositionTypes.h"
+#include "game/flow/SceneInjectable.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -84,4 +85,4 @@ void GameSceneContext::OnDestroy() {
     if (_current == this) _current = nullptr;
 }
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<GameSceneContext>("GameSceneContext"); }
+void RegisterGameSceneContextTypes() { engine::RegisterComponent<GameSceneContext>("GameSceneContext"); }

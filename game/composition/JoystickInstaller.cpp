@@ -1,5 +1,6 @@
 #include "game/composition/JoystickInstaller.h"
 
+#include "game/composition/CompositionTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -13,6 +14,6 @@ void JoystickInstaller::InstallBindings(engine::Container& container) {
     container.Bind<OnScreenJoystick>("OnScreenJoystick").FromInstance(joystick.Get());
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterJoystickInstallerTypes() {
     engine::RegisterComponent<JoystickInstaller>("JoystickInstaller").Field("joystick", &JoystickInstaller::joystick);
 }

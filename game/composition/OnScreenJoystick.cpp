@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/composition/CompositionTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -31,6 +32,6 @@ void OnScreenJoystick::OnDisable() {
     _direction = {};
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterOnScreenJoystickTypes() {
     engine::RegisterComponent<OnScreenJoystick>("OnScreenJoystick").Field("_radius", &OnScreenJoystick::_radius);
 }

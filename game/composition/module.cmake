@@ -1,21 +1,14 @@
-# The start-up composition of the game scene and the services it creates
-# (game state, gameplay). Kept apart from game/flow because it brings
-# together modules that themselves build on game/flow: debug tools,
-# analytics, haptics and the framework's save store.
+# The start-up composition of the game scene: the installers that create the
+# shared services and the scene context that injects them. It is the one
+# module of the game that may use the debug tools (debug/ builds on the game),
+# so it sits apart from game/flow, where the services themselves live.
+# RegisterGameTypes() (GameTypes.h) registers the authored types of every
+# module the game uses, so this module links them all.
 zan_module(zan_game_composition
   DEPS zan_platform_core zan_platform_content zan_platform_di zan_platform_reactive
-       zan_game_flow zan_debug zan_services_analytics zan_services_haptics zan_framework_lite
-  TEST_DEPS zan_game_summoning zan_platform_sdk)
-
-# The scene test builds the game scene from content, which names component
-# and record types no test code refers to: link their modules whole, as the
-# executable does, so their content registrations are kept.
-if(TARGET test_zan_game_composition)
-  set(zan_scene_modules zan_game_composition zan_game_flow zan_game_combat zan_game_summoning zan_debug zan_platform_ui
-      zan_services_abtest)
-  set(zan_scene_whole "")
-  foreach(m ${zan_scene_modules})
-    list(APPEND zan_scene_whole "$<TARGET_FILE:${m}>")
-  endforeach()
-  target_link_options(test_zan_game_composition PRIVATE "LINKER:--whole-archive" ${zan_scene_whole} "LINKER:--no-whole-archive")
-endif()
+       zan_platform_graphics zan_platform_ui zan_platform_anim zan_platform_particles zan_platform_cameras
+       zan_platform_video zan_framework_utils zan_framework_lite zan_services_analytics zan_services_haptics
+       zan_services_abtest zan_game_flow zan_game_controls zan_game_combat zan_game_presentation
+       zan_game_summoning zan_game_ui_widgets zan_game_ui zan_game_tutorial zan_game_audio zan_game_launch
+       zan_debug
+  TEST_DEPS zan_platform_sdk)

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "game/controls/ControlsTypes.h"
 #include "platform/content/TypeRegistry.h"
 
-ZAN_REGISTER_TYPES {
+void RegisterControlsTypes() {
     std::vector<std::pair<std::string, engine::Key>> keys;
     for (int k = static_cast<int>(engine::Key::None) + 1; k < static_cast<int>(engine::Key::Count); ++k)
         keys.emplace_back(engine::KeyName(static_cast<engine::Key>(k)), static_cast<engine::Key>(k));

@@ -1,8 +1,9 @@
 #include "game/flow/GameConfig.h"
 
+#include "game/flow/FlowTypes.h"
 #include "platform/content/TypeRegistry.h"
 
-ZAN_REGISTER_TYPES {
+void RegisterGameConfigTypes() {
     engine::RegisterRecord<PlayerConfig>("PlayerConfig")
         .Field("speed", &PlayerConfig::speed)
         .Field("summonCooldown", &PlayerConfig::summonCooldown);

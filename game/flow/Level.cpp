@@ -2,6 +2,7 @@
 
 #include "game/combat/FightScene.h"
 #include "game/combat/LevelEnvironment.h"
+#include "game/flow/FlowTypes.h"
 #include "platform/content/Template.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
@@ -75,7 +76,7 @@ Level::FightPair Level::NextFight() {
     return GetFight(_currentFightIndex);
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterLevelTypes() {
     engine::RegisterRecord<Level>("Level")
         .Field("_name", &Level::_name)
         .Field("_environmentTemplate", &Level::_environmentTemplate)

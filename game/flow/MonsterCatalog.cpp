@@ -1,6 +1,7 @@
 #include "game/flow/MonsterCatalog.h"
 
 #include "game/combat/ZanMonster.h"
+#include "game/flow/FlowTypes.h"
 #include "platform/content/TypeRegistry.h"
 
 bool MonsterCatalog::Contains(const std::string& name) const {
@@ -13,6 +14,6 @@ const ZanMonster* MonsterCatalog::MonsterAt(std::size_t i) const {
     return i < monsters.size() ? ZanMonster::OfTemplate(monsters[i]) : nullptr;
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterMonsterCatalogTypes() {
     engine::RegisterRecord<MonsterCatalog>("MonsterCatalog").Field("monsters", &MonsterCatalog::monsters);
 }

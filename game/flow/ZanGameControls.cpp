@@ -4,9 +4,10 @@
 
 #include "game/combat/ZanFight.h"
 #include "game/combat/ZanMonster.h"
+#include "game/flow/FlowTypes.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedKeys.h"
+#include "game/flow/saved/SavedValue.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
 #include "platform/content/Template.h"
@@ -92,7 +93,7 @@ void ZanGameControls::NextLevel() {
     if (ZanLevelManager* m = Manager("NextLevel")) m->NextLevel();
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanGameControlsTypes() {
     engine::RegisterComponent<ZanGameControls>("ZanGameControls")
         .Field("_levelManager", &ZanGameControls::_levelManager)
         .Field("_fightManager", &ZanGameControls::_fightManager)

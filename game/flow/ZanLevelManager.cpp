@@ -4,6 +4,7 @@
 
 #include "game/combat/FightScene.h"
 #include "game/combat/ZanFight.h"
+#include "game/flow/FlowTypes.h"
 #include "game/flow/Level.h"
 #include "game/flow/ZanGameControls.h"
 #include "platform/content/TypeRegistry.h"
@@ -143,7 +144,7 @@ void ZanLevelManager::NextLevel() {
     RaiseShowIntroScreen();
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanLevelManagerTypes() {
     engine::RegisterComponent<ZanLevelManager>("ZanLevelManager")
         .Field("_levelRotation", &ZanLevelManager::_levelRotation)
         .Field("_fightManager", &ZanLevelManager::_fightManager);

@@ -25,8 +25,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/SavedKeys.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedKeys.h"
+#include "game/flow/saved/SavedValue.h"
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

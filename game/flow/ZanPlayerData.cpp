@@ -2,7 +2,7 @@
 
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
+#include "game/flow/saved/SavedKeys.h"
 #include "platform/core/Math.h"
 
 namespace {
@@ -87,9 +87,11 @@ void ZanPlayerData::GrantMonster(const ZanMonster& monster, int level) {
 
 void ZanPlayerData::MakeMonsterUnlockable(const ZanMonster& monster) { SetMonsterLevel(monster.Name(), UnlockableLevel); }
 
-bool ZanPlayerData::IsPlayableMonster(const ZanMonster& monster) {
+bool ZanPlayerData::IsPlayableMonster(const ZanMonster& monster) { return IsPlayableMonster(monster.Name()); }
+
+bool ZanPlayerData::IsPlayableMonster(const std::string& name) {
     const MonsterCatalog* catalog = Catalog() ? Catalog()() : nullptr;
-    return catalog && catalog->Contains(monster.Name());
+    return catalog && catalog->Contains(name);
 }
 
 void ZanPlayerData::SetPlayerCatalogSource(CatalogSource source) { Catalog() = std::move(source); }

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "game/flow/MonsterUnlockStatus.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedValue.h"
 #include "platform/core/Event.h"
 
 class ZanMonster;
@@ -50,6 +50,7 @@ public:
     static void MakeMonsterUnlockable(const ZanMonster& monster);
     // The player catalog holds a kind with the same Name.
     static bool IsPlayableMonster(const ZanMonster& monster);
+    static bool IsPlayableMonster(const std::string& name);
 
     // Where IsPlayableMonster finds the player catalog: the game controls
     // connect their authored catalog here. Without a source no kind is playable.

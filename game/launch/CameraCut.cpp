@@ -1,5 +1,6 @@
 #include "game/launch/CameraCut.h"
 
+#include "game/launch/LaunchTypes.h"
 #include "platform/cameras/CameraDirector.h"
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/content/TypeRegistry.h"
@@ -35,6 +36,6 @@ void CameraCut::AfterDirector() {
     _hasPosition = true;
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterCameraCutTypes() {
     engine::RegisterComponent<CameraCut>("CameraCut").Field("_cutDistance", &CameraCut::_cutDistance);
 }

@@ -3,7 +3,8 @@
 #include "framework/lite/BuildNumberContainer.h"
 #include "framework/lite/LoadGameScene.h"
 #include "game/controls/KeyBindings.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/PlayerDataProgress.h"
+#include "game/flow/saved/SavedValue.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -32,6 +33,7 @@ void GameLaunch::Start(engine::Engine& engine, bool skipSplash) {
     engine::Log::Info("Zan " + engine::Application::Version() + ", build " +
                       std::to_string(Halvorn::Lite::Utils::BuildNumberContainer::Instance()->BuildNumber()));
     RemoveLeftoversOfInterruptedSaves();
+    PlayerDataProgress::Connect();
     engine.Scenes().SetBuildList(engine::Content::BuildList());
     engine::WendrelMax::Start();
     MapKeys(engine);

@@ -1,6 +1,7 @@
 #include "game/summoning/SummonPreview.h"
 
 #include "game/summoning/MonsterPictures.h"
+#include "game/summoning/SummoningTypes.h"
 
 #include "platform/content/Content.h"
 #include "platform/content/TypeRegistry.h"
@@ -30,4 +31,4 @@ void SummonPreview::ScaleTo(float scale) {
     _scaling = engine::Tween::Scale(GetTransform(), scale, ScaleSeconds);
 }
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<SummonPreview>("SummonPreview").Field("image", &SummonPreview::image); }
+void RegisterSummonPreviewTypes() { engine::RegisterComponent<SummonPreview>("SummonPreview").Field("image", &SummonPreview::image); }

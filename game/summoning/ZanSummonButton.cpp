@@ -1,6 +1,7 @@
 #include "game/summoning/ZanSummonButton.h"
 
 #include "game/summoning/MonsterPictures.h"
+#include "game/summoning/SummoningTypes.h"
 
 #include "platform/content/Content.h"
 #include "platform/content/TypeRegistry.h"
@@ -32,9 +33,9 @@ void ZanSummonButton::OnCreate() {
 
 void ZanSummonButton::Enable(bool enabled) {
     _on = enabled;
-    if (auto* image = GetComponent<engine::UIImage>()) image->SetColor(Tinted(_authoredColor, enabled ? OnTint : OffTint));
+    if (auto* image = GetComponent<engine::UIImage>()) image->SetColor(Tinted(_authoredColor, enabled ? _onTint : _offTint));
     if (engine::SceneObject* indicator = _onIndicator.Get()) indicator->SetActive(enabled);
-    const float scale = enabled ? OnScale : 1.0f;
+    const float scale = enabled ? _onScale : 1.0f;
     GetTransform().SetLocalScale({scale, scale, scale});
     SignSignal()(enabled, _element);
 }
@@ -53,7 +54,7 @@ void ZanSummonButton::ShowPreview(const engine::Ref<engine::UIImage>& image, con
     image->SetTexture(MonsterPictures::Load(sprite));
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanSummonButtonTypes() {
     engine::RegisterComponent<ZanSummonButton>("ZanSummonButton")
         .Field("_button", &ZanSummonButton::_button)
         .Custom("_element",
@@ -64,5 +65,8 @@ ZAN_REGISTER_TYPES {
                 })
         .Field("_preview1", &ZanSummonButton::_preview1)
         .Field("_preview2", &ZanSummonButton::_preview2)
-        .Field("_onIndicator", &ZanSummonButton::_onIndicator);
+        .Field("_onIndicator", &ZanSummonButton::_onIndicator)
+        .Field("_onTint", &ZanSummonButton::_onTint)
+        .Field("_offTint", &ZanSummonButton::_offTint)
+        .Field("_onScale", &ZanSummonButton::_onScale, engine::FieldRange::Above(0));
 }

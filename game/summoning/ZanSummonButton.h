@@ -26,10 +26,6 @@ class UIImage;
 
 class ZanSummonButton : public engine::Component {
 public:
-    static constexpr engine::Color OnTint{0.5f, 0.5f, 0.5f, 1};  // grey while the sign is on
-    static constexpr engine::Color OffTint{1, 1, 1, 1};
-    static constexpr float OnScale = 1.08f;  // the disc stands out a little while on
-
     static engine::Event<bool, char>& SignActivated();
 
     char Element() const { return _element; }
@@ -51,6 +47,9 @@ public:
     engine::Ref<engine::UIImage> _preview1;
     engine::Ref<engine::UIImage> _preview2;
     engine::Ref<engine::SceneObject> _onIndicator;  // optional; shown while on
+    engine::Color _onTint{0.5f, 0.5f, 0.5f, 1};  // grey while the sign is on
+    engine::Color _offTint{1, 1, 1, 1};
+    float _onScale = 1.08f;  // the disc stands out a little while on
 
 protected:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/combat/ZanMonster.h"
+#include "game/summoning/SummoningTypes.h"
 #include "game/summoning/ZanSummonButton.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/TypeRegistry.h"
@@ -67,7 +68,7 @@ void ZanSummonHands::OnSignActivated(bool activated, char element) {
     }
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanSummonHandsTypes() {
     engine::RegisterRecord<ZanSummonHands::SignTransform>("ZanSummonHands.SignTransform")
         .Custom("Sign", [](ZanSummonHands::SignTransform& s, const engine::ContentJson& j,
                            engine::ReadContext& ctx) { s.Sign = ReadSign(j, ctx); })

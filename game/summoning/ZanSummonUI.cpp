@@ -5,13 +5,14 @@
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
 #include "game/flow/ZanPlayerData.h"
+#include "game/summoning/SummoningTypes.h"
 #include "game/summoning/ZanSummonButton.h"
 #include "platform/content/Template.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Button.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
@@ -59,7 +60,7 @@ void ZanSummonUI::ShowLockedNotice(const std::string& monsterName) {
     if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, monsterName);
     if (engine::Text* label = _lockedText.Get()) label->SetText(text);
     notice->SetActive(true);
-    _noticeUntil = engine::Time::RealTime() + NoticeSeconds;
+    _noticeUntil = engine::Time::RealTime() + _noticeSeconds;
 }
 
 bool ZanSummonUI::Shown() const {
@@ -144,11 +145,12 @@ void ZanSummonUI::Summon(const engine::TemplateRef& monsterTemplate) {
     ShowLockedNotice(monster ? monster->Name() : ObjectName(monsterTemplate));
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanSummonUITypes() {
     engine::RegisterComponent<ZanSummonUI>("ZanSummonUI")
         .Field("_catalog", &ZanSummonUI::_catalog)
         .Field("_canvas", &ZanSummonUI::_canvas)
         .Field("_lockedNotice", &ZanSummonUI::_lockedNotice)
         .Field("_lockedText", &ZanSummonUI::_lockedText)
-        .Field("_lockedFormat", &ZanSummonUI::_lockedFormat);
+        .Field("_lockedFormat", &ZanSummonUI::_lockedFormat)
+        .Field("_noticeSeconds", &ZanSummonUI::_noticeSeconds, engine::FieldRange::AtLeast(0));
 }

@@ -5,7 +5,7 @@
 // sequence equals the pattern of a catalog monster (the first in catalog
 // order), an owned monster completes the request's token and the panel
 // hides; a monster the player does not own starts the panel over and is
-// named in the authored locked notice, which shows for NoticeSeconds of
+// named in the authored locked notice, which shows for _noticeSeconds of
 // real time (the tutorial may hold the game clock).
 //
 // While the player draws, every sign button previews the pictures of the
@@ -54,14 +54,13 @@ public:
     const std::vector<engine::Ref<ZanSummonButton>>& Buttons() const { return _buttons; }
     const std::shared_ptr<ZanFight::SummonToken>& Token() const { return _token; }
 
-    static constexpr float NoticeSeconds = 2.5f;
-
     // Authored settings.
     engine::AssetRef<MonsterCatalog> _catalog;  // the player catalog; its order decides
     engine::Ref<engine::Canvas> _canvas;        // on the same object when left empty
     engine::Ref<engine::SceneObject> _lockedNotice;  // optional; shown for a locked match
     engine::Ref<engine::Text> _lockedText;           // in the notice; "{0}" is the monster's name
     std::string _lockedFormat = "{0} is locked";
+    float _noticeSeconds = 2.5f;  // real time the locked notice stays
 
     bool LockedNoticeShown() const;
 

@@ -1,6 +1,7 @@
 #include "game/tutorial/FTUEFilter.h"
 
 #include "game/combat/FightTutorial.h"
+#include "game/tutorial/TutorialTypes.h"
 #include <memory>
 
 #include "platform/content/TypeRegistry.h"
@@ -60,7 +61,7 @@ void FTUEFilter::DisableFilter() {
     engine::Log::Info("Disabling FTUE Filter in " + Object().Name());
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterFTUEFilterTypes() {
     engine::RegisterEnum<FtueState>("FtueState", {{"None", FtueState::None},
                                                   {"Start", FtueState::Start},
                                                   {"Summon1", FtueState::Summon1},

@@ -18,7 +18,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "game/flow/ObserverHandle.h"
+#include "platform/reactive/Subscription.h"
 
 namespace engine {
 class Selectable;
@@ -59,7 +59,7 @@ private:
     void Apply(bool value);
 
     engine::Signal<bool> _modeChanged;
-    ObserverHandle _ftueListener;
+    engine::Subscription _ftueListener;
     bool _lastEval = false;
     bool _listening = true;
 };

@@ -15,10 +15,8 @@ class FtueFightTutorial final : public FightTutorial {
 public:
     bool Enabled() const override { return Ftue::ftueEnabled(); }
     FtueState State() const override { return Ftue::state.Value(); }
-    ObserverHandle SubscribeState(StateObserver observer) override {
-        auto subscription = std::make_shared<engine::Subscription>(
-            Ftue::state.Subscribe([observer = std::move(observer)](const FtueState& s) { observer(s); }));
-        return ObserverHandle([subscription] { subscription->Dispose(); });
+    engine::Subscription SubscribeState(StateObserver observer) override {
+        return Ftue::state.Subscribe([observer = std::move(observer)](const FtueState& s) { observer(s); });
     }
     void Progress() override { Ftue::Progress(); }
     void FightStarting() override { Ftue::FightStarting(); }

@@ -1,6 +1,7 @@
 #include "game/tutorial/FtueCombatButtons.h"
 
 #include "game/combat/FightTutorial.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/ui/Selectable.h"
 
@@ -36,6 +37,6 @@ void FtueCombatButtons::EnableAll(bool enable) {
         if (b) b->SetInteractable(enable);
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterFtueCombatButtonsTypes() {
     engine::RegisterComponent<FtueCombatButtons>("FtueCombatButtons").Field("_buttons", &FtueCombatButtons::_buttons);
 }

@@ -14,7 +14,7 @@
 #include "game/combat/FtueState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "game/flow/ObserverHandle.h"
+#include "platform/reactive/Subscription.h"
 
 namespace engine {
 class Selectable;
@@ -38,5 +38,5 @@ protected:
     void OnDestroy() override { _ftueListener.Dispose(); }
 
 private:
-    ObserverHandle _ftueListener;
+    engine::Subscription _ftueListener;
 };

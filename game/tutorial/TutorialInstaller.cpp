@@ -1,8 +1,9 @@
 #include "game/tutorial/TutorialInstaller.h"
 
 #include "game/tutorial/Ftue.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "platform/content/TypeRegistry.h"
 
 void TutorialInstaller::OnCreate() { Ftue::Connect(); }
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<TutorialInstaller>("TutorialInstaller"); }
+void RegisterTutorialInstallerTypes() { engine::RegisterComponent<TutorialInstaller>("TutorialInstaller"); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/combat/FightTutorial.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -213,7 +214,7 @@ void ZanTutorialUI::OnLateFrame() {
     if (_showing) PlaceHighlight();
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterZanTutorialUITypes() {
     engine::RegisterRecord<ZanTutorialUI::StateTarget>("ZanTutorialUI.StateTarget")
         .Field("State", &ZanTutorialUI::StateTarget::State)
         .Field("Target", &ZanTutorialUI::StateTarget::Target)

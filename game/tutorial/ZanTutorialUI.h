@@ -25,7 +25,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Renderer.h"
 #include "platform/core/Ref.h"
-#include "game/flow/ObserverHandle.h"
+#include "platform/reactive/Subscription.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace engine {
@@ -85,7 +85,7 @@ private:
     void StartMove(float duration);
     void PlaceHighlight();
 
-    ObserverHandle _ftueListener;
+    engine::Subscription _ftueListener;
     StateTarget _current;  // Target and TargetName empty: no prompt
     bool _showing = false;
     std::string _shownText;  // of the prompt in view, for the log

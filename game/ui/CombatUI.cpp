@@ -50,7 +50,7 @@ void CombatUI::ToggleVisibility(bool val) {
     active = val;
     slide.Kill();
     if (SceneObject* bar = buttonSlider.Get()) {
-        slide = Tween::LocalMoveY(bar->GetTransform(), val ? 0.0f : HiddenY, SlideSeconds)
+        slide = Tween::LocalMoveY(bar->GetTransform(), val ? 0.0f : _hiddenY, _slideSeconds)
                     .SetEase(val ? Ease::OutBack : Ease::InBack)
                     .SetUpdate(true);
     }
@@ -76,11 +76,12 @@ void CombatUI::ToggleVisibility(bool val) {
 
 // ------------------------------------------------------------ tutorial reveal
 
-TweenHandle CombatUI::PulseLoop(SceneObject& part, float punchSeconds) {
+TweenHandle CombatUI::PulseLoop(SceneObject& part, float punchSeconds) const {
     Transform& t = part.GetTransform();
+    const Vec3 punch = Vec3::One() * _pulseStrength;
     return Tween::Sequence()
-        .AppendInterval(PulseWait)
-        .Append(Tween::PunchScale(t, {PulseStrength, PulseStrength, PulseStrength}, punchSeconds, 10, 1))
+        .AppendInterval(_pulseWait)
+        .Append(Tween::PunchScale(t, punch, punchSeconds, _pulseVibrato, _pulseElasticity))
         .SetLoops(-1)
         .SetUpdate(true)
         .SetTarget(part);
@@ -90,11 +91,12 @@ void CombatUI::ScaleInThenPulse(SceneObject& part, TweenHandle& bounce, float pu
     if (bounce.IsActive()) return;
     SceneObject* p = &part;
     TweenHandle* slot = &bounce;
+    const CombatUI* self = this;
     // The scale-in is held in the bounce slot, so killing the slot before it
     // ends also keeps the pulse from starting.
     bounce = Tween::Sequence()
-                 .Append(Tween::Scale(part.GetTransform(), 1.0f, SlideSeconds).SetEase(Ease::OutBack))
-                 .AppendCallback([p, slot, punchSeconds] { *slot = PulseLoop(*p, punchSeconds); })
+                 .Append(Tween::Scale(part.GetTransform(), 1.0f, _slideSeconds).SetEase(Ease::OutBack))
+                 .AppendCallback([self, p, slot, punchSeconds] { *slot = self->PulseLoop(*p, punchSeconds); })
                  .SetUpdate(true)
                  .SetTarget(part);
 }
@@ -110,10 +112,11 @@ void CombatUI::RunTutorialReveal() {
     ftueSub.Dispose();
     if (SceneObject* d = defendButton.Get()) d->SetActive(false);
     if (Button* s = specialButton.Get()) s->Object().SetActive(false);
+    if (SceneObject* r = specialRing.Get()) r->SetActive(false);
     if (SceneObject* a = attackTransform.Get()) {
         if (!attackBounce.IsActive()) {
             a->GetTransform().SetLocalScale(Vec3::Zero());
-            ScaleInThenPulse(*a, attackBounce, 0.3f);
+            ScaleInThenPulse(*a, attackBounce, _attackPulseSeconds);
         }
     }
     FightTutorial* tutorial = FightTutorial::Connected();
@@ -136,7 +139,7 @@ void CombatUI::OnWaitForDefend() {
     if (SceneObject* part = defenceTransform.Get()) {
         if (!defenceBounce.IsActive()) {
             part->GetTransform().SetLocalScale(Vec3::Zero());
-            ScaleInThenPulse(*part, defenceBounce, 0.2f);
+            ScaleInThenPulse(*part, defenceBounce, _defencePulseSeconds);
         }
     }
     FightTutorial* tutorial = FightTutorial::Connected();
@@ -150,18 +153,20 @@ void CombatUI::OnWaitForSpecial() {
     ftueSub.Dispose();
     KillBounce(defenceBounce, defenceTransform.Get());
     if (SceneObject* s = shadow.Get()) s->SetActive(false);
-    Tween::DelayedCall(SpecialRevealDelay, [this] {
+    Tween::DelayedCall(_specialRevealDelay, [this] {
         if (Button* s = specialButton.Get()) s->Object().SetActive(true);
-        if (SceneObject* part = specialTransform.Get()) {
+        for (SceneObject* part : {specialTransform.Get(), specialRing.Get()}) {
+            if (!part) continue;
+            part->SetActive(true);
             part->GetTransform().SetLocalScale(Vec3::Zero());
-            Tween::Scale(part->GetTransform(), 1.0f, SlideSeconds).SetEase(Ease::OutBack).SetUpdate(true);
+            Tween::Scale(part->GetTransform(), 1.0f, _slideSeconds).SetEase(Ease::OutBack).SetUpdate(true);
         }
     })
         .SetUpdate(true)
         .SetTarget(*this);
 
     auto realClock = [] { return static_cast<float>(Time::RealTime()); };
-    _specialWatch = CoroutineBuilder::Duration(*this, SpecialRevealDelay)
+    _specialWatch = CoroutineBuilder::Duration(*this, _specialRevealDelay)
                         .SetTimeSource(realClock)
                         .ContinueWithInfinite()
                         .AddCancelConditions([this](float) { return !Object().ActiveInHierarchy(); })
@@ -172,7 +177,7 @@ void CombatUI::OnWaitForSpecial() {
                         })
                         .AddOnComplete([this](float) {
                             if (specialBounce.IsActive()) return;
-                            if (SceneObject* part = specialTransform.Get()) specialBounce = PulseLoop(*part, 0.2f);
+                            if (SceneObject* part = specialTransform.Get()) specialBounce = PulseLoop(*part, _specialPulseSeconds);
                         })
                         .Run();
 }

@@ -1,6 +1,7 @@
 #include "game/ui/ControlsScreen.h"
 
 #include "game/controls/KeyBindings.h"
+#include "game/ui/GameUITypes.h"
 #include "game/ui/PauseMenu.h"
 #include "platform/content/Template.h"
 #include "platform/content/TypeRegistry.h"
@@ -12,7 +13,7 @@
 
 using engine::Key;
 
-ZAN_REGISTER_TYPES {
+void RegisterControlsScreenTypes() {
     engine::RegisterComponent<ControlsScreen>("ControlsScreen")
         .Field("_rowTemplate", &ControlsScreen::_rowTemplate)
         .Field("_rows", &ControlsScreen::_rows)

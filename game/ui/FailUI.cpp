@@ -6,7 +6,6 @@
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
-#include "services/ads/AdManager.h"
 
 using namespace engine;
 
@@ -25,7 +24,7 @@ void FailUI::OnCreate() {
 
 void FailUI::Show() {
     GameModeUIView::Show();
-    _continuing = false;
+    _ads.NewShowing();
     if (SceneObject* t = text.Get()) {
         t->GetTransform().SetLocalScale(Vec3::Zero());
         Tween::Scale(t->GetTransform(), 1.0f, 1.0f).SetEase(Ease::OutBack);
@@ -37,9 +36,7 @@ void FailUI::Show() {
 }
 
 void FailUI::OnClick() {
-    if (_continuing) return;
-    _continuing = true;
-    AdManager::ShowInterstitial("LevelFail", [this] { InterstitialComplete(); }, [this] { InterstitialComplete(); });
+    _ads.MoveOn(*this, "LevelFail", [this] { InterstitialComplete(); });
 }
 
 void FailUI::InterstitialComplete() {
@@ -48,18 +45,13 @@ void FailUI::InterstitialComplete() {
 }
 
 void FailUI::WatchAd() {
-    if (rewardedInProgress || _continuing) return;
-    if (!AdManager::RewardedAvailable()) return;
-    rewardedInProgress = true;
-    AdManager::ShowRewarded("RetryFailedFight", std::to_string(engine::SaturatingAdd(ZanGameControls::LastCompletedLevel(), 1)),
-                            [this] { RewardedSuccess(); }, [this] { RewardedFailed(); });
+    _ads.OfferRewarded(*this, "RetryFailedFight",
+                       std::to_string(engine::SaturatingAdd(ZanGameControls::LastCompletedLevel(), 1)),
+                       [this] { RewardedSuccess(); });
 }
 
 void FailUI::RewardedSuccess() {
-    rewardedInProgress = false;
-    _continuing = true;
+    _ads.MarkMovingOn();
     Hide();
     ZanGameControls::ReplayFight();
 }
-
-void FailUI::RewardedFailed() { rewardedInProgress = false; }

@@ -1,11 +1,12 @@
 #pragma once
 // FailUI: the fail screen: retry the level from its first fight (behind an
 // interstitial), or watch a rewarded advertisement to replay the lost fight
-// at once.
-#include "game/composition/GameStateService.h"
-#include "game/composition/GameplayService.h"
-#include "game/composition/SceneInjectable.h"
+// at once. Either way moves on once per showing (ScreenAdFlow).
+#include "game/flow/GameStateService.h"
+#include "game/flow/GameplayService.h"
+#include "game/flow/SceneInjectable.h"
 #include "game/ui/GameModeUIView.h"
+#include "game/ui/ScreenAdFlow.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
@@ -20,7 +21,6 @@ public:
     void InterstitialComplete();
     void WatchAd();
     void RewardedSuccess();
-    void RewardedFailed();
 
     // Authored settings.
     engine::Ref<engine::SceneObject> text;    // text block, scaled in
@@ -29,12 +29,12 @@ public:
 
     GameStateService* gameStateService = nullptr;
     GameplayService* gameplayService = nullptr;
-    bool rewardedInProgress = false;
+    bool RewardedInProgress() const { return _ads.RewardedInProgress(); }
 
 protected:
     void OnCreate() override;
 
 private:
     engine::ScopedConnection _retryClick, _adClick;
-    bool _continuing = false;  // the retry button was used on this showing
+    ScreenAdFlow _ads;  // moving on (once per showing) and the retry ad
 };

@@ -69,11 +69,11 @@ void FightControlsFeedback::OnSpecialTapped(bool wasAvailable) {
     Transform& t = button->GetTransform();
     _shake.Kill(true);
     t.SetLocalPosition({0, 0, 0});
-    _shake = Tween::PunchPosition(t, {ShakeDistance, 0, 0}, ShakeSeconds, 14, 1).SetUpdate(true).SetTarget(*button);
+    _shake = Tween::PunchPosition(t, {_shakeDistance, 0, 0}, _shakeSeconds, _shakeVibrato, 1).SetUpdate(true).SetTarget(*button);
     if (UIImage* image = _specialImage.Get()) {
         _dim.Kill(true);
         const float alpha = image->GetColor().a;
-        image->SetAlpha(alpha * DimAlpha);
-        _dim = Tween::Fade(*image, alpha, ShakeSeconds).SetUpdate(true).SetTarget(*image);
+        image->SetAlpha(alpha * _dimAlpha);
+        _dim = Tween::Fade(*image, alpha, _shakeSeconds).SetUpdate(true).SetTarget(*image);
     }
 }

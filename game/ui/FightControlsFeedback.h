@@ -28,10 +28,6 @@ class ZanMonster;
 
 class FightControlsFeedback : public engine::Component {
 public:
-    static constexpr float ShakeSeconds = 0.35f;
-    static constexpr float ShakeDistance = 14;  // canvas units
-    static constexpr float DimAlpha = 0.45f;
-
     // "Emberwing  Lv 1": the kind's name and its level (counted from 1).
     static std::string Describe(const ZanMonster& monster);
 
@@ -48,6 +44,10 @@ public:
     engine::Ref<engine::SceneObject> _specialReady;    // shown while the special is available
     engine::Ref<engine::Button> _specialButton;        // watched for taps; shaken when early
     engine::Ref<engine::UIImage> _specialImage;        // dimmed when early; the button's own when empty
+    float _shakeSeconds = 0.35f;  // the refused tap's shake, and the dim's fade back
+    float _shakeDistance = 14;    // canvas units, sideways
+    int _shakeVibrato = 14;
+    float _dimAlpha = 0.45f;  // share of the image's alpha at the start of the dim
 
 protected:
     void OnCreate() override;

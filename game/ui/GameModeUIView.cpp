@@ -1,6 +1,6 @@
 #include "game/ui/GameModeUIView.h"
 
-#include "game/composition/GameStateService.h"
+#include "game/flow/GameStateService.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/composition/GameplayService.h"
+#include "game/flow/GameplayService.h"
 
 using namespace engine;
 
@@ -13,8 +13,6 @@ void GameUI::Construct(GameStateService& gameState, GameplayService& gameplay) {
     if (!field) return;
     SavedValue<int>* source = &gameplay.moneySave;
     field->Init(Observable<BounceField::Value>([source](const std::shared_ptr<detail::Sink<BounceField::Value>>& sink) {
-        auto handle = std::make_shared<ObserverHandle>(
-            source->Subscribe([sink](const int& amount) { sink->Next({"Y" + std::to_string(amount), 0.1f}); }));
-        return Subscription([handle] { handle->Dispose(); });
+        return source->Subscribe([sink](const int& amount) { sink->Next({"Y" + std::to_string(amount), 0.1f}); });
     }));
 }

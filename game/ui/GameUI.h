@@ -1,9 +1,9 @@
 #pragma once
 // GameUI: the in-game view, bound to GameState Game with a coin field. The
 // live game never enters that state, so the view stays hidden.
-#include "game/composition/GameStateService.h"
-#include "game/composition/GameplayService.h"
-#include "game/composition/SceneInjectable.h"
+#include "game/flow/GameStateService.h"
+#include "game/flow/GameplayService.h"
+#include "game/flow/SceneInjectable.h"
 #include "game/ui/GameModeUIView.h"
 #include "game/ui/widgets/BounceField.h"
 #include "platform/core/Ref.h"

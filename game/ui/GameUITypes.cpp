@@ -23,10 +23,11 @@
 #include "game/ui/ZanMonsterStatDisplay.h"
 #include "game/ui/ZanUIManager.h"
 #include "game/ui/ZanUnlockUI.h"
-#include "game/ui/widgets/WidgetTypes.h"
 #include "platform/content/TypeRegistry.h"
 
-ZAN_REGISTER_TYPES {
+void RegisterGameUITypes() {
+    RegisterControlsScreenTypes();
+
     using engine::ContentJson;
     using engine::ReadContext;
     using engine::RegisterComponent;
@@ -99,6 +100,7 @@ ZAN_REGISTER_TYPES {
         .Field("_gameCanvas", &ZanUIManager::_gameCanvas)
         .Field("_hands", &ZanUIManager::_hands);
 
+    using engine::FieldRange;
     RegisterComponent<ZanFightUI>("ZanFightUI")
         .Field("_canvas", &ZanFightUI::_canvas)
         .Field("_bottomUI", &ZanFightUI::_bottomUI)
@@ -106,13 +108,19 @@ ZAN_REGISTER_TYPES {
         .Field("_specialAttackTimer", &ZanFightUI::_specialAttackTimer)
         .Custom("_healthBarEase",
                 [](ZanFightUI& ui, const ContentJson& j, ReadContext& ctx) { ReadEaseField(ui._healthBarEase, j, ctx); })
-        .Field("_trailDelay", &ZanFightUI::_trailDelay)
+        .Field("_trailDelay", &ZanFightUI::_trailDelay, FieldRange::AtLeast(0))
         .Field("_playerHealthBar", &ZanFightUI::_playerHealthBar)
         .Field("_playerHealthBarTrail", &ZanFightUI::_playerHealthBarTrail)
         .Field("_playerHealthNumber", &ZanFightUI::_playerHealthNumber)
         .Field("_enemyHealthBar", &ZanFightUI::_enemyHealthBar)
         .Field("_enemyHealthBarTrail", &ZanFightUI::_enemyHealthBarTrail)
-        .Field("_enemyHealthNumber", &ZanFightUI::_enemyHealthNumber);
+        .Field("_enemyHealthNumber", &ZanFightUI::_enemyHealthNumber)
+        .Field("_panelSeconds", &ZanFightUI::_panelSeconds, FieldRange::AtLeast(0))
+        .Field("_bottomHiddenY", &ZanFightUI::_bottomHiddenY)
+        .Field("_topHiddenY", &ZanFightUI::_topHiddenY)
+        .Field("_barSeconds", &ZanFightUI::_barSeconds, FieldRange::AtLeast(0))
+        .Field("_playerNumberSeconds", &ZanFightUI::_playerNumberSeconds, FieldRange::AtLeast(0))
+        .Field("_enemyNumberSeconds", &ZanFightUI::_enemyNumberSeconds, FieldRange::AtLeast(0));
     RegisterComponent<CombatUI>("CombatUI")
         .Field("_fight", &CombatUI::_fight)
         .Field("buttonSlider", &CombatUI::buttonSlider)
@@ -122,14 +130,29 @@ ZAN_REGISTER_TYPES {
         .Field("defendButton", &CombatUI::defendButton)
         .Field("shadow", &CombatUI::shadow)
         .Field("attackButton", &CombatUI::attackButton)
-        .Field("specialButton", &CombatUI::specialButton);
+        .Field("specialButton", &CombatUI::specialButton)
+        .Field("specialRing", &CombatUI::specialRing)
+        .Field("_slideSeconds", &CombatUI::_slideSeconds, FieldRange::AtLeast(0))
+        .Field("_hiddenY", &CombatUI::_hiddenY)
+        .Field("_pulseWait", &CombatUI::_pulseWait, FieldRange::AtLeast(0))
+        .Field("_pulseStrength", &CombatUI::_pulseStrength)
+        .Field("_pulseVibrato", &CombatUI::_pulseVibrato, FieldRange::AtLeast(0))
+        .Field("_pulseElasticity", &CombatUI::_pulseElasticity, FieldRange::Between(0, 1))
+        .Field("_attackPulseSeconds", &CombatUI::_attackPulseSeconds, FieldRange::AtLeast(0))
+        .Field("_defencePulseSeconds", &CombatUI::_defencePulseSeconds, FieldRange::AtLeast(0))
+        .Field("_specialPulseSeconds", &CombatUI::_specialPulseSeconds, FieldRange::AtLeast(0))
+        .Field("_specialRevealDelay", &CombatUI::_specialRevealDelay, FieldRange::AtLeast(0));
     RegisterComponent<FightControlsFeedback>("FightControlsFeedback")
         .Field("_playerMonsterLabel", &FightControlsFeedback::_playerMonsterLabel)
         .Field("_enemyMonsterLabel", &FightControlsFeedback::_enemyMonsterLabel)
         .Field("_attackCooldown", &FightControlsFeedback::_attackCooldown)
         .Field("_specialReady", &FightControlsFeedback::_specialReady)
         .Field("_specialButton", &FightControlsFeedback::_specialButton)
-        .Field("_specialImage", &FightControlsFeedback::_specialImage);
+        .Field("_specialImage", &FightControlsFeedback::_specialImage)
+        .Field("_shakeSeconds", &FightControlsFeedback::_shakeSeconds, FieldRange::AtLeast(0))
+        .Field("_shakeDistance", &FightControlsFeedback::_shakeDistance)
+        .Field("_shakeVibrato", &FightControlsFeedback::_shakeVibrato, FieldRange::AtLeast(0))
+        .Field("_dimAlpha", &FightControlsFeedback::_dimAlpha, FieldRange::Between(0, 1));
     RegisterComponent<PauseMenu>("PauseMenu")
         .Field("_canvas", &PauseMenu::_canvas)
         .Field("_resumeButton", &PauseMenu::_resumeButton)
@@ -140,7 +163,9 @@ ZAN_REGISTER_TYPES {
         .Field("_effectsSlider", &PauseMenu::_effectsSlider)
         .Field("_vibrationToggle", &PauseMenu::_vibrationToggle);
     RegisterComponent<PauseMenuOpener>("PauseMenuOpener");
-    RegisterComponent<ZanMoneyDisplay>("ZanMoneyDisplay").Field("_text", &ZanMoneyDisplay::_text);
+    RegisterComponent<ZanMoneyDisplay>("ZanMoneyDisplay")
+        .Field("_text", &ZanMoneyDisplay::_text)
+        .Field("_countSeconds", &ZanMoneyDisplay::_countSeconds, FieldRange::AtLeast(0));
 
     RegisterComponent<SaveProblemNotice>("SaveProblemNotice")
         .Field("_panel", &SaveProblemNotice::_panel)
@@ -152,5 +177,3 @@ ZAN_REGISTER_TYPES {
         .Field("_title", &AdSimulatorScreen::_title)
         .Field("_closeButton", &AdSimulatorScreen::_closeButton);
 }
-
-void LinkGameUITypes() { LinkWidgetTypes(); }

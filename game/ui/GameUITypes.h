@@ -1,6 +1,11 @@
 #pragma once
-// Registers the authored fields of the screens, the HUD and the widgets for
-// content. The UI manager calls it on creation; code that loads these
-// screens without naming their types (tests of other modules, tools) calls
-// it first, since a static library leaves out what nothing refers to.
-void LinkGameUITypes();
+// Registers the authored types of the screens and the HUD (intro, win, fail,
+// Bootcamp, stat displays, pause menu, controls screen, the fight HUD, the
+// ad simulator's screen ...) for content. The widgets they use register in
+// their own module (WidgetTypes.h).
+// Registering again replaces the same entries, so a second call is harmless.
+
+void RegisterGameUITypes();
+
+// ControlsScreen.cpp's own part, called by RegisterGameUITypes().
+void RegisterControlsScreenTypes();

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/composition/GameplayService.h"
+#include "game/flow/GameplayService.h"
 #include "game/flow/Level.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
@@ -30,10 +30,7 @@ void IntroUI::BindMoney(IReadonlySavedValue<int>& money) {
     if (!field) return;
     IReadonlySavedValue<int>* source = &money;
     Observable<BounceField::Value> values([source](const std::shared_ptr<detail::Sink<BounceField::Value>>& sink) {
-        auto handle = std::make_shared<ObserverHandle>(source->Subscribe([sink](const int& amount) {
-            sink->Next({"Y" + std::to_string(amount), MoneyPunch});
-        }));
-        return Subscription([handle] { handle->Dispose(); });
+        return source->Subscribe([sink](const int& amount) { sink->Next({"Y" + std::to_string(amount), MoneyPunch}); });
     });
     field->Init(values);
 }

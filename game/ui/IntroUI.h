@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "game/composition/GameStateService.h"
-#include "game/composition/GameplayService.h"
-#include "game/composition/SceneInjectable.h"
-#include "game/flow/IReadonlySavedValue.h"
+#include "game/flow/GameStateService.h"
+#include "game/flow/GameplayService.h"
+#include "game/flow/SceneInjectable.h"
+#include "game/flow/saved/IReadonlySavedValue.h"
 #include "game/ui/GameModeUIView.h"
 #include "game/ui/widgets/BounceField.h"
 #include "platform/core/Event.h"

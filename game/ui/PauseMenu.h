@@ -26,7 +26,7 @@
 #include <memory>
 
 #include "framework/vvutils/TimeHandle.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedValue.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

@@ -38,7 +38,7 @@ void WinUI::OnFrame() {
 
 void WinUI::ShowAdReadiness() {
     // Once used (or while its ad runs) the button is left as the ad left it.
-    if (multiplied || rewardedInProgress) return;
+    if (multiplied || _ads.RewardedInProgress()) return;
     const bool ready = AdManager::RewardedAvailable();
     if (Button* m = multiplyButton.Get(); m && m->Interactable() != ready) m->SetInteractable(ready);
     if (Text* label = _multiplyLabel.Get()) {
@@ -49,7 +49,7 @@ void WinUI::ShowAdReadiness() {
 
 void WinUI::Show() {
     GameModeUIView::Show();
-    _continuing = false;
+    _ads.NewShowing();
     multiplied = false;
     ShowAdReadiness();
     if (SceneObject* t = text.Get()) ScaleIn(*t, 0);
@@ -69,9 +69,7 @@ void WinUI::Show() {
 }
 
 void WinUI::OnClick() {
-    if (_continuing) return;
-    _continuing = true;
-    AdManager::ShowInterstitial("LevelWin", [this] { InterstitialComplete(); }, [this] { InterstitialComplete(); });
+    _ads.MoveOn(*this, "LevelWin", [this] { InterstitialComplete(); });
 }
 
 void WinUI::InterstitialComplete() {
@@ -80,16 +78,12 @@ void WinUI::InterstitialComplete() {
 }
 
 void WinUI::WatchAd() {
-    if (rewardedInProgress) return;
-    if (!AdManager::RewardedAvailable()) return;
-    rewardedInProgress = true;
-    AdManager::ShowRewarded("WinMultiply", std::to_string(ZanGameControls::LastCompletedLevel()),
-                            [this] { RewardedCompleted(); }, [this] { RewardedFailed(); });
+    _ads.OfferRewarded(*this, "WinMultiply", std::to_string(ZanGameControls::LastCompletedLevel()),
+                       [this] { RewardedCompleted(); });
 }
 
 void WinUI::RewardedCompleted() {
     multiplied = true;
-    rewardedInProgress = false;
     if (Button* m = multiplyButton.Get()) {
         Tween::KillTweens(m->Object());
         m->GetTransform().SetLocalScale(Vec3::Zero());
@@ -102,8 +96,6 @@ void WinUI::RewardedCompleted() {
         Tween::PunchScale(coins->GetTransform(), {0.3f, 0.3f, 0.3f}, 0.6f, 10, 1);
     }
 }
-
-void WinUI::RewardedFailed() { rewardedInProgress = false; }
 
 void WinUI::SetFight(ZanFight* fight) { _fightData = fight; }
 

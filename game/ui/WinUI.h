@@ -1,17 +1,19 @@
 #pragma once
 // WinUI: the win screen: the coins of the won fight (paid when the screen
 // shows), a rewarded advertisement that pays twice as much again, and the
-// button to the next fight (behind an interstitial).
+// button to the next fight (behind an interstitial). Once the next button
+// was used the multiplier is no longer offered on this showing (ScreenAdFlow).
 //
 // While no rewarded advertisement is ready the multiplier button stays on
 // screen, not interactable, with its label saying the ad is loading; it
 // becomes usable (and its authored label returns) as soon as one is ready.
 #include <string>
 
-#include "game/composition/GameStateService.h"
-#include "game/composition/GameplayService.h"
-#include "game/composition/SceneInjectable.h"
+#include "game/flow/GameStateService.h"
+#include "game/flow/GameplayService.h"
+#include "game/flow/SceneInjectable.h"
 #include "game/ui/GameModeUIView.h"
+#include "game/ui/ScreenAdFlow.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
@@ -28,7 +30,6 @@ public:
     void InterstitialComplete();
     void WatchAd();
     void RewardedCompleted();
-    void RewardedFailed();
     void SetFight(ZanFight* fight);
     void OnFightEnded(ZanFight& fight);
 
@@ -45,7 +46,7 @@ public:
     bool multiplied = false;
     int money = 0;
     engine::Ref<ZanFight> _fightData;
-    bool rewardedInProgress = false;
+    bool RewardedInProgress() const { return _ads.RewardedInProgress(); }
 
 protected:
     void OnCreate() override;
@@ -55,7 +56,7 @@ private:
     void ShowAdReadiness();
 
     engine::ScopedConnection _nextClick, _multiplyClick;
-    bool _continuing = false;  // the next button was used on this showing
+    ScreenAdFlow _ads;         // moving on (once per showing) and the multiplier ad
     int _paid = 0;             // M: the coins paid when the screen showed
     std::string _multiplyText;  // the authored label, taken on creation
 };

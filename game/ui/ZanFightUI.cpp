@@ -95,8 +95,8 @@ void ZanFightUI::Show() {
     if (top) top->SetAnchoredPosition({0, 0});
     _panels = Tween::Sequence();
     _panels.AppendCallback([this] { ToggleVisibility(true); });
-    if (bottom) _panels.Append(AnchoredY(*bottom, 0, PanelSeconds).From(BottomHiddenY).SetEase(Ease::OutBack));
-    if (top) _panels.Join(AnchoredY(*top, 0, PanelSeconds).From(TopHiddenY).SetEase(Ease::OutBack));
+    if (bottom) _panels.Append(AnchoredY(*bottom, 0, _panelSeconds).From(_bottomHiddenY).SetEase(Ease::OutBack));
+    if (top) _panels.Join(AnchoredY(*top, 0, _panelSeconds).From(_topHiddenY).SetEase(Ease::OutBack));
     _panels.SetTarget(*this);
 }
 
@@ -104,29 +104,29 @@ void ZanFightUI::Hide() {
     _panels.Kill();
     _panels = Tween::Sequence();
     if (RectTransform* bottom = _bottomUI.Get())
-        _panels.Append(AnchoredY(*bottom, BottomHiddenY, PanelSeconds).SetEase(Ease::InBack));
+        _panels.Append(AnchoredY(*bottom, _bottomHiddenY, _panelSeconds).SetEase(Ease::InBack));
     if (RectTransform* top = _topUI.Get())
-        _panels.Join(AnchoredY(*top, TopHiddenY, PanelSeconds).SetEase(Ease::InBack));
+        _panels.Join(AnchoredY(*top, _topHiddenY, _panelSeconds).SetEase(Ease::InBack));
     _panels.AppendCallback([this] { ToggleVisibility(false); });
     _panels.SetTarget(*this);
 }
 
 void ZanFightUI::OnPlayerHealthChanged(ZanMonster& monster) {
     AnimateHealth(monster, _playerHealthBar.Get(), _playerHealthBarTrail.Get(), _playerHealth.get(),
-                  PlayerNumberSeconds);
+                  _playerNumberSeconds);
 }
 
 void ZanFightUI::OnEnemyHealthChanged(ZanMonster& monster) {
     AnimateHealth(monster, _enemyHealthBar.Get(), _enemyHealthBarTrail.Get(), _enemyHealth.get(),
-                  EnemyNumberSeconds);
+                  _enemyNumberSeconds);
 }
 
 void ZanFightUI::AnimateHealth(ZanMonster& monster, UIImage* bar, UIImage* trail, TweenableText* number,
                                float numberSeconds) {
     float max = monster.MaxHP();
     float ratio = max > 0 ? std::clamp(monster.CurrentHP / max, 0.0f, 1.0f) : 0.0f;
-    if (bar) Fill(*bar, ratio, BarSeconds).SetEase(_healthBarEase);
-    if (trail) Fill(*trail, ratio, BarSeconds).SetEase(_healthBarEase).SetDelay(_trailDelay);
+    if (bar) Fill(*bar, ratio, _barSeconds).SetEase(_healthBarEase);
+    if (trail) Fill(*trail, ratio, _barSeconds).SetEase(_healthBarEase).SetDelay(_trailDelay);
     if (number) {
         Tween::To<float>([number] { return number->GetCurrent(); }, [number](float v) { number->SetCurrent(v); },
                          std::max(0.0f, monster.CurrentHP), numberSeconds)

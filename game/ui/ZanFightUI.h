@@ -24,13 +24,6 @@ class ZanMonster;
 
 class ZanFightUI : public engine::Component {
 public:
-    static constexpr float PanelSeconds = 0.5f;
-    static constexpr float BottomHiddenY = -480;
-    static constexpr float TopHiddenY = 320;
-    static constexpr float BarSeconds = 0.3f;
-    static constexpr float PlayerNumberSeconds = 1.0f;
-    static constexpr float EnemyNumberSeconds = 0.6f;
-
     // Controls. The attack is ignored while the tutorial waits for the special.
     void NormalAttack();
     void SpecialAttack();
@@ -60,6 +53,12 @@ public:
     engine::Ref<engine::Text> _playerHealthNumber;
     engine::Ref<engine::UIImage> _enemyHealthBar, _enemyHealthBarTrail;
     engine::Ref<engine::Text> _enemyHealthNumber;
+    float _panelSeconds = 0.5f;     // each slide of the two panels
+    float _bottomHiddenY = -480;    // the lower panel's anchored y while hidden
+    float _topHiddenY = 320;        // the upper panel's
+    float _barSeconds = 0.3f;       // a bar's (and its trail's) fill animation
+    float _playerNumberSeconds = 1.0f;  // the HP number counting to the new value
+    float _enemyNumberSeconds = 0.6f;
 
 protected:
     void OnCreate() override;

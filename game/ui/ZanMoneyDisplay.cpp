@@ -17,7 +17,7 @@ void ZanMoneyDisplay::OnMoneyChanged(int current, int) {
     if (!_moneyText) return;
     TweenableText* text = _moneyText.get();
     Tween::To<float>([text] { return text->GetCurrent(); }, [text](float v) { text->SetCurrent(v); },
-                     static_cast<float>(current), CountSeconds)
+                     static_cast<float>(current), _countSeconds)
         .SetEase(Ease::OutCirc)
         .SetTarget(*this);
 }

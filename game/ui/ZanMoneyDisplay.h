@@ -1,7 +1,7 @@
 #pragma once
 // ZanMoneyDisplay: the coin counter. Shows the player's coins from its first
-// frame and counts up or down to the new amount over 1 s (OutCirc, game
-// clock) after every change of ZanPlayerData's money.
+// frame and counts up or down to the new amount over _countSeconds (OutCirc,
+// game clock) after every change of ZanPlayerData's money.
 #include <memory>
 
 #include "game/ui/TweenableText.h"
@@ -12,12 +12,11 @@
 
 class ZanMoneyDisplay : public engine::Component {
 public:
-    static constexpr float CountSeconds = 1.0f;
-
     void OnMoneyChanged(int current, int change);
     float Shown() const { return _moneyText ? _moneyText->GetCurrent() : 0; }
 
     engine::Ref<engine::Text> _text;  // the Text on this object when empty
+    float _countSeconds = 1.0f;
 
 protected:
     void OnFirstFrame() override;

@@ -6,7 +6,6 @@
 #include "game/summoning/ZanSummonHands.h"
 #include "game/ui/Bootcamp.h"
 #include "game/ui/FailUI.h"
-#include "game/ui/GameUITypes.h"
 #include "game/ui/IntroUI.h"
 #include "game/ui/UITutorial.h"
 #include "game/ui/WinUI.h"
@@ -17,7 +16,6 @@
 using namespace engine;
 
 void ZanUIManager::OnCreate() {
-    LinkGameUITypes();
     if (!_introScreen) _introScreen = GetComponentInChildren<IntroUI>(true);
     if (!_winScreen) _winScreen = GetComponentInChildren<WinUI>(true);
     if (!_failScreen) _failScreen = GetComponentInChildren<FailUI>(true);

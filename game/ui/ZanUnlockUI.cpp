@@ -8,6 +8,7 @@
 #include "game/flow/ZanPlayerData.h"
 #include "game/ui/ZanMonsterPortrait.h"
 #include "platform/content/Template.h"
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "services/ads/AdManager.h"
@@ -27,14 +28,21 @@ TemplateRef CatalogTemplate(const std::string& name) {
 
 }  // namespace
 
+std::deque<ZanUnlockUI::Queued>& ZanUnlockUI::Pending() {
+    struct Store {
+        std::deque<Queued> queue;
+    };
+    return EngineScoped<Store>::Get().queue;
+}
+
 void ZanUnlockUI::AddMonsterToQueue(const ZanMonster& monster) {
-    _queue.push_back({Ref<const ZanMonster>(&monster), monster.Name()});
+    Pending().push_back({Ref<const ZanMonster>(&monster), monster.Name()});
     ZanPlayerData::MakeMonsterUnlockable(monster);
 }
 
 std::vector<std::string> ZanUnlockUI::Queue() {
     std::vector<std::string> names;
-    for (const Queued& q : _queue) names.push_back(q.name);
+    for (const Queued& q : Pending()) names.push_back(q.name);
     return names;
 }
 
@@ -51,7 +59,7 @@ Halvorn::Utils::CoroutineBuilder ZanUnlockUI::CheckUnlockQueue(Component& host) 
         for (;;) {
             ZanUnlockUI* dialog = _instance;
             if (dialog && dialog->_displayed) return false;  // until it is closed
-            if (!dialog || _queue.empty()) return true;
+            if (!dialog || Pending().empty()) return true;
             dialog->ShowNextMonster();
             if (dialog->_displayed) return false;
             // Every queued head was owned already and is dropped: look again.
@@ -84,16 +92,17 @@ void ZanUnlockUI::Show(bool show) {
 }
 
 void ZanUnlockUI::ShowNextMonster() {
-    while (!_queue.empty() && ZanPlayerData::GetMonsterLevel(_queue.front().name) >= 0) {
-        Log::Info("Unlock dialog: " + _queue.front().name + " is owned already; not offered", &Object());
-        _queue.pop_front();
+    auto& queue = Pending();
+    while (!queue.empty() && ZanPlayerData::GetMonsterLevel(queue.front().name) >= 0) {
+        Log::Info("Unlock dialog: " + queue.front().name + " is owned already; not offered", &Object());
+        queue.pop_front();
     }
-    if (_queue.empty()) {
+    if (queue.empty()) {
         Show(false);
         return;
     }
-    Queued next = _queue.front();
-    _queue.pop_front();
+    Queued next = queue.front();
+    queue.pop_front();
     SetMonster(next);
     Show(true);
 }

@@ -5,7 +5,8 @@
 // available (-1) and can be unlocked later in the Bootcamp. The offered
 // monster stands on the portrait stage (ZanMonsterPortrait).
 //
-// Kinds wait in a first-in, first-out queue; CheckUnlockQueue shows them one
+// Kinds wait in a first-in, first-out queue that lasts for one engine (a new
+// engine starts with none waiting); CheckUnlockQueue shows them one
 // after another and then ends, so the caller's completion (the win screen)
 // follows the last dialog. A queued kind that is already unlocked when its
 // turn comes is dropped, so the routine always ends.
@@ -37,7 +38,6 @@ public:
     static void AddMonsterToQueue(const ZanMonster& monster);
     // The queued kinds' names, head first.
     static std::vector<std::string> Queue();
-    static void ClearQueue() { _queue.clear(); }
     // Shows the queued dialogs one after another, hosted by `host`; the
     // caller adds its completion. The first dialog opens at once.
     static Halvorn::Utils::CoroutineBuilder CheckUnlockQueue(engine::Component& host);
@@ -46,7 +46,7 @@ public:
     static void DebugUnlockAll();
 
     bool Displayed() const { return _displayed; }
-    bool MonstersInQueue() const { return !_queue.empty(); }
+    bool MonstersInQueue() const { return !Pending().empty(); }
     // The offered kind's name while displayed.
     const std::string& OfferedName() const { return _offeredName; }
     ZanMonster* DisplayedMonster() const { return _displayedMonster.Get(); }
@@ -72,7 +72,7 @@ protected:
 
 private:
     static inline ZanUnlockUI* _instance = nullptr;
-    static inline std::deque<Queued> _queue;
+    static std::deque<Queued>& Pending();
 
     bool _displayed = false;
     bool _adInProgress = false;

@@ -10,15 +10,3 @@ zan_module(zan_game_ui
        zan_game_controls
   TEST_DEPS zan_game_presentation zan_platform_particles zan_platform_anim zan_game_tutorial
             zan_services_abtest zan_framework_lite)
-
-# The tests load the authored screens, which place the haptics toggle, the
-# tutorial's filters and button gating, skin images and the build number
-# label, and the roster's cards, which name the shipped monsters (their
-# animators, effects and particles): link those modules whole so their
-# content registrations are kept (no test code names these types).
-if(TARGET test_zan_game_ui)
-  target_link_options(test_zan_game_ui PRIVATE
-    "LINKER:--whole-archive" "$<TARGET_FILE:zan_services_haptics>" "$<TARGET_FILE:zan_game_presentation>"
-    "$<TARGET_FILE:zan_platform_particles>" "$<TARGET_FILE:zan_platform_anim>" "$<TARGET_FILE:zan_game_tutorial>"
-    "$<TARGET_FILE:zan_services_abtest>" "$<TARGET_FILE:zan_framework_lite>" "LINKER:--no-whole-archive")
-endif()

@@ -11,18 +11,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Colored.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
 namespace engine {
-
-void RegisterAnimatorContent();  // AnimatorContent.cpp
-
-// Here, in the file every user of animators links, so the types are always known.
-ZAN_REGISTER_TYPES { RegisterAnimatorContent(); }
 
 namespace {
 

@@ -101,7 +101,7 @@ public:
     // their current values as the new rest pose (after the tree was rebuilt).
     void Rebind();
 
-    friend void RegisterAnimatorContent();
+    friend void RegisterAnimTypes();
 
 protected:
     void OnCreate() override;

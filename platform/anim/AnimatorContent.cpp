@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/anim/AnimTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/content/TypeRegistry.h"
@@ -216,7 +217,7 @@ void ReadTransitions(C& c, const ContentJson& j, ReadContext& ctx) {
 
 }  // namespace
 
-void RegisterAnimatorContent() {
+void RegisterAnimTypes() {
     RegisterEnum<AnimatorParameterKind>("AnimatorParameterKind", {{"Trigger", AnimatorParameterKind::Trigger},
                                                                   {"Float", AnimatorParameterKind::Float},
                                                                   {"Bool", AnimatorParameterKind::Bool},

@@ -1,5 +1,6 @@
 // Authored fields of the camera-system components.
 #include "platform/cameras/CameraDirector.h"
+#include "platform/cameras/CameraTypes.h"
 #include "platform/cameras/GroupFramingCamera.h"
 #include "platform/cameras/ImpulseSource.h"
 #include "platform/cameras/TargetGroup.h"
@@ -41,6 +42,6 @@ struct CamerasContent {
     }
 };
 
-void RegisterCamerasContent() { CamerasContent::Register(); }
+void RegisterCameraTypes() { CamerasContent::Register(); }
 
 }  // namespace engine

@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
 
 namespace engine {
-
-void RegisterCamerasContent();  // CamerasContent.cpp
-
-// Here, in the file every program with views links, so the types are always known.
-ZAN_REGISTER_TYPES { RegisterCamerasContent(); }
 
 namespace {
 std::vector<VirtualCamera*>& Listed() {

@@ -47,29 +47,9 @@ void ReadContext::ResolveDeferred() {
 
 // ----------------------------------------------------------- TypeRegistry
 
-namespace {
-std::vector<void (*)()>& Registrars() {
-    static std::vector<void (*)()> list;
-    return list;
-}
-}  // namespace
-
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
     return registry;
-}
-
-int TypeRegistry::AddRegistrar(void (*registrar)()) {
-    Registrars().push_back(registrar);
-    if (Instance()._ran) registrar();
-    return 0;
-}
-
-void TypeRegistry::RunRegistrars() {
-    if (_ran) return;
-    _ran = true;
-    auto list = Registrars();
-    for (auto* r : list) r();
 }
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
@@ -86,14 +66,12 @@ TypeInfo& TypeRegistry::Add(TypeInfo info) {
 }
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) {
-    RunRegistrars();
     for (auto& t : _types)
         if (t->name == name) return t.get();
     return nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
-    RunRegistrars();
     for (auto& t : _types)
         if (t->type == type) return t.get();
     return nullptr;

@@ -2,14 +2,21 @@
 // Authored fields, declared once per type.
 //
 // A component, record or asset type lists its authored fields in a
-// registration block in its own .cpp file:
+// registration function in its own .cpp file:
 //
-//     ZAN_REGISTER_TYPES {
+//     void RegisterZanMonsterTypes() {
 //         engine::RegisterComponent<ZanMonster>("ZanMonster")
 //             .Field("_showAttackLogs", &ZanMonster::_showAttackLogs)
 //             .Field("levels", &ZanMonster::levels);
 //         engine::RegisterRecord<LevelDetails>("LevelDetails").Field("maxHP", &LevelDetails::maxHP);
 //     }
+//
+// Each module gathers its files' functions in one call, Register<Module>Types()
+// declared in <module>/<Module>Types.h; the program (or a test) calls the
+// modules it needs before loading content. Nothing registers itself: a type
+// that content names but no call registered fails to load as an unknown
+// type. Registering again replaces the same entries, so calling a module's
+// registration twice is harmless.
 //
 // From then on documents load, validate and instantiate that type with no
 // hand-written parser. Field types: bool, integers, float, double,
@@ -32,7 +39,6 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
-#include <utility>
 #include <utility>
 #include <vector>
 
@@ -132,9 +138,6 @@ public:
     void ReadFields(const TypeInfo& info, void* object, const ContentJson& json, ReadContext& ctx,
                     const std::vector<std::string>& reservedKeys = {});
 
-    // Registration blocks run on first use of the registry, in any order.
-    static int AddRegistrar(void (*registrar)());
-
     std::vector<std::string> FieldNames(const TypeInfo& info);
 
 private:
@@ -143,9 +146,7 @@ private:
         void* object;
     };
     void CollectFields(const TypeInfo& info, void* object, std::vector<BoundField>& out);
-    void RunRegistrars();
     std::vector<std::unique_ptr<TypeInfo>> _types;
-    bool _ran = false;
 };
 
 template <class T>
@@ -445,12 +446,3 @@ struct FieldCodec<std::shared_ptr<T>> {
 };
 
 }  // namespace engine
-
-// Registration block; runs once, the first time the registry is used.
-#define ZAN_REGISTER_CONCAT2(a, b) a##b
-#define ZAN_REGISTER_CONCAT(a, b) ZAN_REGISTER_CONCAT2(a, b)
-#define ZAN_REGISTER_TYPES                                                                         \
-    static void ZAN_REGISTER_CONCAT(zanRegisterTypes_, __LINE__)();                                \
-    [[maybe_unused]] static const int ZAN_REGISTER_CONCAT(zanRegisterTypesToken_, __LINE__) =      \
-        ::engine::TypeRegistry::AddRegistrar(&ZAN_REGISTER_CONCAT(zanRegisterTypes_, __LINE__));   \
-    static void ZAN_REGISTER_CONCAT(zanRegisterTypes_, __LINE__)()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -26,7 +27,10 @@ void GuardedCall(const char* what, const SceneObject* context, F&& f) {
 
 Engine::Engine() {
     if (_current) throw std::logic_error("Engine: only one engine may exist at a time");
+    // What was made between engines belongs to no run: this one starts fresh.
+    ScopedStore::ClearDetached();
     _current = this;
+    _scoped = std::make_unique<ScopedStore>();
     _scenes = std::make_unique<SceneManager>();
     _input = std::make_unique<Input>();
 }
@@ -42,6 +46,10 @@ Engine::~Engine() {
     _sequences.clear();
     _hooks.clear();
     _scenes.reset();
+    // Still the current engine, so destructors may reach its other objects.
+    _scoped->Clear();
+    _timers.clear();
+    _hooks.clear();
     _current = nullptr;
 }
 

@@ -4,6 +4,8 @@
 // end-of-frame destruction queue.
 //
 // One Engine exists at a time (Engine::Current()); tests make their own.
+// State that must not outlive the engine lives in its scoped store
+// (EngineScoped.h), destroyed with it.
 // A frame, in order:
 //   1. clocks advance (game time by real delta x time scale)
 //   2. next-frame callbacks queued during the previous frame
@@ -31,6 +33,7 @@ class Scene;
 class SceneManager;
 class Input;
 class SequenceHandle;
+class ScopedStore;
 
 enum class LoopPhase { FixedStep, Frame, LateFrame, Render, EndOfFrame };
 
@@ -73,6 +76,8 @@ public:
 
     SceneManager& Scenes() { return *_scenes; }
     Input& GetInput() { return *_input; }
+    // The objects of this engine's run (see EngineScoped.h).
+    ScopedStore& Scoped() { return *_scoped; }
 
     // Clocks (see Time.h for their meaning).
     double GameTime() const { return _gameTime; }
@@ -169,6 +174,7 @@ private:
 
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Input> _input;
+    std::unique_ptr<ScopedStore> _scoped;
 
     double _gameTime = 0, _deltaTime = 0, _realTime = 0, _realDeltaTime = 0;
     double _timeScale = 1, _fixedDeltaTime = 0.02, _fixedAccumulator = 0;

@@ -1,6 +1,7 @@
 // Authored fields of the scene-drawing components.
 #include "platform/content/TypeRegistry.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/GraphicsTypes.h"
 #include "platform/graphics/CircleShape.h"
 #include "platform/graphics/EllipseShape.h"
 #include "platform/graphics/PolygonShape.h"
@@ -53,6 +54,6 @@ struct GraphicsContent {
     }
 };
 
-void RegisterGraphicsContent() { GraphicsContent::Register(); }
+void RegisterGraphicsTypes() { GraphicsContent::Register(); }
 
 }  // namespace engine

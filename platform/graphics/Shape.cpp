@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/content/TypeRegistry.h"
-
 namespace engine {
-
-void RegisterGraphicsContent();  // GraphicsContent.cpp
-
-// Here, in the file every drawing program links, so the types are always known.
-ZAN_REGISTER_TYPES { RegisterGraphicsContent(); }
 
 namespace {
 std::vector<Shape*>& Listed() {

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderContext.h"
 
 namespace engine {
-
-void RegisterParticleContent();  // ParticlesContent.cpp
-
-// Here, in the file every user of particles links, so the types are always known.
-ZAN_REGISTER_TYPES { RegisterParticleContent(); }
 
 namespace {
 

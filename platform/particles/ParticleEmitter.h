@@ -121,7 +121,7 @@ public:
     // without colour over life.
     const Texture* GetTexture() const override;
 
-    friend void RegisterParticleContent();
+    friend void RegisterParticleTypes();
 
 protected:
     void OnEnable() override;

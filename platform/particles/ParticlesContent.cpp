@@ -5,6 +5,7 @@
 #include "platform/particles/AutoDestroy.h"
 #include "platform/particles/ParticleEffects.h"
 #include "platform/particles/ParticleEmitter.h"
+#include "platform/particles/ParticleTypes.h"
 
 namespace engine {
 
@@ -58,7 +59,7 @@ auto SortedKeys(std::vector<Key> Config::*member) {
 
 }  // namespace
 
-void RegisterParticleContent() {
+void RegisterParticleTypes() {
     RegisterEnum<ParticleSpace>("ParticleSpace", {{"Local", ParticleSpace::Local}, {"World", ParticleSpace::World}});
     RegisterEnum<ParticleShape>("ParticleShape",
                                 {{"Circle", ParticleShape::Circle}, {"Square", ParticleShape::Square}});

@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -86,8 +87,10 @@ std::shared_ptr<Font::Face> FaceFor(const std::string& path, int size) {
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
     if (!font) {
         // Each missing file is reported once per run, not once per size.
-        static std::set<std::string> reported;
-        if (reported.insert(path).second)
+        struct Reported {
+            std::set<std::string> paths;
+        };
+        if (EngineScoped<Reported>::Get().paths.insert(path).second)
             Log::Warning("Cannot open the font " + path + " (text sizes are estimated): " + TTF_GetError());
         TTF_Quit();
         return nullptr;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineScoped.h"
 
 namespace engine {
 
@@ -43,31 +44,24 @@ struct State {
     std::map<std::string, BannerState> banners;
     std::optional<ShowingAd> showing;
     long nextToken = 1;
-    long epoch = 1;  // bumped by Reset so timers of an earlier run do nothing
+    Signal<> initializedSignal;
+    AdUnitEvents interstitialEvents, rewardedEvents, bannerEvents;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+// The simulator lives for one engine: units, the ad on screen and listeners
+// of an earlier run are gone, and its pending timers died with it.
+State& S() { return EngineScoped<State>::Get(); }
 
-Signal<>& InitializedSignal() {
-    static Signal<> s;
-    return s;
-}
+Signal<>& InitializedSignal() { return S().initializedSignal; }
 
-// Runs `fn` after `seconds` of real time (next frame for 0), unless Reset came first.
+// Runs `fn` after `seconds` of real time (next frame for 0); at once without an engine.
 void Later(double seconds, std::function<void()> fn) {
-    long epoch = S().epoch;
-    auto guarded = [epoch, fn = std::move(fn)] {
-        if (S().epoch == epoch) fn();
-    };
     if (!Engine::Exists()) {
-        guarded();
+        fn();
         return;
     }
-    if (seconds <= 0) Engine::Current().NextFrame(std::move(guarded));
-    else Engine::Current().After(seconds, std::move(guarded), ClockKind::Real);
+    if (seconds <= 0) Engine::Current().NextFrame(std::move(fn));
+    else Engine::Current().After(seconds, std::move(fn), ClockKind::Real);
 }
 
 bool Draw(double share) {
@@ -193,12 +187,6 @@ const char* AdErrorCodeName(AdErrorCode code) {
     return "Unspecified";
 }
 
-void AdUnitEvents::RemoveAll() {
-    for (auto* s : {&_loaded, &_displayed, &_clicked, &_hidden, &_rewardReceived, &_revenuePaid}) s->RemoveAll();
-    _loadFailed.RemoveAll();
-    _displayFailed.RemoveAll();
-}
-
 void AdMediationSdk::SetSdkKey(const std::string& sdkKey) { S().sdkKey = sdkKey; }
 bool AdMediationSdk::HasSdkKey() { return !S().sdkKey.empty(); }
 
@@ -215,18 +203,9 @@ void AdMediationSdk::InitializeSdk() {
 bool AdMediationSdk::IsInitialized() { return S().initialized; }
 Event<>& AdMediationSdk::SdkInitialized() { return InitializedSignal(); }
 
-AdUnitEvents& AdMediationSdk::InterstitialEvents() {
-    static AdUnitEvents e;
-    return e;
-}
-AdUnitEvents& AdMediationSdk::RewardedEvents() {
-    static AdUnitEvents e;
-    return e;
-}
-AdUnitEvents& AdMediationSdk::BannerEvents() {
-    static AdUnitEvents e;
-    return e;
-}
+AdUnitEvents& AdMediationSdk::InterstitialEvents() { return S().interstitialEvents; }
+AdUnitEvents& AdMediationSdk::RewardedEvents() { return S().rewardedEvents; }
+AdUnitEvents& AdMediationSdk::BannerEvents() { return S().bannerEvents; }
 
 void AdMediationSdk::LoadInterstitial(const std::string& unit) { Load(Kind::Interstitial, unit); }
 bool AdMediationSdk::IsInterstitialReady(const std::string& unit) { return IsReady(Kind::Interstitial, unit); }
@@ -275,16 +254,6 @@ const AdSimulatorSettings& AdMediationSdk::Settings() {
 void AdMediationSdk::Configure(const AdSimulatorSettings& settings) {
     S().settings = settings;
     S().rng.seed(settings.seed);
-}
-
-void AdMediationSdk::Reset() {
-    long epoch = S().epoch + 1;
-    S() = State{};
-    S().epoch = epoch;
-    InitializedSignal().RemoveAll();
-    InterstitialEvents().RemoveAll();
-    RewardedEvents().RemoveAll();
-    BannerEvents().RemoveAll();
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@
 // hidden on request.
 //
 // Events are raised synchronously on the main thread; listeners get the ad
-// unit id. The SDK key and the ad unit ids are secrets: nothing here logs them.
+// unit id. The simulator's state, listeners included, lasts for one engine:
+// a new engine starts with a fresh, uninitialised SDK. The SDK key and the ad unit ids are secrets: nothing here logs them.
 #include <string>
 
 #include "platform/core/Event.h"
@@ -45,7 +46,6 @@ public:
 private:
     friend class AdMediationSdk;
     friend struct AdRaise;
-    void RemoveAll();
     Signal<std::string> _loaded, _displayed, _clicked, _hidden, _rewardReceived, _revenuePaid;
     Signal<std::string, AdErrorInfo> _loadFailed, _displayFailed;
 };
@@ -84,12 +84,10 @@ public:
     static void CloseShowingAd();     // closed by the player (before the reward, for rewarded ads)
     static void ClickShowingAd();
 
-    // Settings of the simulator; loaded from "Sdk/AdSimulator" on first use.
+    // Settings of the simulator; loaded from "Sdk/AdSimulator" on first use
+    // in each engine.
     static const AdSimulatorSettings& Settings();
     static void Configure(const AdSimulatorSettings& settings);
-    // Back to a fresh process: forgets units, the ad on screen, pending
-    // timers and every listener; settings are read again on next use.
-    static void Reset();
 };
 
 }  // namespace engine

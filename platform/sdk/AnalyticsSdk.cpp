@@ -3,6 +3,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Log.h"
 #include "platform/io/Json.h"
 #include "platform/io/Storage.h"
@@ -10,8 +11,12 @@
 namespace engine {
 
 namespace {
-std::string customId;
-bool initialized = false;
+// One SDK session per engine: a new engine starts uninitialised, without an id.
+struct State {
+    std::string customId;
+    bool initialized = false;
+};
+State& S() { return EngineScoped<State>::Get(); }
 
 std::string LocalIsoTime() {
     std::time_t now = std::time(nullptr);
@@ -23,8 +28,8 @@ std::string LocalIsoTime() {
 }
 
 void Append(Json event) {
-    event["custom_user_id"] = customId;
-    event["initialized"] = initialized;
+    event["custom_user_id"] = S().customId;
+    event["initialized"] = S().initialized;
     event["time"] = LocalIsoTime();
     const std::string path = AnalyticsSdk::SinkPath();
     std::ofstream out(path, std::ios::app | std::ios::binary);
@@ -42,16 +47,16 @@ const char* AnalyticsSdk::StatusName(ProgressionStatus status) {
     }
 }
 
-void AnalyticsSdk::SetCustomId(const std::string& id) { customId = id; }
-const std::string& AnalyticsSdk::CustomId() { return customId; }
+void AnalyticsSdk::SetCustomId(const std::string& id) { S().customId = id; }
+const std::string& AnalyticsSdk::CustomId() { return S().customId; }
 
 void AnalyticsSdk::Initialize() {
-    if (initialized) return;
-    initialized = true;
+    if (S().initialized) return;
+    S().initialized = true;
     Log::Info("Analytics SDK: initialised; events go to " + SinkPath());
 }
 
-bool AnalyticsSdk::IsInitialized() { return initialized; }
+bool AnalyticsSdk::IsInitialized() { return S().initialized; }
 
 void AnalyticsSdk::AddProgressionEvent(ProgressionStatus status, const std::string& progression,
                                        std::optional<int> score) {
@@ -67,10 +72,5 @@ void AnalyticsSdk::AddDesignEvent(const std::string& eventId, std::optional<floa
 }
 
 std::string AnalyticsSdk::SinkPath() { return Storage::PersistentDataPath() + "/" + SinkFileName; }
-
-void AnalyticsSdk::Reset() {
-    customId.clear();
-    initialized = false;
-}
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 //   {"kind":"progression","status":"Complete","progression":"3","score":99,
 //    "custom_user_id":"...","initialized":true,"time":"2024-05-01T12:00:00"}
 //   {"kind":"design","event_id":"ad_shown","value":1.5,...}
-// ("score"/"value" only when given). The SDK reads no keys of ours; the
+// ("score"/"value" only when given). Whether it is initialised and the custom
+// id last for one engine. The SDK reads no keys of ours; the
 // component marks the SDK's presence in a scene, as the real one does.
 #include <optional>
 #include <string>
@@ -34,8 +35,6 @@ public:
 
     // Full path of the sink file in the current data folder.
     static std::string SinkPath();
-    // Back to a fresh process: not initialised, no custom id (tests).
-    static void Reset();
 };
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // SocialSdk: local stand-in for the social-network SDK. Initialisation
 // completes at the start of the next frame (at once when no engine runs);
 // whether it succeeds comes from the settings document "Sdk/SocialSdk"
-// ({"initSucceeds": true}, the default). Every step is logged.
+// ({"initSucceeds": true}, the default). Every step is logged. The SDK's
+// state, the override below included, lasts for one engine.
 #include <functional>
 
 namespace engine {
@@ -17,9 +18,8 @@ public:
     static void ActivateApp();
     static int ActivationCount();
 
-    // Overrides the settings document (tests, tools); nullopt-like reset via Reset().
+    // Overrides the settings document's "initSucceeds" for this engine (tests, tools).
     static void SetInitSucceeds(bool succeeds);
-    static void Reset();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/SdkSettings.h"
@@ -24,13 +25,11 @@ struct State {
     std::string rewardedUnit, interstitialUnit;
     std::optional<Request> rewarded, interstitial;  // the request whose ad is on its way or on screen
     std::vector<ScopedConnection> connections;
-    long epoch = 1;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+// One facade per engine, like the mediation SDK under it: a new engine
+// starts unstarted, with no request pending.
+State& S() { return EngineScoped<State>::Get(); }
 
 // Ends a request with its one status report. The request is taken out
 // first, so the callback may start the next one.
@@ -48,10 +47,7 @@ void LoadAll() {
 
 void RetryLater(void (*load)(const std::string&), std::string unit) {
     if (!Engine::Exists()) return;
-    long epoch = S().epoch;
-    Engine::Current().After(WendrelMax::RetrySeconds, [epoch, load, unit] {
-        if (S().epoch == epoch) load(unit);
-    }, ClockKind::Real);
+    Engine::Current().After(WendrelMax::RetrySeconds, [load, unit] { load(unit); }, ClockKind::Real);
 }
 
 void Connect() {
@@ -137,13 +133,6 @@ void WendrelMax::ShowInterstitial(StatusCallback callback, const std::string& ar
     }
     S().interstitial = Request{std::move(callback), argsString, argsInt};
     AdMediationSdk::ShowInterstitial(S().interstitialUnit, argsString);
-}
-
-void WendrelMax::Reset() {
-    long epoch = S().epoch + 1;
-    S() = State{};
-    S().epoch = epoch;
-    AdMediationSdk::Reset();
 }
 
 }  // namespace engine

@@ -14,7 +14,9 @@
 //                 call), when it fails to display, or when it is closed early
 //   interstitial: "success" when it is displayed; "fail" when none is ready
 //                 (at once) or it fails to display
-// The callback gets the request's argument text and number back.
+// The callback gets the request's argument text and number back. Like the
+// mediation SDK, the facade lasts for one engine; a request still pending
+// when its engine ends is never reported.
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,9 +33,6 @@ public:
     static bool IsRewardedAdReady();
     static void ShowRewarded(StatusCallback callback, const std::string& callbackArgsString, int callbackArgsInt);
     static void ShowInterstitial(StatusCallback callback, const std::string& callbackArgsString, int callbackArgsInt);
-
-    // Back to a fresh process; resets the mediation SDK too (tests).
-    static void Reset();
 };
 
 }  // namespace engine

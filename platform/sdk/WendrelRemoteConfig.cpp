@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Log.h"
 #include "platform/io/Json.h"
 #include "platform/io/Storage.h"
@@ -19,10 +20,8 @@ struct State {
     std::optional<RemoteValues> merged;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+// Defaults and the fetched answer last for one engine; a new one fetches again.
+State& S() { return EngineScoped<State>::Get(); }
 
 RemoteValue FromJson(const Json& v) {
     if (v.is_boolean()) return v.get<bool>();
@@ -126,7 +125,5 @@ void WendrelRemoteConfig::FetchValues(std::function<void()> callback) {
 std::optional<RemoteValues> WendrelRemoteConfig::GetValuesDictionary() { return S().merged; }
 
 std::string WendrelRemoteConfig::Describe(const RemoteValue& value) { return DumpCompact(ToJson(value)); }
-
-void WendrelRemoteConfig::Reset() { S() = State{}; }
 
 }  // namespace engine

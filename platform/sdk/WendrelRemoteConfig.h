@@ -16,6 +16,7 @@
 //     anything else (lists, objects, null) as its JSON text.
 //   - GetValuesDictionary: the merged map; none before the first fetch has
 //     called back.
+// Defaults and values last for one engine: a new engine starts with none.
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,9 +40,6 @@ public:
     // "<data folder>/settings".
     static std::string SettingsFolder();
     static std::string Describe(const RemoteValue& value);  // "1", "1.5", "true", "\"text\""
-
-    // Back to a fresh process (tests).
-    static void Reset();
 };
 
 }  // namespace engine

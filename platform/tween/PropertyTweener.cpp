@@ -95,8 +95,10 @@ void PropertyTweener::Apply(double eased) {
     TweenValue v = _axisMask == 0xF ? TweenValue{} : Read();
     for (int i = 0; i < n; ++i)
         if (_axisMask & (1u << i)) v.v[i] = _start.v[i] + _change.v[i] * f;
-    // The last step lands exactly on the end value, free of rounding.
-    if (!_punch && eased >= 1.0) {
+    // The last step lands exactly on the end value, free of rounding. Only
+    // the last: an overshooting ease passes 1 on its way and must swing
+    // beyond the end there, not stop at it.
+    if (!_punch && eased == 1.0) {
         for (int i = 0; i < n; ++i)
             if (_axisMask & (1u << i)) v.v[i] = _final.v[i];
     }

@@ -15,8 +15,6 @@
 
 namespace engine {
 
-void LinkUIFields();  // UIFields.cpp
-
 namespace {
 
 std::weak_ptr<int> gHookAlive;    // expires with the engine that holds the hook
@@ -101,7 +99,6 @@ void UI::Draw(Renderer& renderer) {
 }
 
 RenderContext::PassId UI::AddRenderPass(RenderContext& context) {
-    LinkUIFields();
     return context.AddPass(RenderOrder::UI, "UI", [](Renderer& r) { UI::Draw(r); });
 }
 
@@ -208,7 +205,6 @@ void UI::SetModalCanvas(Canvas* canvas) { gModal = canvas; }
 Canvas* UI::ModalCanvas() { return gModal.Get(); }
 
 void UI::EnsureAttached() {
-    LinkUIFields();
     if (!Engine::Exists() || !gHookAlive.expired()) return;
     auto alive = std::make_shared<int>(0);
     gHookAlive = alive;

@@ -2,11 +2,12 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIImage.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UITypes.h"
 
 namespace engine {
 
@@ -106,10 +107,7 @@ struct SliderFields {
     }
 };
 
-}  // namespace engine
-
-ZAN_REGISTER_TYPES {
-    using namespace engine;
+void RegisterUITypes() {
     RectTransformFields::Register();
     CanvasFields::Register();
     ImageFields::Register();
@@ -120,8 +118,4 @@ ZAN_REGISTER_TYPES {
     SliderFields::Register();
 }
 
-namespace engine {
-// Referenced by the UI system so these registrations are linked into every
-// program that uses the UI (a static library drops unreferenced objects).
-void LinkUIFields() {}
 }  // namespace engine

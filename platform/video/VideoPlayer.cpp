@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/video/VideoClip.h"
+#include "platform/video/VideoTypes.h"
 
 namespace engine {
 
@@ -81,8 +82,6 @@ void VideoPlayer::Draw(Renderer& renderer, const UIDrawArgs& args) {
     renderer.DrawTexture(*_texture, dest, DrawColor(), source);
 }
 
-}  // namespace engine
+void RegisterVideoTypes() { RegisterComponent<VideoPlayer>("VideoPlayer").Field("_clip", &VideoPlayer::_clip); }
 
-ZAN_REGISTER_TYPES {
-    engine::RegisterComponent<engine::VideoPlayer>("VideoPlayer").Field("_clip", &engine::VideoPlayer::_clip);
-}
+}  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
+#include "services/abtest/ABTestTypes.h"
 
 void ABManager::OnCreate() { GetABTestParameters(); }
 
@@ -28,6 +29,6 @@ void ABManager::ApplyAll() {
         if (receiver) receiver->Apply(_parameters);
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterABManagerTypes() {
     engine::RegisterComponent<ABManager>("ABManager").Field("_abManageables", &ABManager::_abManageables);
 }

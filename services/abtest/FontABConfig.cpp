@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Storage.h"
 #include "platform/render/Font.h"
+#include "services/abtest/ABTestTypes.h"
 
 void FontABConfig::Apply(const engine::RemoteValues& parameters) {
     const Match m = MatchIndex(parameters, _keywords.size(), [this](std::size_t i) {
@@ -29,7 +30,7 @@ void FontABConfig::ChangeAllFonts(const std::string& font) {
         if (text) text->SetFont(font);
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterFontABConfigTypes() {
     engine::RegisterRecord<FontABConfig::FontKeyword>("FontABConfig.FontKeyword")
         .Field("Keyword", &FontABConfig::FontKeyword::Keyword)
         .Field("Value", &FontABConfig::FontKeyword::Value)

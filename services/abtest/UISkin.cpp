@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/content/TypeRegistry.h"
+#include "services/abtest/ABTestTypes.h"
 
 namespace {
 using G = UISkin::UISkinGraphic;
@@ -59,7 +60,7 @@ void UISkin::CheckGraphics() {
     }
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterUISkinTypes() {
     std::vector<std::pair<std::string, UISkin::UISkinGraphic>> slots;
     for (const auto& [name, g] : kSlots) slots.emplace_back(name, g);
     engine::RegisterEnum<UISkin::UISkinGraphic>("UISkinGraphic", slots);

@@ -2,6 +2,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
+#include "services/abtest/ABTestTypes.h"
 #include "services/abtest/UISkinManager.h"
 
 void UISkinABConfig::Apply(const engine::RemoteValues& parameters) {
@@ -21,7 +22,7 @@ void UISkinABConfig::Apply(const engine::RemoteValues& parameters) {
         engine::Log::Warning("UISkinABConfig has no skin manager", &Object());
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterUISkinABConfigTypes() {
     engine::RegisterRecord<UISkinABConfig::SkinList>("UISkinABConfig.SkinList")
         .Field("Keyword", &UISkinABConfig::SkinList::Keyword)
         .Field("TargetValue", &UISkinABConfig::SkinList::TargetValue)

@@ -3,6 +3,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "services/abtest/ABTestTypes.h"
 #include "services/abtest/UISkinManager.h"
 
 void UISkinImage::OnCreate() {
@@ -38,7 +39,7 @@ void UISkinImage::Refresh() {
     _currentGraphic = _graphic;
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterUISkinImageTypes() {
     engine::RegisterComponent<UISkinImage>("UISkinImage")
         .Field("_parentSkinManager", &UISkinImage::_parentSkinManager)
         .Field("_image", &UISkinImage::_image)

@@ -5,6 +5,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
+#include "services/abtest/ABTestTypes.h"
 #include "services/abtest/UISkinComponent.h"
 
 namespace {
@@ -70,6 +71,6 @@ std::string UISkinManager::SkinListText() const {
     return text + "]";
 }
 
-ZAN_REGISTER_TYPES {
+void RegisterUISkinManagerTypes() {
     engine::RegisterComponent<UISkinManager>("UISkinManager").Field("_currentSkins", &UISkinManager::_currentSkins);
 }

@@ -2,41 +2,53 @@
 
 #include <utility>
 
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/io/Json.h"
 #include "platform/io/Storage.h"
 #include "platform/sdk/WendrelMax.h"
 
-namespace {
-std::function<bool()> tutorialQuery;
-}
+struct AdManager::State {
+    float adDelay = DefaultAdDelay;
+    bool disableAds = false;
+    double nextInterstitial = 0;  // real seconds of this engine before which no interstitial is shown
+    CallbackPair rewardedCallbacks, interstitialCallbacks;
+    std::function<bool()> tutorialQuery;
+};
+
+AdManager::State& AdManager::S() { return engine::EngineScoped<State>::Get(); }
+
+float AdManager::AdDelay() { return S().adDelay; }
+void AdManager::SetAdDelay(float seconds) { S().adDelay = seconds; }
+bool AdManager::DisableAds() { return S().disableAds; }
+void AdManager::SetDisableAds(bool disabled) { S().disableAds = disabled; }
 
 bool AdManager::RewardedAvailable() { return engine::WendrelMax::IsRewardedAdReady(); }
 
-bool AdManager::IsInterstitialOnCooldown() { return engine::Time::RealTime() < NextInterstitial; }
+bool AdManager::IsInterstitialOnCooldown() { return engine::Time::RealTime() < S().nextInterstitial; }
 
-void AdManager::ResetInterstitialCooldown() { NextInterstitial = engine::Time::RealTime() + AdDelay; }
+void AdManager::ResetInterstitialCooldown() { S().nextInterstitial = engine::Time::RealTime() + S().adDelay; }
 
 void AdManager::ShowRewarded(const std::string& placement, const std::string& extraData, Action onSuccess,
                              Action onFailure) {
     engine::Log::Info("Rewarded video for: " + placement + " (" + extraData + ")");
-    if (DisableAds) {
+    if (DisableAds()) {
         if (onSuccess) onSuccess();
         return;
     }
-    RewardedCallbacks = {std::move(onSuccess), std::move(onFailure)};
+    S().rewardedCallbacks = {std::move(onSuccess), std::move(onFailure)};
     engine::WendrelMax::ShowRewarded(&AdManager::WendrelRewardedCallback, placement, 0);
     ResetInterstitialCooldown();
 }
 
 void AdManager::ShowInterstitial(const std::string& placement, Action onSuccess, Action onFailure) {
     engine::Log::Info("Interstitial for: " + placement);
-    if (DisableAds || TutorialEnabled() || IsInterstitialOnCooldown()) {
+    if (DisableAds() || TutorialEnabled() || IsInterstitialOnCooldown()) {
         if (onSuccess) onSuccess();
         return;
     }
-    InterstitialCallbacks = {std::move(onSuccess), std::move(onFailure)};
+    S().interstitialCallbacks = {std::move(onSuccess), std::move(onFailure)};
     engine::WendrelMax::ShowInterstitial(&AdManager::WendrelInterstitialCallback, placement, 0);
     ResetInterstitialCooldown();
 }
@@ -54,19 +66,22 @@ void AdManager::Translate(CallbackPair& stored, const std::optional<std::string>
 }
 
 void AdManager::WendrelRewardedCallback(const std::optional<std::string>& status, const std::string&, int) {
-    Translate(RewardedCallbacks, status, true);
+    Translate(S().rewardedCallbacks, status, true);
 }
 
 void AdManager::WendrelInterstitialCallback(const std::optional<std::string>& status, const std::string&, int) {
-    Translate(InterstitialCallbacks, status, false);
+    Translate(S().interstitialCallbacks, status, false);
 }
 
-void AdManager::CleanRewardedCallbacks() { RewardedCallbacks = {}; }
-void AdManager::CleanInterstitialCallbacks() { InterstitialCallbacks = {}; }
+void AdManager::CleanRewardedCallbacks() { S().rewardedCallbacks = {}; }
+void AdManager::CleanInterstitialCallbacks() { S().interstitialCallbacks = {}; }
 
-void AdManager::SetTutorialEnabledQuery(std::function<bool()> query) { tutorialQuery = std::move(query); }
+void AdManager::SetTutorialEnabledQuery(std::function<bool()> query) { S().tutorialQuery = std::move(query); }
 
-bool AdManager::TutorialEnabled() { return tutorialQuery ? tutorialQuery() : ReadPersistedFtueFlag(); }
+bool AdManager::TutorialEnabled() {
+    auto query = S().tutorialQuery;  // a copy: the query may replace itself
+    return query ? query() : ReadPersistedFtueFlag();
+}
 
 bool AdManager::ReadPersistedFtueFlag() {
     const std::string path = engine::Storage::PersistentDataPath() + "/save3/ftue";
@@ -81,13 +96,4 @@ bool AdManager::ReadPersistedFtueFlag() {
         engine::Log::Warning(std::string("Ads: tutorial flag unreadable, treating the tutorial as running: ") + e.what());
     }
     return true;
-}
-
-void AdManager::ResetState() {
-    AdDelay = 30;
-    DisableAds = false;
-    NextInterstitial = 0;
-    RewardedCallbacks = {};
-    InterstitialCallbacks = {};
-    tutorialQuery = nullptr;
 }

@@ -7,8 +7,10 @@
 //
 // Only one request of each kind is tracked: a new request replaces the
 // stored pair, whose actions then never run. The cool-down runs on the real
-// (unscaled) clock, so slow motion and pauses do not stretch it. Static
-// state for the whole run, not persisted. Main thread only.
+// (unscaled) clock, so slow motion and pauses do not stretch it. The state
+// (switches, cool-down, pending actions, tutorial query) lasts for one
+// engine and is not persisted: a new engine starts with ads enabled, a
+// 30 s delay, no cool-down and no pending action. Main thread only.
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,8 +19,13 @@ class AdManager {
 public:
     using Action = std::function<void()>;
 
-    static inline float AdDelay = 30;       // seconds between interstitials
-    static inline bool DisableAds = false;  // no ad is requested; every request succeeds
+    static constexpr float DefaultAdDelay = 30;
+    // Seconds between interstitials.
+    static float AdDelay();
+    static void SetAdDelay(float seconds);
+    // While set, no ad is requested and every request succeeds at once.
+    static bool DisableAds();
+    static void SetDisableAds(bool disabled);
 
     // Whether WendrelMax has a rewarded ad ready (DisableAds is not consulted).
     static bool RewardedAvailable();
@@ -50,17 +57,11 @@ public:
     static bool TutorialEnabled();
     static bool ReadPersistedFtueFlag();
 
-    // Back to the state of a fresh start (tests): no cool-down, ads enabled,
-    // delay 30 s, no pending actions, default tutorial query.
-    static void ResetState();
-
 private:
     struct CallbackPair {
         Action onSuccess, onFailure;
     };
+    struct State;
+    static State& S();
     static void Translate(CallbackPair& pair, const std::optional<std::string>& status, bool acceptSucceeded);
-
-    static inline double NextInterstitial = 0;  // real seconds before which no interstitial is shown
-    static inline CallbackPair RewardedCallbacks;
-    static inline CallbackPair InterstitialCallbacks;
 };

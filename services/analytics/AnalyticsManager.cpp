@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Log.h"
 #include "services/analytics/AnalyticsSettings.h"
 #include "services/analytics/GameAnalyticsProvider.h"
@@ -7,10 +8,15 @@
 
 namespace Halvorn::Analytics {
 
-std::deque<AnalyticsManager::QueuedEventWrapper> AnalyticsManager::_queuedEvents;
-
 namespace {
 constexpr const char* queuingPrefix = "HALVORN ANALYTICS: Providers not initialized. Queuing event ";
+}
+
+std::deque<AnalyticsManager::QueuedEventWrapper>& AnalyticsManager::QueuedEvents() {
+    struct Queue {
+        std::deque<QueuedEventWrapper> events;
+    };
+    return engine::EngineScoped<Queue>::Get().events;
 }
 
 AnalyticsManager::AnalyticsManager(const AnalyticsSettings& analyticsSettings,
@@ -29,14 +35,15 @@ void AnalyticsManager::Report(std::function<void(Streams&)> push, const std::str
         push(*_streams);
         return;
     }
-    _queuedEvents.emplace_back([streams = _streams, push = std::move(push)] { push(*streams); });
+    QueuedEvents().emplace_back([streams = _streams, push = std::move(push)] { push(*streams); });
     if (_loggingEnabled) engine::Log::Info(queuingPrefix + queuedName);
 }
 
 void AnalyticsManager::ReplayQueue() {
-    while (!_queuedEvents.empty()) {
-        QueuedEventWrapper next = std::move(_queuedEvents.front());
-        _queuedEvents.pop_front();
+    auto& queue = QueuedEvents();
+    while (!queue.empty()) {
+        QueuedEventWrapper next = std::move(queue.front());
+        queue.pop_front();
         next.Send();
     }
 }
@@ -45,7 +52,7 @@ void AnalyticsManager::HalvornInitialize(bool consent, const std::string& custom
     for (auto& provider : _analyticsProviders) provider->Initialize(consent, customUserId);
     _providersInitialized = true;
     if (_loggingEnabled)
-        engine::Log::Info("HALVORN ANALYTICS: Tracking pending events: " + std::to_string(_queuedEvents.size()));
+        engine::Log::Info("HALVORN ANALYTICS: Tracking pending events: " + std::to_string(QueuedEvents().size()));
     ReplayQueue();
 }
 

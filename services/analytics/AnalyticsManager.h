@@ -6,7 +6,8 @@
 // synchronous publish/subscribe: delivered at once to every current
 // listener, in the order they connected, and not kept). Before one of the
 // two initialise operations has run, the pushes wait in a queue shared by
-// every manager of the process, oldest first; initialisation replays them in
+// every manager of the engine (a new engine starts with an empty one),
+// oldest first; initialisation replays them in
 // order. A queued push goes to the streams of the manager it was reported
 // on (they stay alive with the queue entry; if that manager is gone, nobody
 // listens any more).
@@ -74,9 +75,7 @@ public:
     bool ProvidersInitialized() const { return _providersInitialized; }
     std::size_t ProviderCount() const { return _analyticsProviders.size(); }
 
-    static std::size_t QueuedEventCount() { return _queuedEvents.size(); }
-    // Drops every queued report (tests; a fresh process starts empty).
-    static void DiscardQueuedEvents() { _queuedEvents.clear(); }
+    static std::size_t QueuedEventCount() { return QueuedEvents().size(); }
 
 private:
     struct Streams {
@@ -94,7 +93,7 @@ private:
     std::vector<std::unique_ptr<IAnalyticsProvider>> _analyticsProviders;
     bool _loggingEnabled = false;
     bool _providersInitialized = false;
-    static std::deque<QueuedEventWrapper> _queuedEvents;
+    static std::deque<QueuedEventWrapper>& QueuedEvents();
 };
 
 }  // namespace Halvorn::Analytics

@@ -3,6 +3,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "services/haptics/HapticService.h"
+#include "services/haptics/HapticsTypes.h"
 
 void HapticToggleButton::SetHaptics(bool enabled) {
     HapticService::HapticsEnabled.SetValue(enabled);
@@ -23,4 +24,4 @@ struct HapticToggleButtonFields {
     }
 };
 
-ZAN_REGISTER_TYPES { HapticToggleButtonFields::Register(); }
+void RegisterHapticToggleButtonTypes() { HapticToggleButtonFields::Register(); }

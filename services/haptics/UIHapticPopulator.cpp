@@ -3,6 +3,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "services/haptics/HapticsTypes.h"
 
 namespace {
 
@@ -20,4 +21,4 @@ void UIHapticPopulator::Construct(std::shared_ptr<HapticService> hapticService) 
     AddClickCue(Object(), hapticService);
 }
 
-ZAN_REGISTER_TYPES { engine::RegisterComponent<UIHapticPopulator>("UIHapticPopulator"); }
+void RegisterUIHapticPopulatorTypes() { engine::RegisterComponent<UIHapticPopulator>("UIHapticPopulator"); }

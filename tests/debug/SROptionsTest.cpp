@@ -27,13 +27,10 @@ protected:
         SROptions::ResetClassState();
         Halvorn::Lite::AntiPattern::ServiceLocator::Instance().Clear();
         Halvorn::Lite::SaveSystemSettings::OverrideHashKey("1234567");
-        ZanUnlockUI::ClearQueue();
     }
     ~SROptionsTest() override {
         SROptions::ResetClassState();
         Halvorn::Lite::SaveSystemSettings::Reload();
-        ZanUnlockUI::ClearQueue();
-        AdManager::DisableAds = false;
     }
     static const DebugOption& Option(const std::string& name) {
         const DebugOption* o = OptionsPanel::Find(name);
@@ -87,7 +84,7 @@ TEST_F(SROptionsTest, TheNewUIFieldAndItsResetAreStoredAtOnce) {
     EXPECT_EQ(ABManager::NewUIValue.Value(), 0) << "0, not the default 1";
 
     Option("AdsDisableToggle").setBool(true);
-    EXPECT_TRUE(AdManager::DisableAds);
+    EXPECT_TRUE(AdManager::DisableAds());
 }
 
 TEST_F(SROptionsTest, RemoveAllSavedDataClearsTheGivenStoreOrWarnsWithoutOne) {

@@ -65,7 +65,7 @@ public:
     std::vector<engine::TemplateRef> spawns;
 };
 
-ZAN_REGISTER_TYPES {
+void RegisterFuzzTypes() {
     engine::RegisterEnum<FuzzMood>("FuzzMood",
                                    {{"Calm", FuzzMood::Calm}, {"Angry", FuzzMood::Angry}, {"Sleepy", FuzzMood::Sleepy}});
     engine::RegisterRecord<FuzzRow>("FuzzRow")
@@ -99,6 +99,7 @@ ZAN_REGISTER_TYPES {
 
 const std::string& ContentFolder() {
     static const std::string folder = [] {
+        RegisterFuzzTypes();
         const std::string root = zan::fuzz::PrivateDataFolder() + "/content";
         engine::Storage::CreateDirectory(root + "/fuzz");
         engine::Storage::WriteAllText(root + "/fuzz/Other.json",

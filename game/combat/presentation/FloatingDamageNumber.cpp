@@ -10,10 +10,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/tween/Tween.h"
-#include "platform/content/TypeRegistry.h"
-
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
 
 using engine::Tween;
 
@@ -55,16 +51,17 @@ void FloatingDamageNumber::Play() {
     engine::Transform& t = GetTransform();
     const engine::Vec3 scale = t.LocalScale();
     const engine::Vec3 from = t.Position();
-    const engine::Vec3 to = from + t.Up() * RiseDistance;
+    const engine::Vec3 to = from + t.Up() * _riseDistance;
     t.SetLocalScale(engine::Vec3::Zero());
     engine::Ref<engine::SceneObject> self(&Object());
     _sequence = Tween::Sequence();
-    _sequence.Append(Tween::Scale(t, scale, PopDuration).SetEase(engine::Ease::OutElastic))
-        .Append(Tween::Move(t, to, RiseDuration).SetEase(engine::Ease::InCirc));
+    _sequence.Append(Tween::Scale(t, scale, _popDuration).SetEase(engine::Ease::OutElastic))
+        .Append(Tween::Move(t, to, _riseDuration).SetEase(engine::Ease::InCirc));
     if (_text)
-        _sequence.Join(Tween::Fade(*_text, 0, FadeDuration).SetDelay(FadeDelay).SetEase(engine::Ease::Linear));
-    _sequence.AppendCallback([self] {
-                 if (self) engine::Destroy(self.Get(), DestroyDelay);
+        _sequence.Join(Tween::Fade(*_text, 0, _fadeDuration).SetDelay(_fadeDelay).SetEase(engine::Ease::Linear));
+    const double destroyDelay = _destroyDelay;
+    _sequence.AppendCallback([self, destroyDelay] {
+                 if (self) engine::Destroy(self.Get(), destroyDelay);
              })
         .SetTarget(Object());
 }

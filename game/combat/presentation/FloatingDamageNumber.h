@@ -2,7 +2,8 @@
 // FloatingDamageNumber: the number that pops out of a monster when it is hit.
 // A component on the root of a damage-number template; Spawn makes a copy.
 //
-// One copy's life on the game clock, from Play:
+// One copy's life on the game clock, from Play (the authored timings'
+// defaults):
 //   0.0 - 0.4 s  pops from scale 0 back to its authored scale (OutElastic)
 //   0.4 - 1.0 s  rises 20 units along its up direction (InCirc)
 //   0.6 - 1.0 s  its text fades out (linear)
@@ -21,13 +22,6 @@ class RotationConstraint;
 
 class FloatingDamageNumber : public engine::Component {
 public:
-    static constexpr float PopDuration = 0.4f;
-    static constexpr float RiseDuration = 0.6f;
-    static constexpr float RiseDistance = 20;
-    static constexpr float FadeDelay = 0.2f;  // after the rise starts
-    static constexpr float FadeDuration = 0.4f;
-    static constexpr double DestroyDelay = 1;  // after the sequence ends
-
     // A copy of `numberTemplate` at `position` with no rotation, showing
     // `damage`, playing and facing the camera. Null (with an error) when the
     // template has no FloatingDamageNumber on its root.
@@ -47,6 +41,12 @@ public:
     engine::Ref<WorldText> _text;                 // filled from the children when left empty
     engine::Ref<LookAtConstraint> _lookAt;        // optional
     engine::Ref<RotationConstraint> _rotationLock;  // optional
+    float _popDuration = 0.4f;
+    float _riseDuration = 0.6f;
+    float _riseDistance = 20;  // along its up direction
+    float _fadeDelay = 0.2f;   // after the rise starts
+    float _fadeDuration = 0.4f;
+    float _destroyDelay = 1;  // after the sequence ends
 
 protected:
     void OnCreate() override;

@@ -1,8 +1,10 @@
-// Authored fields of the fight presentation's components. Registering again
-// replaces the same entries, so every component's file may ask for it.
+// Authored fields of the fight presentation's components, registered by
+// RegisterPresentationTypes() (PresentationTypes.h).
 #include "game/combat/ZanMonster.h"
 #include "game/combat/presentation/FloatingDamageNumber.h"
 #include "game/combat/presentation/LookAtConstraint.h"
+#include "game/combat/presentation/MonsterEffectsTuning.h"
+#include "game/combat/presentation/PresentationTypes.h"
 #include "game/combat/presentation/RotationConstraint.h"
 #include "game/combat/presentation/SpecialAttackCamera.h"
 #include "game/combat/presentation/WorldText.h"
@@ -17,7 +19,27 @@
 
 struct PresentationContent {
     static void Register() {
+        using engine::FieldRange;
         using engine::RegisterComponent;
+        using T = MonsterEffectsTuning;
+        engine::RegisterRecord<MonsterEffectsTuning>("MonsterEffectsTuning")
+            .Field("PopInDuration", &T::PopInDuration, FieldRange::AtLeast(0))
+            .Field("PlayerSummonDrop", &T::PlayerSummonDrop)
+            .Field("PlayerSummonWait", &T::PlayerSummonWait, FieldRange::AtLeast(0))
+            .Field("PlayerSummonRise", &T::PlayerSummonRise, FieldRange::AtLeast(0))
+            .Field("DesummonWait", &T::DesummonWait, FieldRange::AtLeast(0))
+            .Field("DesummonDuration", &T::DesummonDuration, FieldRange::AtLeast(0))
+            .Field("DesummonTurn", &T::DesummonTurn)
+            .Field("DefeatDuration", &T::DefeatDuration, FieldRange::AtLeast(0))
+            .Field("DefeatOvershoot", &T::DefeatOvershoot, FieldRange::AtLeast(0))
+            .Field("DamageNumberRise", &T::DamageNumberRise)
+            .Field("DamageNumberSpreadWindow", &T::DamageNumberSpreadWindow, FieldRange::AtLeast(0))
+            .Custom("DamageNumberSpread",
+                    [](T& t, const engine::ContentJson& j, engine::ReadContext& ctx) {
+                        engine::ReadValue(t.DamageNumberSpread, j, ctx);
+                        if (t.DamageNumberSpread.empty()) ctx.Fail("needs at least one place");
+                    })
+            .Field("StrikeOffset", &T::StrikeOffset);
         RegisterComponent<ZanMonsterEffects>("ZanMonsterEffects")
             .Field("_parentMonster", &ZanMonsterEffects::_parentMonster)
             .Field("_defeatedEffects", &ZanMonsterEffects::_defeatedEffects)
@@ -30,11 +52,16 @@ struct PresentationContent {
             .Field("_hitPosition", &ZanMonsterEffects::_hitPosition)
             .Field("_strikePosition", &ZanMonsterEffects::_strikePosition)
             .Field("_shield", &ZanMonsterEffects::_shield)
-            .Field("_specialAttackEffect", &ZanMonsterEffects::_specialAttackEffect);
+            .Field("_specialAttackEffect", &ZanMonsterEffects::_specialAttackEffect)
+            .Field("_tuning", &ZanMonsterEffects::_tuning);
         RegisterComponent<ZanMonsterAnimator>("ZanMonsterAnimator")
             .Field("_animator", &ZanMonsterAnimator::_animator)
             .Field("_hasSpecial", &ZanMonsterAnimator::_hasSpecial)
-            .Field("_hasDefend", &ZanMonsterAnimator::_hasDefend);
+            .Field("_hasDefend", &ZanMonsterAnimator::_hasDefend)
+            .Field("_hitPunch", &ZanMonsterAnimator::_hitPunch)
+            .Field("_hitPunchDuration", &ZanMonsterAnimator::_hitPunchDuration, FieldRange::AtLeast(0))
+            .Field("_hitPunchVibrato", &ZanMonsterAnimator::_hitPunchVibrato, FieldRange::AtLeast(0))
+            .Field("_hitPunchElasticity", &ZanMonsterAnimator::_hitPunchElasticity, FieldRange::Between(0, 1));
         RegisterComponent<ZanImpulseManager>("ZanImpulseManager")
             .Field("damageImpulse", &ZanImpulseManager::damageImpulse)
             .Field("blockImpulse", &ZanImpulseManager::blockImpulse)
@@ -47,7 +74,13 @@ struct PresentationContent {
         RegisterComponent<FloatingDamageNumber>("FloatingDamageNumber")
             .Field("_text", &FloatingDamageNumber::_text)
             .Field("_lookAt", &FloatingDamageNumber::_lookAt)
-            .Field("_rotationLock", &FloatingDamageNumber::_rotationLock);
+            .Field("_rotationLock", &FloatingDamageNumber::_rotationLock)
+            .Field("_popDuration", &FloatingDamageNumber::_popDuration, FieldRange::AtLeast(0))
+            .Field("_riseDuration", &FloatingDamageNumber::_riseDuration, FieldRange::AtLeast(0))
+            .Field("_riseDistance", &FloatingDamageNumber::_riseDistance)
+            .Field("_fadeDelay", &FloatingDamageNumber::_fadeDelay, FieldRange::AtLeast(0))
+            .Field("_fadeDuration", &FloatingDamageNumber::_fadeDuration, FieldRange::AtLeast(0))
+            .Field("_destroyDelay", &FloatingDamageNumber::_destroyDelay, FieldRange::AtLeast(0));
 
         auto text = RegisterComponent<WorldText>("WorldText");
         text.Field("_color", &WorldText::_color)
@@ -69,4 +102,4 @@ struct PresentationContent {
     }
 };
 
-void RegisterPresentationContent() { PresentationContent::Register(); }
+void RegisterPresentationTypes() { PresentationContent::Register(); }

@@ -5,10 +5,6 @@
 #include "game/combat/ZanMonster.h"
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/core/SceneObject.h"
-#include "platform/content/TypeRegistry.h"
-
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
 
 engine::Ref<SpecialAttackCamera> SpecialAttackCamera::instance;
 

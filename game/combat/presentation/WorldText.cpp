@@ -1,10 +1,6 @@
 #include "game/combat/presentation/WorldText.h"
 
 #include "platform/render/RenderContext.h"
-#include "platform/content/TypeRegistry.h"
-
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
 
 void WorldText::SetText(std::string text) {
     if (text == _text) return;

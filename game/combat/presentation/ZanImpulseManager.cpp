@@ -1,10 +1,6 @@
 #include "game/combat/presentation/ZanImpulseManager.h"
 
 #include "platform/cameras/ImpulseSource.h"
-#include "platform/content/TypeRegistry.h"
-
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
 
 engine::Ref<ZanImpulseManager> ZanImpulseManager::_instance;
 

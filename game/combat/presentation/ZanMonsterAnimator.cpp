@@ -3,10 +3,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
-#include "platform/content/TypeRegistry.h"
-
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
 
 void ZanMonsterAnimator::OnCreate() {
     if (!_animator) _animator = GetComponent<engine::Animator>();
@@ -63,8 +59,8 @@ void ZanMonsterAnimator::TakeHit() {
     // A punch still running is finished first, so punches never pile up on
     // a scale that is mid-swing.
     _punch.Kill(true);
-    _punch = engine::Tween::PunchScale(GetTransform(), engine::Vec3::One() * HitPunch, HitPunchDuration,
-                                       HitPunchVibrato, HitPunchElasticity);
+    _punch = engine::Tween::PunchScale(GetTransform(), engine::Vec3::One() * _hitPunch, _hitPunchDuration,
+                                       _hitPunchVibrato, _hitPunchElasticity);
     // The flinch never cuts an attack short: its hit has to land.
     if (!_nextCallback && _animator && _animator->Controller() && _animator->HasParameter(HitTrigger))
         _animator->SetTrigger(HitTrigger);

@@ -35,10 +35,6 @@ public:
     static constexpr const char* DefenseParameter = "Defense";
     static constexpr const char* HitTrigger = "TakeHit";
     static constexpr const char* HitEvent = "Hit";  // calls Attack()
-    static constexpr float HitPunch = 0.1f;            // added scale on each axis
-    static constexpr float HitPunchDuration = 0.1f;
-    static constexpr int HitPunchVibrato = 20;
-    static constexpr float HitPunchElasticity = 1;
 
     // IMonsterAnimator
     void NormalAttack(float animationSpeed, std::function<void()> callback) override;
@@ -58,6 +54,11 @@ public:
     engine::Ref<engine::Animator> _animator;  // filled from the same object when left empty
     bool _hasSpecial = true;
     bool _hasDefend = true;
+    // The flinch of TakeHit: a scale punch.
+    float _hitPunch = 0.1f;  // added scale on each axis
+    float _hitPunchDuration = 0.1f;
+    int _hitPunchVibrato = 20;
+    float _hitPunchElasticity = 1;  // 0..1
 
 protected:
     void OnCreate() override;

@@ -10,10 +10,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/graphics/Shape.h"
 #include "platform/tween/Tween.h"
-#include "platform/content/TypeRegistry.h"
-
-void RegisterPresentationContent();  // PresentationContent.cpp
-ZAN_REGISTER_TYPES { RegisterPresentationContent(); }
 
 using engine::Ease;
 using engine::Tween;
@@ -28,6 +24,11 @@ std::minstd_rand& EffectRandom() {
 }
 
 }  // namespace
+
+const MonsterEffectsTuning& ZanMonsterEffects::Tuning() const {
+    static const MonsterEffectsTuning defaults;
+    return _tuning ? *_tuning : defaults;
+}
 
 void ZanMonsterEffects::OnCreate() {
     if (!_parentMonster) _parentMonster = GetComponent<ZanMonster>();
@@ -68,18 +69,19 @@ void ZanMonsterEffects::OnSummoned() {
     }
     // The first step runs at once, so the monster is never seen in place
     // before it drops out of sight.
+    const MonsterEffectsTuning& tuning = Tuning();
     engine::Transform& t = GetTransform();
     const engine::Vec3 place = t.LocalPosition();
     SpawnEffect(_playerSummonEffects, &Object());
-    t.SetLocalPosition(place - engine::Vec3::Up() * PlayerSummonDrop);
+    t.SetLocalPosition(place - engine::Vec3::Up() * tuning.PlayerSummonDrop);
     Object().SetActive(false);
     engine::Ref<engine::SceneObject> self(&Object());
     Tween::Sequence()
-        .AppendInterval(PlayerSummonWait)
+        .AppendInterval(tuning.PlayerSummonWait)
         .AppendCallback([self] {
             if (self) self->SetActive(true);
         })
-        .Append(Tween::LocalMove(t, place, PlayerSummonRise).SetEase(Ease::Linear))
+        .Append(Tween::LocalMove(t, place, tuning.PlayerSummonRise).SetEase(Ease::Linear))
         .SetTarget(Object());
 }
 
@@ -100,29 +102,32 @@ void ZanMonsterEffects::PopInSummon() {
             self->SpawnEffect(self->_summonEffects, &self->Object());
             self->Object().SetActive(true);
         })
-        .Append(Tween::Scale(t, scale, PopInDuration).SetEase(Ease::OutBack))
+        .Append(Tween::Scale(t, scale, Tuning().PopInDuration).SetEase(Ease::OutBack))
         .SetTarget(Object());
 }
 
 void ZanMonsterEffects::OnDesummoned() {
     _isSummoned = false;
     if (!Object().ActiveInHierarchy()) return;
+    const MonsterEffectsTuning& tuning = Tuning();
+    const float wait = tuning.DesummonWait;
+    const float duration = tuning.DesummonDuration;
     engine::Transform& t = GetTransform();
     const engine::Vec3 scale = t.LocalScale();
-    const engine::Vec3 turned = t.LocalEulerAngles() + engine::Vec3{0, DesummonTurn, 0};
+    const engine::Vec3 turned = t.LocalEulerAngles() + engine::Vec3{0, tuning.DesummonTurn, 0};
     auto effect = std::make_shared<engine::Ref<engine::SceneObject>>();
     engine::Ref<ZanMonsterEffects> self(this);
     Tween::Sequence()
-        .AppendCallback([self, effect] {
+        .AppendCallback([self, effect, wait, duration] {
             if (!self) return;
             *effect = self->SpawnEffect(self->_desummonEffects, &self->Object());
             // The sequence dies with the monster when a retry or the next fight
             // removes it first; the looping motes must not outlive the leave.
-            engine::Destroy(effect->Get(), DesummonWait + DesummonDuration);
+            engine::Destroy(effect->Get(), wait + duration);
         })
-        .AppendInterval(DesummonWait)
-        .Append(Tween::Scale(t, engine::Vec3::Zero(), DesummonDuration).SetEase(Ease::InBack))
-        .Join(Tween::LocalRotate(t, turned, DesummonDuration, engine::RotateMode::FullAngle))
+        .AppendInterval(wait)
+        .Append(Tween::Scale(t, engine::Vec3::Zero(), duration).SetEase(Ease::InBack))
+        .Join(Tween::LocalRotate(t, turned, duration, engine::RotateMode::FullAngle))
         .AppendCallback([self, effect, scale] {
             if (*effect) engine::Destroy(effect->Get());
             if (!self) return;
@@ -133,6 +138,7 @@ void ZanMonsterEffects::OnDesummoned() {
 }
 
 void ZanMonsterEffects::OnDefeated() {
+    const MonsterEffectsTuning& tuning = Tuning();
     engine::Transform& t = GetTransform();
     const engine::Vec3 scale = t.LocalScale();
     engine::Ref<ZanMonsterEffects> self(this);
@@ -140,7 +146,7 @@ void ZanMonsterEffects::OnDefeated() {
         .AppendCallback([self] {
             if (self) self->SpawnEffect(self->_defeatedEffects, &self->Object());
         })
-        .Append(Tween::Scale(t, engine::Vec3::Zero(), DefeatDuration).SetEase(Ease::InBack, DefeatOvershoot))
+        .Append(Tween::Scale(t, engine::Vec3::Zero(), tuning.DefeatDuration).SetEase(Ease::InBack, tuning.DefeatOvershoot))
         .AppendCallback([self, scale] {
             if (!self) return;
             self->Object().SetActive(false);
@@ -162,18 +168,21 @@ void ZanMonsterEffects::OnHit(float damage) {
 
 void ZanMonsterEffects::SpawnDamageNumber(float damage, engine::Vec3 position) {
     if (!_damageNumberTemplate) return;
-    // Places for numbers that follow quickly: beside, then above, the first.
-    static constexpr engine::Vec3 Spread[] = {{0, 0, 0}, {-1.6f, 0.9f, 0}, {1.6f, 1.8f, 0}, {-0.8f, 2.7f, 0}};
+    const MonsterEffectsTuning& tuning = Tuning();
+    // Loading refuses an empty spread; one left empty in code still spawns.
+    const std::vector<engine::Vec3>& spread = tuning.DamageNumberSpread;
+    const int places = spread.empty() ? 1 : static_cast<int>(spread.size());
     const double now = engine::Time::GameTime();
-    _numberSlot = now - _lastNumberTime < DamageNumberSpreadWindow ? (_numberSlot + 1) % 4 : 0;
+    _numberSlot = now - _lastNumberTime < tuning.DamageNumberSpreadWindow ? (_numberSlot + 1) % places : 0;
     _lastNumberTime = now;
+    const engine::Vec3 place = spread.empty() ? engine::Vec3::Zero() : spread[static_cast<std::size_t>(_numberSlot)];
     FloatingDamageNumber::Spawn(_damageNumberTemplate, damage,
-                                position + engine::Vec3::Up() * DamageNumberRise + Spread[_numberSlot]);
+                                position + engine::Vec3::Up() * tuning.DamageNumberRise + place);
 }
 
 void ZanMonsterEffects::OnStrike(float) {
     if (!_strikePosition || _strikeEffects.empty()) return;
-    SpawnEffect(_strikeEffects, _strikePosition->GetTransform().Position() + StrikeOffset, engine::Quat::Identity());
+    SpawnEffect(_strikeEffects, _strikePosition->GetTransform().Position() + Tuning().StrikeOffset, engine::Quat::Identity());
 }
 
 // ------------------------------------------------------------------ spawning

@@ -5,6 +5,7 @@
 // its ZanMonster; combat calls it through IMonsterEffects.
 //
 // Sequences, all on the game clock and bound to the monster's object:
+// (times and distances are those of _tuning, the defaults given here)
 //   enemy summon   scale 0 -> authored scale over 1 s (OutBack), summon effect
 //   player summon  player summon effect; hidden 10 units below its place for
 //                  0.25 s, then rises back over 1 s (linear): in place before
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "game/combat/IMonsterEffects.h"
+#include "game/combat/presentation/MonsterEffectsTuning.h"
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -32,21 +34,6 @@ class ZanMonster;
 
 class ZanMonsterEffects : public engine::Component, public IMonsterEffects {
 public:
-    static constexpr float PopInDuration = 1;
-    static constexpr float PlayerSummonDrop = 10;  // units below its place while hidden
-    static constexpr float PlayerSummonWait = 0.25f;
-    static constexpr float PlayerSummonRise = 1;
-    static constexpr float DesummonWait = 2;
-    static constexpr float DesummonDuration = 2;
-    static constexpr float DesummonTurn = 720;  // degrees about up
-    static constexpr float DefeatDuration = 0.4f;
-    static constexpr float DefeatOvershoot = 1.5f;
-    static constexpr float DamageNumberRise = 2;  // units above the hit position
-    // Numbers spawned within this many game seconds of the previous one are
-    // set beside and above it in turn, so quick hits stay readable.
-    static constexpr double DamageNumberSpreadWindow = 0.8;
-    static constexpr engine::Vec3 StrikeOffset{2, 1, 0};
-
     // IMonsterEffects
     void OnSummoned() override;
     // The pop-in, for player and enemy alike: a stage has no ground to rise through.
@@ -88,6 +75,9 @@ public:
     engine::Ref<engine::SceneObject> _strikePosition;       // optional
     engine::Ref<engine::SceneObject> _shield;               // shown while blocking
     engine::Ref<engine::SceneObject> _specialAttackEffect;  // optional; shown while a special charges
+    engine::AssetRef<MonsterEffectsTuning> _tuning;         // the defaults when empty
+
+    const MonsterEffectsTuning& Tuning() const;
 
 protected:
     void OnCreate() override;

@@ -22,5 +22,5 @@ void BounceField::Show(const Value& value) {
     Transform& tr = target->GetTransform();
     tr.SetLocalScale(_baseScale);
     const float s = value.second;
-    tween = Tween::PunchScale(tr, {s, s, s}, BounceSeconds, 10, 1);
+    tween = Tween::PunchScale(tr, {s, s, s}, bounceSeconds, 10, 1);
 }

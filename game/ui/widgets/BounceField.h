@@ -18,7 +18,6 @@
 class BounceField : public engine::Component {
 public:
     using Value = std::pair<std::string, float>;  // (text, punch strength)
-    static constexpr float BounceSeconds = 0.3f;
 
     // Binds the field to `values` for the component's lifetime. A stream that
     // delivers its current value on subscription shows it at once, bouncing.
@@ -28,6 +27,7 @@ public:
     engine::Ref<engine::Text> text;
     engine::Ref<engine::SceneObject> bounceTransform;  // the object whose scale bounces; this one when empty
     engine::TweenHandle tween;                        // the running bounce
+    float bounceSeconds = 0.3f;
 
 private:
     void Show(const Value& value);

@@ -21,7 +21,7 @@ void ButtonPunch::OnClick() {
     _punch.Kill();
     Transform& t = GetTransform();
     t.SetLocalScale(BaseScale());
-    _punch = Tween::PunchScale(t, {-strength, -strength, -strength}, PunchSeconds, 10, 1).OnComplete([this] {
+    _punch = Tween::PunchScale(t, {-strength, -strength, -strength}, punchSeconds, 10, 1).OnComplete([this] {
         GetTransform().SetLocalScale(BaseScale());
     });
 }

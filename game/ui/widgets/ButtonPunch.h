@@ -1,6 +1,6 @@
 #pragma once
 // ButtonPunch: press feedback for the button on the same object: each click
-// squeezes the element (a scale punch of -strength over 0.1 s) and puts it
+// squeezes the element (a scale punch of -strength over punchSeconds) and puts it
 // back exactly on its base scale. The base is the scale at the first frame,
 // unless overridden: buttons that a screen scales in from 0 set
 // overrideScale, since their first frame may fall inside that animation.
@@ -11,8 +11,6 @@
 
 class ButtonPunch : public engine::Component {
 public:
-    static constexpr float PunchSeconds = 0.1f;
-
     // The scale the element returns to.
     engine::Vec3 BaseScale() const { return overrideScale ? overrideStartScale : _startScale; }
 
@@ -20,6 +18,7 @@ public:
     bool overrideScale = false;
     engine::Vec3 overrideStartScale = engine::Vec3::One();
     float strength = 0.1f;
+    float punchSeconds = 0.1f;
 
 protected:
     void OnFirstFrame() override;

@@ -28,7 +28,7 @@ void SwitchToggle::OnDisable() {
 
 void SwitchToggle::OnSwitch(bool on) {
     if (isRunning) return;
-    Anim(static_cast<float>(Time::GameTime()), SlideSeconds, on);
+    Anim(static_cast<float>(Time::GameTime()), slideSeconds, on);
 }
 
 void SwitchToggle::Anim(float startTime, float length, bool on) {

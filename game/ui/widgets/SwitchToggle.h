@@ -1,7 +1,7 @@
 #pragma once
 // SwitchToggle: the look of an on/off switch over the toggle on the same
-// object. On each change of the toggle the knob slides over 0.2 s (game
-// clock) to the mirror position across the centre of its track and the track
+// object. On each change of the toggle the knob slides over slideSeconds
+// (0.2 s, game clock) to the mirror position across the centre of its track and the track
 // takes the active colour (on) or its own colour (off). A change that comes
 // while the knob is still sliding starts no second slide, so knob and value
 // may disagree until the next change.
@@ -15,8 +15,6 @@
 
 class SwitchToggle : public engine::Component {
 public:
-    static constexpr float SlideSeconds = 0.2f;
-
     void OnSwitch(bool on);
     // Starts the knob's slide: one step now and one per frame until `length`
     // seconds after `startTime` (game clock).
@@ -33,6 +31,7 @@ public:
     engine::Ref<engine::Toggle> toggle;
     engine::Vec2 handlePosition{0, 0};  // the knob's anchored position at creation
     bool isRunning = false;
+    float slideSeconds = 0.2f;  // game clock
 
 protected:
     void OnCreate() override;

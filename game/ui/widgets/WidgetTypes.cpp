@@ -9,14 +9,16 @@
 #include "game/ui/widgets/UISafeAreaScaler.h"
 #include "platform/content/TypeRegistry.h"
 
-ZAN_REGISTER_TYPES {
+void RegisterWidgetTypes() {
     engine::RegisterComponent<BounceField>("BounceField")
         .Field("text", &BounceField::text)
-        .Field("bounceTransform", &BounceField::bounceTransform);
+        .Field("bounceTransform", &BounceField::bounceTransform)
+        .Field("bounceSeconds", &BounceField::bounceSeconds, engine::FieldRange::AtLeast(0));
     engine::RegisterComponent<ButtonPunch>("ButtonPunch")
         .Field("overrideScale", &ButtonPunch::overrideScale)
         .Field("overrideStartScale", &ButtonPunch::overrideStartScale)
-        .Field("strength", &ButtonPunch::strength);
+        .Field("strength", &ButtonPunch::strength)
+        .Field("punchSeconds", &ButtonPunch::punchSeconds, engine::FieldRange::AtLeast(0));
     engine::RegisterComponent<SwitchToggle>("SwitchToggle")
         .Field("uiHandleRect", &SwitchToggle::uiHandleRect)
         .Field("backgroundActiveColor", &SwitchToggle::backgroundActiveColor)
@@ -25,12 +27,11 @@ ZAN_REGISTER_TYPES {
         .Field("handleImage", &SwitchToggle::handleImage)
         .Field("backgroundDefaultColor", &SwitchToggle::backgroundDefaultColor)
         .Field("handleDefaultColor", &SwitchToggle::handleDefaultColor)
-        .Field("toggle", &SwitchToggle::toggle);
+        .Field("toggle", &SwitchToggle::toggle)
+        .Field("slideSeconds", &SwitchToggle::slideSeconds, engine::FieldRange::AtLeast(0));
     engine::RegisterComponent<UISafeAreaScaler>("UISafeAreaScaler");
     engine::RegisterComponent<InfinitySymbol>("InfinitySymbol")
         .Field("_width", &InfinitySymbol::_width)
         .Field("_height", &InfinitySymbol::_height);
     engine::RegisterComponent<LinkLabel>("LinkLabel").Field("textMessage", &LinkLabel::textMessage);
 }
-
-void LinkWidgetTypes() {}

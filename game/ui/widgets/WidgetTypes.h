@@ -1,5 +1,6 @@
 #pragma once
-// Registers the widgets' authored fields for content. Call it (once is
-// enough) from code that loads screens but names no widget type itself: a
-// static library leaves out what nothing refers to.
-void LinkWidgetTypes();
+// Registers the authored types of the widgets (bounce field, button punch,
+// switch toggle, safe-area scaler, infinity symbol, link label) for content.
+// Registering again replaces the same entries, so a second call is harmless.
+
+void RegisterWidgetTypes();

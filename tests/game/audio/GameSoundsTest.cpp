@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/controls/KeyBindings.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedValue.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonButton.h"
 #include "platform/audio/Audio.h"

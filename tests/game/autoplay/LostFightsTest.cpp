@@ -9,8 +9,8 @@
 #include <string>
 
 #include "game/combat/ZanFight.h"
-#include "game/flow/SavedKeys.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedKeys.h"
+#include "game/flow/saved/SavedValue.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"

@@ -14,13 +14,13 @@ public:
     ~FakeTutorial() override { Connect(nullptr); }
     bool Enabled() const override { return enabled; }
     FtueState State() const override { return state; }
-    ObserverHandle SubscribeState(StateObserver o) override {
+    engine::Subscription SubscribeState(StateObserver o) override {
         auto entry = std::make_shared<StateObserver>(std::move(o));
         list->push_back(entry);
         (*entry)(state);
         // The fake may go before the monsters holding its handles.
         std::weak_ptr<List> weak = list;
-        return ObserverHandle([weak, entry] {
+        return engine::Subscription([weak, entry] {
             if (auto l = weak.lock()) std::erase(*l, entry);
         });
     }

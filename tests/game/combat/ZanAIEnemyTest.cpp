@@ -6,6 +6,7 @@
 
 #include "platform/core/Time.h"
 #include "tests/game/combat/CombatTestSupport.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/support/TestEngine.h"
 
 using namespace combat_test;
@@ -36,6 +37,7 @@ protected:
         activatedAt = engine::Time::GameTime();
     }
 
+    zan::testing::PlayerProgressConnection progress;
     ZanMonster* player = nullptr;
     ZanMonster* enemy = nullptr;
     ZanAIEnemy* ai = nullptr;

@@ -14,8 +14,8 @@
 #include "game/combat/ZanAIEnemy.h"
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedKeys.h"
+#include "game/flow/saved/SavedValue.h"
 #include "game/flow/ZanPlayerData.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
@@ -23,6 +23,7 @@
 #include "platform/core/Time.h"
 #include "platform/io/Storage.h"
 #include "tests/game/combat/CombatTestSupport.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/support/TestEngine.h"
 
 using engine::Content;
@@ -78,6 +79,7 @@ protected:
         Seconds(ZanFight::StartDelay + 0.05);
     }
 
+    zan::testing::PlayerProgressConnection progress;
     engine::SceneObject* scenery = nullptr;
     LevelEnvironment* env = nullptr;
     FightScene* arenaA = nullptr;

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "game/combat/CombatHooks.h"
+#include "game/combat/PlayerProgress.h"
 #include "game/flow/MonsterCatalog.h"
+#include "game/flow/PlayerDataProgress.h"
 #include "game/flow/ZanPlayerData.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "tests/game/combat/CombatTestSupport.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/support/TestEngine.h"
 
 using namespace combat_test;
@@ -41,6 +44,7 @@ protected:
         if (ready) Frames(9 * 60);  // past the special's 8 s too
     }
 
+    zan::testing::PlayerProgressConnection progress;
     std::shared_ptr<ZanMonsterLevel> playerTable, enemyTable;
     ZanMonster* player = nullptr;
     ZanMonster* enemy = nullptr;
@@ -292,6 +296,29 @@ TEST_F(ZanMonsterTest, LevelUpSavesTheNewLevelCode) {
     EXPECT_FLOAT_EQ(ember.MaxHP(), 150);
     EXPECT_EQ(stats, 1);
     EXPECT_TRUE(playerTable->IsMax());
+}
+
+// A combat left unconnected owns nothing and saves nothing, and says so once
+// per connection state rather than differing from the game in silence.
+TEST_F(ZanMonsterTest, WithoutPlayerProgressNothingIsOwnedOrSavedAndOneErrorSaysSo) {
+    ZanMonster& ember = MakeMonster("Ember", MakeTable({10, 11}), playerTable);
+    ZanPlayerData::GrantMonster(ember, 1);
+    PlayerProgress::Connect(nullptr);
+    LogCapture log;
+    ember.SetAsPlayer();
+    EXPECT_EQ(ember.PlayerLevel(), PlayerProgress::NotRecordedLevel);
+    EXPECT_FLOAT_EQ(ember.MaxHP(), 100) << "row 0, not the saved level 1";
+    ember.LevelUp();
+    EXPECT_EQ(ZanPlayerData::GetMonsterLevel("Ember"), 1) << "the upgrade is not saved";
+    EXPECT_EQ(log.Count("Combat has no player progress connected"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Combat has no player progress connected"));
+
+    PlayerDataProgress::Connect();
+    ember.SetAsPlayer();
+    EXPECT_FLOAT_EQ(ember.MaxHP(), 150) << "connected: the saved level";
+    PlayerProgress::Connect(nullptr);
+    ember.SetAsPlayer();
+    EXPECT_EQ(log.Count("Combat has no player progress connected"), 2) << "told again after a new connection state";
 }
 
 TEST_F(ZanMonsterTest, MonsterWithoutLevelFightsWithAuthoredStatsAndSaysSo) {

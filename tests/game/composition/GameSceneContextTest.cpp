@@ -19,17 +19,17 @@
 #include "game/combat/ZanMonster.h"
 #include "game/composition/CoreServicesInstaller.h"
 #include "game/composition/GameInstaller.h"
-#include "game/composition/GameStateService.h"
-#include "game/composition/GameplayService.h"
+#include "game/flow/GameStateService.h"
+#include "game/flow/GameplayService.h"
 #include "game/composition/JoystickInstaller.h"
 #include "game/composition/OnScreenJoystick.h"
-#include "game/composition/SceneInjectable.h"
+#include "game/flow/SceneInjectable.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/Level.h"
 #include "game/flow/MetaService.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedKeys.h"
+#include "game/flow/saved/SavedValue.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
@@ -55,6 +55,7 @@
 #include "services/analytics/AnalyticsSettings.h"
 #include "services/haptics/HapticService.h"
 #include "services/haptics/UIHapticPopulator.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/support/TestEngine.h"
 
 using Halvorn::Analytics::AnalyticsManager;
@@ -88,23 +89,17 @@ protected:
         engine::Content::SetRoot(ZAN_SOURCE_DIR "/tests/game/flow/data");
         Halvorn::Lite::SaveSystemSettings::Reload();
         Halvorn::Analytics::AnalyticsSettings::ResetInstance();
-        engine::SocialSdk::Reset();
-        engine::AnalyticsSdk::Reset();
-        AnalyticsManager::DiscardQueuedEvents();
     }
     void TearDown() override {
         EngineTest::TearDown();
         engine::Content::SetRoot("");
         Halvorn::Lite::SaveSystemSettings::Reload();
         Halvorn::Analytics::AnalyticsSettings::ResetInstance();
-        engine::SocialSdk::Reset();
-        engine::AnalyticsSdk::Reset();
-        AnalyticsManager::DiscardQueuedEvents();
     }
 
-    // The game scene as authored, plus the analytics installer (which has no
-    // content registration) on the composition object, then put in the scene.
-    // `author` adds to the tree before it goes into the scene.
+    // The game scene as authored, plus the analytics installer (which the
+    // test scene does not name) on the composition object, then put in the
+    // scene. `author` adds to the tree before it goes into the scene.
     void Launch(const std::function<void(engine::SceneObject&)>& author = nullptr) {
         std::unique_ptr<engine::SceneObject> tree = engine::Content::LoadTemplate("templates/GameScene")->Build();
         if (author) author(*tree);
@@ -135,6 +130,7 @@ protected:
         Seconds(ZanFight::PostBattleDelay + 0.05);
     }
 
+    zan::testing::PlayerProgressConnection progress;
     engine::SceneObject* root = nullptr;
     GameSceneContext* context = nullptr;
     ServiceProbe* probe = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/support/TestEngine.h"
 
 namespace flow_test {
@@ -78,6 +79,7 @@ protected:
         return -1;
     }
 
+    zan::testing::PlayerProgressConnection progress;
     engine::SceneObject* game = nullptr;
     std::vector<ZanLevelManager::StartCallback> introCallbacks;
     int winRequests = 0, failRequests = 0, summonRequests = 0;

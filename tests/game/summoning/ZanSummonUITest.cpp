@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "tests/support/ScratchContent.h"
 #include "tests/support/TestEngine.h"
 
 using engine::TemplateRef;
@@ -166,11 +167,29 @@ TEST_F(ZanSummonUITest, AnUnownedMatchNamesTheLockedMonsterForAFewSeconds) {
     EXPECT_TRUE(ui.LockedNoticeShown());
     EXPECT_EQ(ui._lockedText->GetText(), "Solo is locked") << "the kind's own name";
     engine::Time::SetTimeScale(0);  // the tutorial may hold the game clock
-    Seconds(ZanSummonUI::NoticeSeconds - 0.2);
+    Seconds(2.3);
     EXPECT_TRUE(ui.LockedNoticeShown());
     Seconds(0.3);
     EXPECT_FALSE(ui.LockedNoticeShown());
     engine::Time::SetTimeScale(1);
+}
+
+TEST_F(ZanSummonUITest, TheLockedNoticeStaysForItsTunedTimeWhichCannotBeNegative) {
+    auto& ui = MakePanel({T("PatA"), T("PatAF")});
+    auto& notice = engine::SceneObject::Create("Locked");
+    ui._lockedNotice = &notice;
+    ui._noticeSeconds = 0.5f;
+    notice.SetActive(false);
+    Own(T("PatAF"));
+    Request(ui);
+    Press("A");
+    Seconds(0.4);
+    EXPECT_TRUE(ui.LockedNoticeShown());
+    Seconds(0.2);
+    EXPECT_FALSE(ui.LockedNoticeShown());
+
+    zan::testing::ScratchContent content;
+    content.ExpectRefused("ZanSummonUI", R"("_noticeSeconds": -1)", "_noticeSeconds", "must be at least 0");
 }
 
 TEST_F(ZanSummonUITest, PreviewsShowTheFirstTwoOwnedMonstersReachableByEachSign) {
@@ -203,7 +222,7 @@ TEST_F(ZanSummonUITest, ShowingThePanelSwitchesEveryActiveSignOffAloud) {
     heard.clear();
     Press("F");
     EXPECT_EQ(heard, (std::vector<std::pair<bool, char>>{{true, 'F'}}));
-    EXPECT_EQ(Sign('F').GetComponent<engine::UIImage>()->GetColor(), ZanSummonButton::OnTint);
+    EXPECT_EQ(Sign('F').GetComponent<engine::UIImage>()->GetColor(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     ui.ToggleVisibility(false);
     EXPECT_EQ(ui.Sequence(), "F") << "hiding leaves the sequence";
 }

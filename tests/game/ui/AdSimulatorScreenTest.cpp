@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/GameUITypes.h"
 #include "platform/content/Content.h"
 #include "platform/core/Find.h"
 #include "platform/sdk/AdMediationSdk.h"
@@ -21,14 +20,11 @@ namespace {
 class AdSimulatorScreenTest : public UIFixture {
 protected:
     AdSimulatorScreenTest() {
-        WendrelMax::Reset();
-        LinkGameUITypes();
         Content::SetRoot(ZAN_SOURCE_DIR "/content");
         Content::ClearCache();
         screen = Content::LoadTemplate("templates/ui/AdScreen")->Instantiate().GetComponent<AdSimulatorScreen>();
     }
     ~AdSimulatorScreenTest() override {
-        WendrelMax::Reset();
         Content::SetRoot("");
         Content::ClearCache();
     }

@@ -6,13 +6,12 @@
 
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
+#include "game/flow/saved/SavedKeys.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/MonsterPictures.h"
 #include "game/ui/Bootcamp.h"
 #include "game/ui/BootcampMonsterCard.h"
-#include "game/ui/GameUITypes.h"
 #include "game/ui/ZanMonsterStatDisplay.h"
 #include "platform/content/Content.h"
 #include "platform/content/Template.h"
@@ -21,6 +20,7 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/WendrelMax.h"
 #include "services/ads/AdManager.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/game/ui/UITestSupport.h"
 
 using namespace engine;
@@ -30,20 +30,16 @@ namespace {
 
 class BootcampTest : public UIFixture {
 protected:
+    PlayerProgressConnection progress;
     BootcampTest() {
-        WendrelMax::Reset();
-        AdManager::ResetState();
         sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
         sim.rewardedSeconds = 1;
         AdMediationSdk::Configure(sim);
-        LinkGameUITypes();
         Content::SetRoot(ZAN_SOURCE_DIR "/content");
         Content::ClearCache();
         MonsterPictures::Clear();
     }
     ~BootcampTest() override {
-        WendrelMax::Reset();
-        AdManager::ResetState();
         MonsterPictures::Clear();
         Content::SetRoot("");
         Content::ClearCache();

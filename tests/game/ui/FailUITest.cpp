@@ -33,9 +33,9 @@ TEST_F(FailUITest, TheRetryAdReplaysTheLostFightAtOnce) {
     ToFailScreen();
     int summonsBefore = summons, introsBefore = intros;
     TapControl("RetryAdButton");
-    EXPECT_TRUE(fail->rewardedInProgress);
+    EXPECT_TRUE(fail->RewardedInProgress());
     Seconds(sim.rewardedSeconds + 0.2);
-    EXPECT_FALSE(fail->rewardedInProgress);
+    EXPECT_FALSE(fail->RewardedInProgress());
     EXPECT_EQ(summons, summonsBefore + 1) << "the same fight, summoning again";
     EXPECT_EQ(intros, introsBefore) << "without the intro screen";
     EXPECT_EQ(levels->CurrentFight(), 0);
@@ -49,7 +49,7 @@ TEST_F(FailUITest, AClosedRetryAdLeavesTheScreenAsItWas) {
     TapControl("RetryAdButton");
     Frames(2);
     TapControl("AdCloseButton");
-    EXPECT_FALSE(fail->rewardedInProgress);
+    EXPECT_FALSE(fail->RewardedInProgress());
     EXPECT_EQ(summons, summonsBefore);
     EXPECT_TRUE(fail->IsShown());
     EXPECT_TRUE(Shown("RetryAdButton")) << "it can be tried again";

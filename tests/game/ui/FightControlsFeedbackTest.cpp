@@ -61,7 +61,7 @@ TEST_F(FightControlsFeedbackTest, AnEarlySpecialIsVisiblyRefusedAndAChargedOneSh
     EXPECT_TRUE(feedback->Refusing());
     EXPECT_NE(button.LocalPosition().x, 0) << "the button shakes";
     EXPECT_LT(feedback->_specialImage->GetColor().a, alpha) << "and dims";
-    Seconds(FightControlsFeedback::ShakeSeconds + 0.1);
+    Seconds(0.45);
     EXPECT_FALSE(feedback->Refusing());
     EXPECT_FLOAT_EQ(button.LocalPosition().x, 0);
     EXPECT_FLOAT_EQ(feedback->_specialImage->GetColor().a, alpha);
@@ -73,6 +73,21 @@ TEST_F(FightControlsFeedbackTest, AnEarlySpecialIsVisiblyRefusedAndAChargedOneSh
     Frames(2);
     EXPECT_FALSE(feedback->Refusing()) << "a charged special is not refused";
     EXPECT_FALSE(feedback->_specialReady->ActiveSelf()) << "used up";
+}
+
+TEST_F(FightControlsFeedbackTest, TheRefusalFollowsItsTunedLengthAndDim) {
+    StartFight();
+    feedback->_shakeSeconds = 1;
+    feedback->_dimAlpha = 0.1f;
+    const float alpha = feedback->_specialImage->GetColor().a;
+    TapControl("SpecialButton");
+    Frames(2);
+    EXPECT_LT(feedback->_specialImage->GetColor().a, alpha * 0.2f) << "dimmed to a tenth, fading back";
+    Seconds(0.6);
+    EXPECT_TRUE(feedback->Refusing()) << "a 1 s shake";
+    Seconds(0.5);
+    EXPECT_FALSE(feedback->Refusing());
+    EXPECT_FLOAT_EQ(feedback->_specialImage->GetColor().a, alpha);
 }
 
 }  // namespace

@@ -10,14 +10,13 @@
 #include "game/combat/ZanMonster.h"
 #include "game/flow/Level.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/SavedKeys.h"
+#include "game/flow/saved/SavedKeys.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/ui/AdSimulatorScreen.h"
 #include "game/ui/Bootcamp.h"
 #include "game/ui/FailUI.h"
-#include "game/ui/GameUITypes.h"
 #include "game/ui/IntroUI.h"
 #include "game/ui/WinUI.h"
 #include "game/ui/ZanUIManager.h"
@@ -28,6 +27,7 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/WendrelMax.h"
 #include "services/ads/AdManager.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/game/ui/UITestSupport.h"
 
 namespace zan::testing {
@@ -35,18 +35,12 @@ namespace zan::testing {
 class ScreensFixture : public UIFixture {
 protected:
     ScreensFixture() {
-        engine::WendrelMax::Reset();
-        AdManager::ResetState();
         AdManager::SetTutorialEnabledQuery([this] { return tutorialEnabled; });
         sim.readiness = engine::AdSimulatorSettings::Readiness::AlwaysReady;
         sim.completeByItself = false;  // the ad screen finishes or closes ads
         engine::AdMediationSdk::Configure(sim);
-        ZanUnlockUI::ClearQueue();
     }
     ~ScreensFixture() override {
-        engine::WendrelMax::Reset();
-        AdManager::ResetState();
-        ZanUnlockUI::ClearQueue();
         engine::Content::SetRoot("");
         engine::Content::ClearCache();
     }
@@ -55,7 +49,6 @@ protected:
     // then the flow on the test data; `frames` lets the first frames run.
     // With `unlockDialog`, the post-battle unlock dialog is placed too.
     void Build(bool unlockDialog = false) {
-        LinkGameUITypes();
         engine::Content::SetRoot(ZAN_SOURCE_DIR "/content");
         engine::Content::ClearCache();
         for (const char* t : {"templates/ui/Bootcamp", "templates/ui/FightHUD", "templates/ui/AdScreen"})
@@ -121,6 +114,7 @@ protected:
         return engine::Storage::ReadAllText(DataDir() + "/save3/" + key);
     }
 
+    PlayerProgressConnection progress;
     bool tutorialEnabled = false;
     engine::AdSimulatorSettings sim;
     engine::ObservableValue<GameState> state{GameState::Reload};

@@ -13,6 +13,7 @@
 #include "platform/content/Content.h"
 #include "platform/core/SceneObject.h"
 #include "tests/game/combat/FakeTutorial.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/platform/ui/UIFixture.h"
 
 namespace zan::testing {
@@ -55,6 +56,7 @@ protected:
         fight->PlayerAttack();
     }
 
+    PlayerProgressConnection progress;
     FightScene* arena = nullptr;
     ZanFight* fight = nullptr;
     std::shared_ptr<ZanFight::FightSpecs> grub;

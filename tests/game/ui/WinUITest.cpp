@@ -54,20 +54,20 @@ TEST_F(WinUITest, WhileNoAdIsReadyTheMultiplierSaysItIsLoadingAndWorksOnceOneIs)
     EXPECT_TRUE(Shown("MultiplyButton"));
     EXPECT_EQ(win->_multiplyLabel->GetText(), "x3 COINS  (watch ad)");
     TapControl("MultiplyButton");
-    EXPECT_TRUE(win->rewardedInProgress);
+    EXPECT_TRUE(win->RewardedInProgress());
 }
 
 TEST_F(WinUITest, TheMultiplierAdTriplesTheRewardInAll) {
     ToWinScreen();
     Seconds(2);
     TapControl("MultiplyButton");
-    EXPECT_TRUE(win->rewardedInProgress);
+    EXPECT_TRUE(win->RewardedInProgress());
     Frames(2);
     EXPECT_TRUE(adScreen->Visible()) << "the test ad is on screen";
     win->WatchAd();  // tapping again while it runs does nothing
     Seconds(sim.rewardedSeconds + 0.2);
     EXPECT_FALSE(adScreen->Visible());
-    EXPECT_FALSE(win->rewardedInProgress);
+    EXPECT_FALSE(win->RewardedInProgress());
     EXPECT_TRUE(win->multiplied);
     EXPECT_EQ(Saved(SavedKeys::Money), std::to_string(200 + 3 * 286));
     EXPECT_EQ(CoinText(), "$858");
@@ -100,13 +100,13 @@ TEST_F(WinUITest, AClosedMultiplierAdPaysNothingAndCanBeTriedAgain) {
     TapControl("MultiplyButton");
     Frames(2);
     TapControl("AdCloseButton");
-    EXPECT_FALSE(win->rewardedInProgress);
+    EXPECT_FALSE(win->RewardedInProgress());
     EXPECT_FALSE(win->multiplied);
     EXPECT_EQ(Saved(SavedKeys::Money), "486");
     EXPECT_EQ(CoinText(), "$286");
     Seconds(1);
     TapControl("MultiplyButton");
-    EXPECT_TRUE(win->rewardedInProgress);
+    EXPECT_TRUE(win->RewardedInProgress());
 }
 
 TEST_F(WinUITest, NextStartsTheLevelsNextFightAndItsWinPaysAgain) {

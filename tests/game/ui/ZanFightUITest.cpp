@@ -93,13 +93,41 @@ TEST_F(ZanFightUITest, AKillingBlowShowsZeroAndAnEmptyBarAndTheEndHidesTheHud) {
     Seconds(0.6);  // FightEnded, 1.5 s after the death
     Seconds(0.55);
     EXPECT_FALSE(canvas->Enabled());
-    EXPECT_FLOAT_EQ(BottomY(), ZanFightUI::BottomHiddenY);
-    EXPECT_FLOAT_EQ(TopY(), ZanFightUI::TopHiddenY);
+    EXPECT_FLOAT_EQ(BottomY(), -480);
+    EXPECT_FLOAT_EQ(TopY(), 320);
     // Health changes of the old fight no longer reach the HUD.
     Enemy().CurrentHP = 50;
     Enemy().TakeDamage(0);
     Seconds(1);
     EXPECT_EQ(ui->_enemyHealthNumber->GetText(), "0");
+}
+
+TEST_F(ZanFightUITest, TunedSlidesBarsAndNumbersFollowTheirFields) {
+    ui->_panelSeconds = 1;
+    ui->_bottomHiddenY = -200;
+    ui->_topHiddenY = 150;
+    ui->_barSeconds = 0.1f;
+    ui->_enemyNumberSeconds = 0.2f;
+    fight->SetupFightScene(arena, grub, false);
+    fight->StartSummoning();
+    token->Complete(ember);
+    Seconds(ZanFight::StartDelay + 0.05);
+    EXPECT_GT(BottomY(), -200) << "on its way from the authored place";
+    EXPECT_LT(BottomY(), -120);
+    Seconds(0.15);
+    EXPECT_LT(BottomY(), -1) << "a 1 s slide is still under way at 0.2 s";
+    Seconds(0.85);
+    EXPECT_FLOAT_EQ(BottomY(), 0);
+    PlayerHits();  // 100 -> 70
+    Seconds(0.12);
+    EXPECT_NEAR(Fill(ui->_enemyHealthBar), 0.7f, 1e-4) << "a 0.1 s bar";
+    Seconds(0.1);
+    EXPECT_EQ(ui->_enemyHealthNumber->GetText(), "70") << "a 0.2 s count";
+    ui->Hide();
+    Seconds(1.05);
+    EXPECT_FLOAT_EQ(BottomY(), -200);
+    EXPECT_FLOAT_EQ(TopY(), 150);
+    EXPECT_FALSE(canvas->Enabled());
 }
 
 TEST_F(ZanFightUITest, TheSpecialChargeFillsAsTheCooldownRunsOutAndEmptiesOnUse) {

@@ -33,6 +33,14 @@ TEST_F(ZanMoneyDisplayTest, ShowsTheCoinsAtOnceAndCountsToEachNewAmountOverASeco
     EXPECT_EQ(text->GetText(), "40") << "it counts down too";
 }
 
+TEST_F(ZanMoneyDisplayTest, CountsOverItsTunedTime) {
+    display->_countSeconds = 0.2f;
+    Frames(1);
+    ZanPlayerData::GiveMoney(100);
+    Seconds(0.25);
+    EXPECT_EQ(text->GetText(), "300");
+}
+
 TEST_F(ZanMoneyDisplayTest, StandsStillWhileTheGameIsPaused) {
     Frames(1);
     engine::Time::SetTimeScale(0);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/content/Content.h"
 #include "platform/content/TypeRegistry.h"
@@ -54,7 +55,7 @@ struct Pointer : Component {
     Ref<Unit> unit;
 };
 
-ZAN_REGISTER_TYPES {
+void RegisterTestTypes() {
     RegisterEnum<Element>("Element", {{"Fire", Element::Fire}, {"Water", Element::Water}});
     RegisterRecord<Row>("Row").Field("hp", &Row::hp).Field("speed", &Row::speed).Field("tags", &Row::tags);
     RegisterRecord<Table>("Table").Field("rows", &Table::rows);
@@ -76,7 +77,10 @@ ZAN_REGISTER_TYPES {
 class ContentTest : public zan::testing::EngineTest {
 protected:
     zan::testing::TempDir dir;
-    ContentTest() { Content::SetRoot(dir.Path()); }
+    ContentTest() {
+        RegisterTestTypes();
+        Content::SetRoot(dir.Path());
+    }
     ~ContentTest() override { Content::SetRoot(""); }
 
     void Write(const std::string& rel, const std::string& text) {
@@ -191,6 +195,30 @@ TEST_F(ContentTest, ScenesFromTheBuildListResolveReferencesAcrossRoots) {
     EXPECT_TRUE(op->IsDone());
     EXPECT_NE(Eng().Scenes().ActiveScene().FindRoot("Alone"), nullptr);
     EXPECT_EQ(Eng().Scenes().FindScene("First"), nullptr);
+}
+
+// A module's registration may run more than once (each test binary and the
+// game call theirs): the entry is replaced in place, with its fields once.
+TEST_F(ContentTest, RegisteringAgainReplacesTheEntryInPlace) {
+    Write("templates/U.json", R"({"components": [{"type": "TestUnit", "power": 4, "label": "kept"}]})");
+    auto before = Content::LoadTemplate("templates/U");
+    const TypeInfo* unit = TypeRegistry::Instance().Find("TestUnit");
+    ASSERT_NE(unit, nullptr);
+    const std::size_t fields = unit->fields.size();
+
+    RegisterTestTypes();
+
+    EXPECT_EQ(TypeRegistry::Instance().Find("TestUnit"), unit);
+    EXPECT_EQ(unit->fields.size(), fields);
+    Content::ClearCache();
+    for (const auto& t : {before, Content::LoadTemplate("templates/U")}) {
+        auto* u = t->Instantiate().GetComponent<Unit>();
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->power, 4);
+        EXPECT_EQ(u->label, "kept");
+    }
+    // Another type under a registered name is a programming error, not a replacement.
+    EXPECT_THROW(RegisterRecord<Row>("TestUnit"), std::logic_error);
 }
 
 TEST_F(ContentTest, NestedTemplateInstanceTakesOverrides) {

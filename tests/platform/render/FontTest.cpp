@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/NullRenderer.h"
 
@@ -31,12 +34,18 @@ TEST(FontTest, MeasuresLatinAndChineseTextWithTheDefaultFace) {
     EXPECT_EQ(f->MeasureLine("").x, 0);
 }
 
-TEST(FontTest, AMissingFontFileGivesEstimatesAndOneWarning) {
+TEST(FontTest, AMissingFontFileGivesEstimatesAndOneWarningPerRun) {
+    auto run = std::make_unique<Engine>();
     LogCapture log;
     Font a("/no/such/font.ttf", 20);
     Font b("/no/such/font.ttf", 30);
     EXPECT_FALSE(a.Valid());
     EXPECT_EQ(log.Count("Cannot open the font /no/such/font.ttf"), 1);
+    // A new run reports it again: the list of reported files ends with its engine.
+    run.reset();
+    run = std::make_unique<Engine>();
+    Font c("/no/such/font.ttf", 20);
+    EXPECT_EQ(log.Count("Cannot open the font /no/such/font.ttf"), 2);
     EXPECT_GT(a.MeasureLine("abc").x, 0);
     EXPECT_GT(a.MeasureLine("攻击力").x, a.MeasureLine("abc").x);  // wide glyphs count wider
     EXPECT_GT(b.LineHeight(), a.LineHeight());

@@ -36,20 +36,15 @@ struct Recorder {
 class AdMediationSdkTest : public zan::testing::EngineTest {
 protected:
     void SetUp() override {
-        WendrelMax::Reset();
         AdMediationSdk::Configure(settings);
         AdMediationSdk::InitializeSdk();
         Frames(1);
-    }
-    void TearDown() override {
-        WendrelMax::Reset();
-        EngineTest::TearDown();
     }
     AdSimulatorSettings settings;  // defaults: loads take 3 s, never fail
 };
 
 TEST_F(AdMediationSdkTest, InitialisesOnTheNextFrame) {
-    WendrelMax::Reset();
+    RestartEngine();  // a new engine's SDK is not initialised
     int raised = 0;
     ScopedConnection c = AdMediationSdk::SdkInitialized().Add([&] { ++raised; });
     AdMediationSdk::InitializeSdk();
@@ -156,7 +151,7 @@ TEST_F(AdMediationSdkTest, ReadinessSettings) {
 }
 
 TEST_F(AdMediationSdkTest, LoadBeforeInitialisationFails) {
-    WendrelMax::Reset();
+    RestartEngine();
     AdMediationSdk::Configure(settings);
     Recorder rec(AdMediationSdk::InterstitialEvents());
     AdMediationSdk::LoadInterstitial("i");

@@ -14,11 +14,6 @@ namespace {
 
 class AnalyticsSdkTest : public zan::testing::EngineTest {
 protected:
-    void SetUp() override { AnalyticsSdk::Reset(); }
-    void TearDown() override {
-        AnalyticsSdk::Reset();
-        EngineTest::TearDown();
-    }
     std::vector<Json> SinkLines() const {
         std::vector<Json> out;
         std::istringstream in(Storage::ReadAllText(AnalyticsSdk::SinkPath()));

@@ -9,14 +9,7 @@ using namespace engine;
 
 namespace {
 
-class SocialSdkTest : public zan::testing::EngineTest {
-protected:
-    void SetUp() override { SocialSdk::Reset(); }
-    void TearDown() override {
-        SocialSdk::Reset();
-        EngineTest::TearDown();
-    }
-};
+class SocialSdkTest : public zan::testing::EngineTest {};
 
 TEST_F(SocialSdkTest, InitialisesOnTheNextFrameAndReportsActivations) {
     LogCapture log;

@@ -25,14 +25,7 @@ struct Reports {
 
 class WendrelMaxTest : public zan::testing::EngineTest {
 protected:
-    void SetUp() override {
-        WendrelMax::Reset();
-        AdMediationSdk::Configure(settings);
-    }
-    void TearDown() override {
-        WendrelMax::Reset();
-        EngineTest::TearDown();
-    }
+    void SetUp() override { AdMediationSdk::Configure(settings); }
     void StartAndLoad() {
         WendrelMax::Start();
         Seconds(settings.loadSeconds + 0.1);
@@ -112,6 +105,24 @@ TEST_F(WendrelMaxTest, SecondRequestWhileAnAdIsOnScreenFailsAloneAndFirstStillEn
     EXPECT_EQ(second.statuses, std::vector<std::string>{"fail"});
     Seconds(settings.rewardedSeconds + 0.2);
     EXPECT_EQ(first.statuses, std::vector<std::string>{"success"});
+}
+
+TEST_F(WendrelMaxTest, ARequestPendingWhenItsEngineEndsIsNeverReported) {
+    StartAndLoad();
+    Reports r;
+    WendrelMax::ShowRewarded(r.Callback(), "p", 0);
+    Frames(2);
+    ASSERT_TRUE(AdMediationSdk::IsShowingAd());
+
+    RestartEngine();
+    AdMediationSdk::Configure(settings);
+    EXPECT_FALSE(AdMediationSdk::IsShowingAd()) << "the new engine's SDK has no ad on screen";
+    EXPECT_FALSE(WendrelMax::IsRewardedAdReady()) << "it starts and loads again";
+    Seconds(settings.rewardedSeconds + settings.loadSeconds + 1);
+    EXPECT_TRUE(r.statuses.empty());
+    WendrelMax::ShowRewarded(r.Callback(), "q", 0);
+    Seconds(settings.rewardedSeconds + 0.2);
+    EXPECT_EQ(r.statuses, std::vector<std::string>{"success"}) << "and serves requests of its own";
 }
 
 TEST_F(WendrelMaxTest, AdsRunWhileTheGameIsPaused) {

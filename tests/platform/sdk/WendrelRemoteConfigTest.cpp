@@ -12,11 +12,6 @@ namespace {
 
 class WendrelRemoteConfigTest : public zan::testing::EngineTest {
 protected:
-    void SetUp() override { WendrelRemoteConfig::Reset(); }
-    void TearDown() override {
-        WendrelRemoteConfig::Reset();
-        EngineTest::TearDown();
-    }
     void WriteRemote(const std::string& text) {
         Storage::CreateDirectory(WendrelRemoteConfig::SettingsFolder());
         Storage::WriteAllText(WendrelRemoteConfig::SettingsFolder() + "/remote.json", text);

@@ -65,6 +65,21 @@ TEST_F(TweenTest, DefaultEaseIsOutQuad) {
     EXPECT_NEAR(tr.LocalPosition().y, 4 * 0.75f, 1e-4);
 }
 
+TEST_F(TweenTest, OvershootingEasesSwingPastTheEndBeforeLandingOnIt) {
+    for (Ease ease : {Ease::OutBack, Ease::OutElastic}) {
+        tr.SetLocalPosition({0, 0, 0});
+        Tween::LocalMoveX(tr, 100, 1.0f).SetEase(ease);
+        float furthest = 0;
+        for (int i = 0; i < 59; ++i) {
+            Frames(1);
+            furthest = std::max(furthest, tr.LocalPosition().x);
+        }
+        EXPECT_GT(furthest, 101) << "ease " << static_cast<int>(ease) << " must go beyond the end on its way";
+        Frames(2);
+        EXPECT_EQ(tr.LocalPosition().x, 100) << "and land exactly on it";
+    }
+}
+
 TEST_F(TweenTest, SingleAxisMoveLeavesTheOtherAxesToOthers) {
     tr.SetLocalPosition({1, 1, 1});
     Tween::LocalMoveY(tr, 0, 0.5f).SetEase(Ease::Linear);

@@ -24,7 +24,6 @@ std::shared_ptr<UISkin> Named(const std::string& name) {
 class ABManagerTest : public zan::testing::EngineTest {
 protected:
     ABManagerTest() {
-        WendrelRemoteConfig::Reset();
         SceneObject& o = SceneObject::Create("AB");
         manager = &o.AddComponent<UISkinManager>();
         skins = &o.AddComponent<UISkinABConfig>();
@@ -36,7 +35,6 @@ protected:
         fonts->_changeableFonts = {title};
         fonts->_keywords = {{"new_ui", 1, "default"}, {"new_ui", 0, "latin"}};
     }
-    ~ABManagerTest() override { WendrelRemoteConfig::Reset(); }
 
     ABManager& StartManager() {
         SceneObject& o = SceneObject::Create("ABManager");

@@ -17,17 +17,10 @@ namespace {
 class AdManagerTest : public zan::testing::EngineTest {
 protected:
     void SetUp() override {
-        engine::WendrelMax::Reset();
-        AdManager::ResetState();
         AdManager::SetTutorialEnabledQuery([this] { return tutorial; });
         sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
         AdMediationSdk::Configure(sim);
         Frames(1);
-    }
-    void TearDown() override {
-        engine::WendrelMax::Reset();
-        AdManager::ResetState();
-        EngineTest::TearDown();
     }
     void Configure() { AdMediationSdk::Configure(sim); }
     AdManager::Action Record(std::string what) {
@@ -62,8 +55,6 @@ TEST_F(AdManagerTest, InterstitialCooldownSkipsAndReportsSuccess) {
 
 TEST_F(AdManagerTest, CooldownRunsOnRealTimeWhileTheGameIsPaused) {
     for (double scale : {0.0, 0.1}) {
-        AdManager::ResetState();
-        AdManager::SetTutorialEnabledQuery([] { return false; });
         Eng().SetTimeScale(scale);
         const double gameStart = Eng().GameTime();
         AdManager::ResetInterstitialCooldown();
@@ -102,7 +93,7 @@ TEST_F(AdManagerTest, TutorialSkipsInterstitialsOnly) {
 }
 
 TEST_F(AdManagerTest, DisabledAdsSucceedWithoutAnAd) {
-    AdManager::DisableAds = true;
+    AdManager::SetDisableAds(true);
     engine::LogCapture log;
     AdManager::ShowRewarded("WinMultiply", "4", Record("reward"), Record("fail"));
     AdManager::ShowInterstitial("LevelWin", Record("ok"), Record("fail"));
@@ -132,8 +123,7 @@ TEST_F(AdManagerTest, StatusTranslation) {
     };
     sim.completeByItself = false;  // the ad stays up; the test reports for the SDK
     for (const auto& c : cases) {
-        engine::WendrelMax::Reset();
-        AdManager::ResetState();
+        RestartEngine();  // no ad on screen, no pair stored, no cool-down
         AdManager::SetTutorialEnabledQuery([] { return false; });
         Configure();
         events.clear();
@@ -183,16 +173,29 @@ TEST_F(AdManagerTest, AnActionMayStartTheNextRequest) {
     EXPECT_EQ(events, (Strings{"first", "second"}));
 }
 
-class AdManagerTutorialFlagTest : public zan::testing::EngineTest {
-protected:
-    void TearDown() override {
-        AdManager::ResetState();
-        EngineTest::TearDown();
-    }
-};
+TEST_F(AdManagerTest, ANewEngineStartsWithFreshSwitchesAndNoPendingAction) {
+    sim.completeByItself = false;
+    Configure();
+    AdManager::SetAdDelay(5);
+    AdManager::ShowRewarded("WinMultiply", "1", Record("old ok"), Record("old fail"));
+    AdManager::SetDisableAds(true);
+    ASSERT_TRUE(AdManager::IsInterstitialOnCooldown());
+
+    RestartEngine();
+    EXPECT_FALSE(AdManager::DisableAds());
+    EXPECT_EQ(AdManager::AdDelay(), AdManager::DefaultAdDelay);
+    EXPECT_FALSE(AdManager::IsInterstitialOnCooldown());
+    EXPECT_FALSE(AdMediationSdk::IsShowingAd()) << "the old engine's ad went with it";
+    AdManager::WendrelRewardedCallback("success", "", 0);
+    EXPECT_TRUE(events.empty()) << "the earlier run's request is not paid in the new one";
+    // The tutorial query connected in SetUp belonged to the old engine: the default reads the file.
+    tutorial = false;
+    EXPECT_TRUE(AdManager::TutorialEnabled());
+}
+
+class AdManagerTutorialFlagTest : public zan::testing::EngineTest {};
 
 TEST_F(AdManagerTutorialFlagTest, DefaultQueryReadsThePersistedFlag) {
-    AdManager::ResetState();
     EXPECT_TRUE(AdManager::TutorialEnabled()) << "no file: the flag's default";
     engine::Storage::CreateDirectory(DataDir() + "/save3");
     engine::Storage::WriteAllText(DataDir() + "/save3/ftue", "false");

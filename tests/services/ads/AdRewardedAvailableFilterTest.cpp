@@ -11,14 +11,7 @@ namespace {
 
 class AdRewardedAvailableFilterTest : public zan::testing::EngineTest {
 protected:
-    void SetUp() override {
-        engine::WendrelMax::Reset();
-        engine::AdMediationSdk::Configure(engine::AdSimulatorSettings{});
-    }
-    void TearDown() override {
-        engine::WendrelMax::Reset();
-        EngineTest::TearDown();
-    }
+    void SetUp() override { engine::AdMediationSdk::Configure(engine::AdSimulatorSettings{}); }
 };
 
 TEST_F(AdRewardedAvailableFilterTest, RaisesOncePerEnablingWithTheReadinessThen) {

@@ -16,14 +16,7 @@ namespace {
 
 class InitMaxTest : public zan::testing::EngineTest {
 protected:
-    void SetUp() override {
-        engine::WendrelMax::Reset();
-        AdMediationSdk::Configure(sim);
-    }
-    void TearDown() override {
-        engine::WendrelMax::Reset();
-        EngineTest::TearDown();
-    }
+    void SetUp() override { AdMediationSdk::Configure(sim); }
     InitMax& AddAndStart() {
         auto& max = engine::SceneObject::Create("Ads").AddComponent<InitMax>();
         Frames(2);  // first frame, then the SDK reports it is initialised

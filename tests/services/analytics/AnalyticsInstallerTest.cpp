@@ -22,17 +22,11 @@ protected:
         engine::Storage::CreateDirectory(_content.Path() + "/resources/Halvorn");
         engine::Storage::SetContentRoot(_content.Path());
         Settings(false);
-        engine::SocialSdk::Reset();
-        engine::AnalyticsSdk::Reset();
-        AnalyticsManager::DiscardQueuedEvents();
     }
     void TearDown() override {
         EngineTest::TearDown();
         engine::Storage::SetContentRoot("");
         AnalyticsSettings::ResetInstance();
-        engine::SocialSdk::Reset();
-        engine::AnalyticsSdk::Reset();
-        AnalyticsManager::DiscardQueuedEvents();
     }
     void Settings(bool logging) {
         engine::Storage::WriteAllText(
@@ -52,7 +46,6 @@ TEST_F(AnalyticsInstallerTest, BindsTheManagerAndInitialisesItWithTheStoredIdent
         Halvorn::Lite::SaveSystemJson identity("Analytics", false, nullptr);
         identity.SetValue<std::string>("userId", "stored-user");
     }
-    AnalyticsManager::DiscardQueuedEvents();
     auto& installer = AddInstaller();
     engine::Container container;
     container.Install(installer);
@@ -82,7 +75,7 @@ TEST_F(AnalyticsInstallerTest, StartsTheSocialSdkAndReportsActivation) {
 
 TEST_F(AnalyticsInstallerTest, SocialSdkFailureWarnsOnlyWithLogging) {
     for (bool logging : {false, true}) {
-        engine::SocialSdk::Reset();
+        RestartEngine();  // a new engine's SDKs are not initialised
         engine::SocialSdk::SetInitSucceeds(false);
         Settings(logging);
         engine::LogCapture log;

@@ -25,11 +25,6 @@ AnalyticsSettings Settings(bool logging, const char* androidGame = "g", const ch
 
 class AnalyticsManagerTest : public zan::testing::EngineTest {
 protected:
-    void SetUp() override { AnalyticsManager::DiscardQueuedEvents(); }
-    void TearDown() override {
-        AnalyticsManager::DiscardQueuedEvents();
-        EngineTest::TearDown();
-    }
     std::shared_ptr<FakeAnalyticsWrapper> wrapper = std::make_shared<FakeAnalyticsWrapper>();
 };
 
@@ -96,7 +91,7 @@ TEST_F(AnalyticsManagerTest, WithoutConsentQueuedEventsReachNobody) {
 
 TEST_F(AnalyticsManagerTest, MissingKeysMeanNoProvider) {
     for (auto settings : {Settings(true, "ignore", "s"), Settings(true, "g", ""), Settings(true, "ignore", "ignore")}) {
-        AnalyticsManager::DiscardQueuedEvents();
+        RestartEngine();  // an empty queue
         engine::LogCapture log;
         AnalyticsManager manager(settings, wrapper);
         EXPECT_EQ(manager.ProviderCount(), 0u);
@@ -136,6 +131,19 @@ TEST_F(AnalyticsManagerTest, QueueIsSharedAndEntriesKeepTheirOwnManager) {
     EXPECT_EQ(wrapper->calls, Strings{"Progress:Start:1:-"}) << "through the first manager's provider";
     EXPECT_EQ(otherWrapper->calls, (Strings{"Instantiate:u", "Progress:Start:3:-"}));
     EXPECT_FALSE(first->ProvidersInitialized());
+}
+
+TEST_F(AnalyticsManagerTest, AnEarlierEnginesQueueIsNotReplayed) {
+    {
+        AnalyticsManager earlier(Settings(false), wrapper);
+        earlier.OnGameStarted("1");
+    }
+    ASSERT_EQ(AnalyticsManager::QueuedEventCount(), 1u);
+    RestartEngine();
+    EXPECT_EQ(AnalyticsManager::QueuedEventCount(), 0u);
+    AnalyticsManager manager(Settings(false), wrapper);
+    manager.HalvornInitialize(true, "u");
+    EXPECT_EQ(wrapper->calls, Strings{"Instantiate:u"});
 }
 
 TEST_F(AnalyticsManagerTest, PublisherInitialisation) {

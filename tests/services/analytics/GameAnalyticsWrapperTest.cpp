@@ -11,14 +11,7 @@ using namespace Halvorn::Analytics;
 
 namespace {
 
-class GameAnalyticsWrapperTest : public zan::testing::EngineTest {
-protected:
-    void SetUp() override { engine::AnalyticsSdk::Reset(); }
-    void TearDown() override {
-        engine::AnalyticsSdk::Reset();
-        EngineTest::TearDown();
-    }
-};
+class GameAnalyticsWrapperTest : public zan::testing::EngineTest {};
 
 TEST_F(GameAnalyticsWrapperTest, InstantiateCreatesTheSdkObjectOnce) {
     GameAnalyticsWrapper wrapper;

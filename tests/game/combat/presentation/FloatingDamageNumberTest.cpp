@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/graphics/Camera.h"
 #include "tests/game/combat/presentation/PresentationTestSupport.h"
+#include "tests/support/ScratchContent.h"
 #include "tests/support/TestEngine.h"
 
 using namespace presentation_test;
@@ -57,6 +58,29 @@ TEST_F(FloatingDamageNumberTest, PopsRisesFadesAndGoesAwayOnTheGameClock) {
     EXPECT_EQ(CountRoots("DamageNumber"), 1);
     Seconds(0.15);
     EXPECT_EQ(CountRoots("DamageNumber"), 0) << "gone 1 s after its sequence";
+}
+
+TEST_F(FloatingDamageNumberTest, AuthoredTimingsAndRiseShapeItsLife) {
+    auto* number = FloatingDamageNumber::Spawn(Template("templates/QuickNumber"), 7, {1, 2, 3});
+    ASSERT_NE(number, nullptr);
+    engine::Transform& t = number->GetTransform();
+    WorldText& text = *number->Text();
+    Seconds(0.12);
+    EXPECT_NEAR(t.LocalScale().x, 1, 1e-3f) << "a 0.1 s pop";
+    EXPECT_LT(text.Alpha(), 1) << "the fade starts with the rise";
+    Seconds(0.2);
+    EXPECT_NEAR(t.Position().y, 7, 1e-3f) << "5 units up in 0.2 s";
+    EXPECT_FLOAT_EQ(text.Alpha(), 0);
+    Seconds(0.1);
+    EXPECT_EQ(CountRoots("QuickNumber"), 1);
+    Seconds(0.15);
+    EXPECT_EQ(CountRoots("QuickNumber"), 0) << "gone 0.2 s after its sequence";
+}
+
+TEST_F(FloatingDamageNumberTest, ANegativeDurationIsRefusedWithFileAndField) {
+    zan::testing::ScratchContent scratch;
+    scratch.ExpectRefused("FloatingDamageNumber", R"("_fadeDuration": -0.1)", "_fadeDuration", "must be at least 0");
+    scratch.ExpectRefused("FloatingDamageNumber", R"("_riseDistance": "far")", "_riseDistance", "expected a number");
 }
 
 TEST_F(FloatingDamageNumberTest, FacesTheMainCamera) {

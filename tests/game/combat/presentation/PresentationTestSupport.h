@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "tests/game/combat/CombatTestSupport.h"
+#include "tests/game/flow/PlayerProgressConnection.h"
 
 namespace presentation_test {
 
@@ -128,8 +129,10 @@ inline PresentedMonster MakePresentedMonster(const std::string& name, std::share
     return p;
 }
 
-// Points content at this folder's test data for the life of the object.
+// Points content at this folder's test data, and combat at the player's
+// data, for the life of the object.
 struct TestContent {
+    zan::testing::PlayerProgressConnection progress;
     TestContent() {
         engine::Content::SetRoot(ZAN_SOURCE_DIR "/tests/game/combat/presentation/data");
         engine::Content::ClearCache();

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/combat/CombatHooks.h"
 #include "platform/anim/Animator.h"
 #include "tests/game/combat/presentation/PresentationTestSupport.h"
+#include "tests/support/ScratchContent.h"
 #include "tests/support/TestEngine.h"
 
 using namespace presentation_test;
@@ -132,6 +134,26 @@ TEST_F(ZanMonsterAnimatorTest, AHitTakenPunchesTheScaleAndSettlesBack) {
     Seconds(0.15);
     EXPECT_NEAR(t.LocalScale().x, 1, 1e-4f);
     EXPECT_NEAR(t.LocalScale().y, 1, 1e-4f) << "punches do not pile up";
+}
+
+TEST_F(ZanMonsterAnimatorTest, AnAuthoredHitPunchIsReadAndOneOutOfRangeRefused) {
+    zan::testing::ScratchContent scratch;
+    auto& animator = scratch.Instantiate<ZanMonsterAnimator>(
+        "ZanMonsterAnimator", R"("_hitPunch": 0.5, "_hitPunchDuration": 0.4, "_hitPunchVibrato": 4)");
+    engine::Transform& t = animator.GetTransform();
+    animator.TakeHit();
+    float widest = 1;
+    for (int i = 0; i < 18; ++i) {  // 0.3 s: still punching where the default 0.1 s has settled
+        Frames(1);
+        widest = std::max(widest, t.LocalScale().x);
+    }
+    EXPECT_GT(widest, 1.3f) << "half a unit of punch, not a tenth";
+    EXPECT_NE(t.LocalScale(), engine::Vec3::One());
+    Seconds(0.15);
+    EXPECT_NEAR(t.LocalScale().x, 1, 1e-4f);
+
+    scratch.ExpectRefused("ZanMonsterAnimator", R"("_hitPunchElasticity": 1.5)", "_hitPunchElasticity",
+                          "must be from 0 to 1");
 }
 
 TEST_F(ZanMonsterAnimatorTest, TheFlinchNeverInterruptsAnAttackUnderWay) {

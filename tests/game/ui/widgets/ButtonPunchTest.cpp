@@ -29,6 +29,15 @@ TEST_F(ButtonPunchTest, APressSqueezesAndReturnsExactlyToTheBase) {
     EXPECT_EQ(Scale(), (Vec3{1.2f, 1.2f, 1}));
 }
 
+TEST_F(ButtonPunchTest, ALongerTunedPunchIsStillSqueezingWhereTheDefaultHasSettled) {
+    punch->punchSeconds = 0.4f;
+    Tap(Centre());
+    Seconds(0.15);
+    EXPECT_NE(Scale(), (Vec3{1.2f, 1.2f, 1}));
+    Seconds(0.3);
+    EXPECT_EQ(Scale(), (Vec3{1.2f, 1.2f, 1}));
+}
+
 TEST_F(ButtonPunchTest, RapidPressesStillEndOnTheBase) {
     for (int i = 0; i < 5; ++i) {
         Tap(Centre());

@@ -1,4 +1,4 @@
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedValue.h"
 
 #include <algorithm>
 #include <cmath>

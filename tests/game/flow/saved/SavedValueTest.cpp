@@ -1,4 +1,4 @@
-#include "game/flow/SavedValue.h"
+#include "game/flow/saved/SavedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -85,11 +85,18 @@ TEST_F(SavedValueTest, FileIsReadOnceAndKept) {
     EXPECT_EQ(other.Value().at("Ember"), 2);
 }
 
+// The default belongs to the object: neither the caller's container, nor a
+// copy read out, nor a value written may change what a missing file reads as.
 TEST_F(SavedValueTest, ContainerDefaultIsAnIndependentCopy) {
-    SavedValue<SavedIntDictionary> levels("unlockedMonsters", {});
+    SavedIntDictionary defaults{{"Ember", 0}};
+    SavedValue<SavedIntDictionary> levels("unlockedMonsters", defaults);
+    defaults["Grub"] = 2;
     SavedIntDictionary read = levels.Value();
-    read["Ember"] = 3;
-    EXPECT_TRUE(levels.Value().empty());
+    read["Kai"] = 3;
+    levels.SetValue({{"Ember", 4}});
+    EXPECT_EQ(levels.DefaultValue(), (SavedIntDictionary{{"Ember", 0}}));
+    SavedValue<>::Reset();
+    EXPECT_EQ(levels.Value(), (SavedIntDictionary{{"Ember", 0}})) << "no file: the default as it was given";
 }
 
 TEST_F(SavedValueTest, SubscribeDeliversCurrentValueAtOnceToThatObserverOnly) {
@@ -111,7 +118,7 @@ TEST_F(SavedValueTest, SubscribeDeliversCurrentValueAtOnceToThatObserverOnly) {
 TEST_F(SavedValueTest, ChangesDuringDeliveryDoNotAlterTheDeliveryInProgress) {
     SavedValue<int> v("k", 0);
     std::vector<std::string> calls;
-    ObserverHandle h1, h2, h3, late;
+    engine::Subscription h1, h2, h3, late;
     h1 = v.Subscribe([&](const int& x) {
         calls.push_back("1:" + std::to_string(x));
         if (x == 5) {
@@ -275,7 +282,7 @@ TEST_F(SavedValueTest, FailedWriteLivesInMemoryAndIsRetriedAtTheNextChange) {
     engine::ScopedConnection told = SavedValue<>::WriteFailed().Add([&](const std::string& r) { reasons.push_back(r); });
     engine::LogCapture log;
     std::vector<int> seen;
-    ObserverHandle watch = level.Subscribe([&](const int& v) { seen.push_back(v); });
+    engine::Subscription watch = level.Subscribe([&](const int& v) { seen.push_back(v); });
     EXPECT_NO_THROW(level.SetValue(4));
     EXPECT_EQ(level.Value(), 4);
     EXPECT_EQ(SavedValue<int>("currentLevel", 0).Value(), 4) << "a second owner sees the unsaved value";

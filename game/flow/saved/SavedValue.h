@@ -39,7 +39,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/flow/IReadonlySavedValue.h"
+#include "game/flow/saved/IReadonlySavedValue.h"
 #include "platform/core/Event.h"
 
 // Converts values to and from their file text; defined in SavedValue.cpp for
@@ -175,15 +175,18 @@ public:
     }
 
     // Registers `observer`, delivers the current value to it at once and
-    // returns the handle whose disposal unregisters it.
-    [[nodiscard]] ObserverHandle Subscribe(Observer observer) override {
+    // returns the handle whose disposal unregisters it. Unlike a stream's
+    // subscription, one disposed while a write is being delivered still gets
+    // that delivery (see SetValue): an observer that may be destroyed by
+    // another observer checks that its owner is still there.
+    [[nodiscard]] engine::Subscription Subscribe(Observer observer) override {
         auto entry = std::make_shared<Observer>(std::move(observer));
         if (!_state->observers) _state->observers = std::make_shared<ObserverList>();
         _state->observers->push_back(entry);
         _state->observersCopy.reset();
         (*entry)(Value());
         std::weak_ptr<State> weak = _state;
-        return ObserverHandle([weak, entry] {
+        return engine::Subscription([weak, entry] {
             auto state = weak.lock();
             if (!state || !state->observers) return;
             std::erase(*state->observers, entry);

@@ -1,8 +1,8 @@
-#include "game/composition/GameStateService.h"
+#include "game/flow/GameStateService.h"
 
 #include <stdexcept>
+#include <utility>
 
-#include "debug/DebugService.h"
 #include "platform/core/Log.h"
 
 GameStateService::GameStateService() {
@@ -14,16 +14,7 @@ GameStateService::~GameStateService() {
     if (_instance == this) _instance = nullptr;
 }
 
-void GameStateService::Construct(DebugService& debugService) {
-    _subscriptions.Add(debugService.debugStream.Subscribe([this](const DebugService::DebugOp& op) {
-        switch (op) {
-            case DebugService::DebugOp::Reset:
-            case DebugService::DebugOp::NextLevel:
-            case DebugService::DebugOp::PreviousLevel: SetState(GameState::Reload); break;
-            default: break;
-        }
-    }));
-}
+void GameStateService::Keep(engine::Subscription subscription) { _subscriptions.Add(std::move(subscription)); }
 
 engine::ObservableValue<GameState>& GameStateService::State() {
     if (!_instance) throw std::logic_error("No GameStateService exists");

@@ -1,8 +1,8 @@
-#include "game/composition/GameplayService.h"
+#include "game/flow/GameplayService.h"
 
 #include <string>
 
-#include "game/composition/GameStateService.h"
+#include "game/flow/GameStateService.h"
 #include "game/flow/GameState.h"
 #include "game/flow/MetaService.h"
 #include "platform/core/Math.h"

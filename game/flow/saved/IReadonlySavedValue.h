@@ -2,7 +2,7 @@
 // The read side of a saved value: its current value and subscription.
 #include <functional>
 
-#include "game/flow/ObserverHandle.h"
+#include "platform/reactive/Subscription.h"
 
 template <class T>
 class IReadonlySavedValue {
@@ -11,5 +11,5 @@ public:
     virtual ~IReadonlySavedValue() = default;
     virtual T Value() const = 0;
     // Delivers the current value to `observer` before returning.
-    [[nodiscard]] virtual ObserverHandle Subscribe(Observer observer) = 0;
+    [[nodiscard]] virtual engine::Subscription Subscribe(Observer observer) = 0;
 };

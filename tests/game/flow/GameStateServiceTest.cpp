@@ -1,11 +1,10 @@
-#include "game/composition/GameStateService.h"
+#include "game/flow/GameStateService.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
-#include "debug/DebugService.h"
 #include "platform/core/Log.h"
 #include "tests/support/TestEngine.h"
 
@@ -53,23 +52,6 @@ TEST_F(GameStateServiceTest, SetPreviousGoesBackOnceThenFails) {
 
     GameStateService fresh;
     EXPECT_THROW(fresh.SetPrevious(), std::logic_error) << "before any SetState";
-}
-
-TEST_F(GameStateServiceTest, DebugLevelAndResetOperationsReload) {
-    DebugService debug;
-    GameStateService service;
-    service.Construct(debug);
-    using Op = DebugService::DebugOp;
-    for (Op op : {Op::Reload, Op::SmallCash, Op::BigCash, Op::CompleteLevel}) {
-        service.SetState(GameState::Intro);
-        debug.Emit(op);
-        EXPECT_EQ(service.state.Value(), GameState::Intro) << DebugOpName(op);
-    }
-    for (Op op : {Op::NextLevel, Op::PreviousLevel, Op::Reset}) {
-        service.SetState(GameState::Intro);
-        debug.Emit(op);
-        EXPECT_EQ(service.state.Value(), GameState::Reload) << DebugOpName(op);
-    }
 }
 
 TEST_F(GameStateServiceTest, ClassLevelStateFollowsTheNewestService) {

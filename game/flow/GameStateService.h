@@ -7,15 +7,15 @@
 // not react twice filter repeats themselves). Every value, the first Reload
 // included, is logged as its name ("Reload", "Intro", ...).
 //
-// Construct (injection) connects the debug operation stream: Reset,
-// NextLevel and PreviousLevel send the game back to Reload.
+// The service knows nothing of the debug tools: the start-up composition
+// connects the debug operation stream (Reset, NextLevel and PreviousLevel
+// send the game back to Reload) and hands the connection to Keep, so it
+// ends with the service.
 #include <optional>
 
 #include "game/flow/GameState.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ObservableValue.h"
-
-class DebugService;
 
 class GameStateService {
 public:
@@ -23,8 +23,6 @@ public:
     ~GameStateService();
     GameStateService(const GameStateService&) = delete;
     GameStateService& operator=(const GameStateService&) = delete;
-
-    void Construct(DebugService& debugService);
 
     // The state of the service created last. Throws std::logic_error while
     // no service exists.
@@ -37,6 +35,9 @@ public:
     // "Going back more than once not supported!" when there is none; the
     // state is then unchanged.
     void SetPrevious();
+
+    // Holds a subscription for as long as the service lives.
+    void Keep(engine::Subscription subscription);
 
     engine::ObservableValue<GameState> state{GameState::Reload};
     std::optional<GameState> previousState;

@@ -1,0 +1,6 @@
+#include "debug/DebugTypes.h"
+
+void RegisterDebugTypes() {
+    RegisterDebugKeysTypes();
+    RegisterDebugModelTogglerTypes();
+}

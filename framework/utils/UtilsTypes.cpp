@@ -1,0 +1,6 @@
+#include "framework/utils/UtilsTypes.h"
+
+void RegisterUtilsTypes() {
+    RegisterIntervalTypes();
+    RegisterSceneObjectPoolTypes();
+}

@@ -1,0 +1,6 @@
+#include "game/audio/AudioTypes.h"
+
+void RegisterAudioTypes() {
+    RegisterSoundCuesTypes();
+    RegisterGameSoundsTypes();
+}

@@ -1,0 +1,9 @@
+#include "game/combat/CombatTypes.h"
+
+void RegisterCombatTypes() {
+    RegisterZanMonsterTypes();
+    RegisterZanAIEnemyTypes();
+    RegisterZanFightTypes();
+    RegisterFightSceneTypes();
+    RegisterLevelEnvironmentTypes();
+}

@@ -1,0 +1,10 @@
+#include "game/composition/CompositionTypes.h"
+
+void RegisterCompositionTypes() {
+    RegisterGameSceneContextTypes();
+    RegisterCoreServicesInstallerTypes();
+    RegisterGameInstallerTypes();
+    RegisterJoystickInstallerTypes();
+    RegisterOnScreenJoystickTypes();
+    RegisterFightHapticCuesTypes();
+}

@@ -1,0 +1,9 @@
+#include "game/flow/FlowTypes.h"
+
+void RegisterFlowTypes() {
+    RegisterGameConfigTypes();
+    RegisterLevelTypes();
+    RegisterMonsterCatalogTypes();
+    RegisterZanLevelManagerTypes();
+    RegisterZanGameControlsTypes();
+}

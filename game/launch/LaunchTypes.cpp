@@ -1,0 +1,6 @@
+#include "game/launch/LaunchTypes.h"
+
+void RegisterLaunchTypes() {
+    RegisterAnalyticsInstallerContentTypes();
+    RegisterCameraCutTypes();
+}

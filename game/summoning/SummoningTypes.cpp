@@ -1,0 +1,8 @@
+#include "game/summoning/SummoningTypes.h"
+
+void RegisterSummoningTypes() {
+    RegisterZanSummonUITypes();
+    RegisterZanSummonButtonTypes();
+    RegisterZanSummonHandsTypes();
+    RegisterSummonPreviewTypes();
+}

@@ -1,0 +1,8 @@
+#include "game/tutorial/TutorialTypes.h"
+
+void RegisterTutorialTypes() {
+    RegisterFTUEFilterTypes();
+    RegisterZanTutorialUITypes();
+    RegisterFtueCombatButtonsTypes();
+    RegisterTutorialInstallerTypes();
+}

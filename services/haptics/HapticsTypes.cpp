@@ -1,0 +1,7 @@
+#include "services/haptics/HapticsTypes.h"
+
+void RegisterHapticsTypes() {
+    RegisterHapticsComponentTypes();
+    RegisterHapticToggleButtonTypes();
+    RegisterUIHapticPopulatorTypes();
+}

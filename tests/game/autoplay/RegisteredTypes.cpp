@@ -1,0 +1,20 @@
+// The autoplay tests play the whole game: every module registers, as in the
+// executable.
+// Registered before the tests run (and again on each repeat, which is
+// harmless).
+#include <gtest/gtest.h>
+
+#include "game/composition/GameTypes.h"
+
+namespace {
+
+class RegisteredTypes : public ::testing::Environment {
+public:
+    void SetUp() override {
+        RegisterGameTypes();
+    }
+};
+
+[[maybe_unused]] const auto* const kRegisteredTypes = ::testing::AddGlobalTestEnvironment(new RegisteredTypes);
+
+}  // namespace
