@@ -23,8 +23,8 @@ void Collect(const engine::SceneObject& object, std::vector<engine::Component*>&
 }
 
 // Service-layer components take services too but cannot derive from
-// SceneInjectable, which lives up here in the composition: the context knows
-// them by type.
+// SceneInjectable, which lives in the game's level flow above them: the
+// context knows them by type.
 bool IsInjectable(engine::Component& component) {
     return dynamic_cast<SceneInjectable*>(&component) || dynamic_cast<UIHapticPopulator*>(&component);
 }
