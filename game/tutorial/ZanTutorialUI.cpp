@@ -193,8 +193,9 @@ void ZanTutorialUI::PlaceHighlight() {
     const Vec2 size = plate->SizeDelta();
     const float halfW = size.x / 2;
     const float x = std::clamp(r.x + r.w / 2, EdgeMargin + halfW, std::max(EdgeMargin + halfW, canvas.x - EdgeMargin - halfW));
-    // Above the target when it fits, below it otherwise.
-    const bool above = r.y + r.h + PlateGap + size.y <= canvas.y - EdgeMargin;
+    // Above the target when it fits (and the step does not ask for below),
+    // below it otherwise.
+    const bool above = !_current.PromptBelow && r.y + r.h + PlateGap + size.y <= canvas.y - EdgeMargin;
     plate->SetAnchors({0, 0}, {0, 0});
     plate->SetPivot({0.5f, above ? 0.0f : 1.0f});
     plate->SetAnchoredPosition({x, above ? r.y + r.h + PlateGap : r.y - PlateGap});
@@ -220,7 +221,8 @@ void RegisterZanTutorialUITypes() {
         .Field("Target", &ZanTutorialUI::StateTarget::Target)
         .Field("TargetName", &ZanTutorialUI::StateTarget::TargetName)
         .Field("Delay", &ZanTutorialUI::StateTarget::Delay)
-        .Field("Text", &ZanTutorialUI::StateTarget::Text);
+        .Field("Text", &ZanTutorialUI::StateTarget::Text)
+        .Field("PromptBelow", &ZanTutorialUI::StateTarget::PromptBelow);
     engine::RegisterComponent<ZanTutorialUI>("ZanTutorialUI")
         .Field("_canvas", &ZanTutorialUI::_canvas)
         .Field("_stateTargets", &ZanTutorialUI::_stateTargets)

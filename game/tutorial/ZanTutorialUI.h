@@ -46,6 +46,9 @@ public:
         std::string TargetName;  // a named control, when Target is empty
         float Delay = 0;         // real seconds before the highlight moves there
         std::string Text;        // what to do, shown next to the target
+        // The prompt goes below the target even where it would fit above
+        // (where the line above the target must stay readable).
+        bool PromptBelow = false;
     };
 
     void ShowTutorial(bool show);

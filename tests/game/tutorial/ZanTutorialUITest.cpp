@@ -99,6 +99,18 @@ TEST_F(ZanTutorialUITest, APromptDimsTheScreenFramesItsTargetAndLetsTapsThroughE
     Time::SetTimeScale(1);
 }
 
+TEST_F(ZanTutorialUITest, AStepCanAskForItsPromptBelowTheTarget) {
+    auto below = Prompt(FtueState::Summon1, "SignA", "Switch on A");
+    below.PromptBelow = true;
+    Build({below});
+    Ftue::Progress();
+    Seconds(0.7);
+    ASSERT_TRUE(Highlighted());
+    const RectF plate = ui->_promptPlate->ScreenRect();
+    const RectF frame = HighlightRect();
+    EXPECT_GT(plate.y + 1, frame.y + frame.h) << "the text sits below the target, though it would fit above";
+}
+
 TEST_F(ZanTutorialUITest, AStepWithoutAPromptFadesTheHighlightOut) {
     Build({Prompt(FtueState::Summon1, "SignA", "Switch on A")});
     Ftue::Progress();
