@@ -37,7 +37,10 @@ if ! wait "$release_build"; then
 fi
 stage "Release build done"
 [ "$tests_ok" = 1 ] || { echo "test.sh: sanitizer tests failed"; exit 1; }
-ctest --test-dir build-rel --output-on-failure -j "$jobs"
+# The unit tests run shuffled and twice over, so a test that leans on another
+# one's leftovers, or on a first run in its process, fails here.
+GTEST_SHUFFLE=1 GTEST_REPEAT=2 ctest --test-dir build-rel --output-on-failure -j "$jobs" -E '^zan_app'
+ctest --test-dir build-rel --output-on-failure -j "$jobs" -R '^zan_app'
 stage "Release tests done"
 
 bash scripts/fuzz.sh 5

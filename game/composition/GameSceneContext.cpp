@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/di/Installer.h"
+#include "services/haptics/UIHapticPopulator.h"
 
 namespace {
 
@@ -19,6 +20,24 @@ void Collect(const engine::SceneObject& object, std::vector<engine::Component*>&
     for (const auto& c : object.Components())
         if (!c->IsDestroyed() && dynamic_cast<T*>(c.get())) out.push_back(c.get());
     for (const auto& child : object.Children()) Collect<T>(*child, out);
+}
+
+// Service-layer components take services too but cannot derive from
+// SceneInjectable, which lives in the game's level flow above them: the
+// context knows them by type.
+bool IsInjectable(engine::Component& component) {
+    return dynamic_cast<SceneInjectable*>(&component) || dynamic_cast<UIHapticPopulator*>(&component);
+}
+
+void Inject(engine::Component& component, engine::Container& container) {
+    if (auto* injectable = dynamic_cast<SceneInjectable*>(&component)) injectable->InjectFrom(container);
+    else if (auto* populator = dynamic_cast<UIHapticPopulator*>(&component)) container.Inject(*populator);
+}
+
+void CollectInjectable(const engine::SceneObject& object, std::vector<engine::Component*>& out) {
+    for (const auto& c : object.Components())
+        if (!c->IsDestroyed() && IsInjectable(*c)) out.push_back(c.get());
+    for (const auto& child : object.Children()) CollectInjectable(*child, out);
 }
 
 }  // namespace
@@ -41,11 +60,11 @@ void GameSceneContext::OnCreate() {
         std::vector<engine::Component*> targets;
         if (engine::Scene* scene = Object().GetScene()) {
             for (const auto& root : scene->Roots())
-                if (!root->IsDestroyed()) Collect<SceneInjectable>(*root, targets);
+                if (!root->IsDestroyed()) CollectInjectable(*root, targets);
         } else {
-            Collect<SceneInjectable>(Object(), targets);
+            CollectInjectable(Object(), targets);
         }
-        for (engine::Component* c : targets) dynamic_cast<SceneInjectable*>(c)->InjectFrom(*_container);
+        for (engine::Component* c : targets) Inject(*c, *_container);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Game scene composition failed: ") + e.what(), &Object());
         throw;
@@ -57,7 +76,7 @@ void GameSceneContext::InjectInto(engine::Component& component) {
         engine::Log::Warning("GameSceneContext: no container to inject " + component.Name() + " from", &Object());
         return;
     }
-    if (auto* injectable = dynamic_cast<SceneInjectable*>(&component)) injectable->InjectFrom(*_container);
+    Inject(component, *_container);
 }
 
 void GameSceneContext::OnDestroy() {

@@ -277,12 +277,12 @@ void KeyBindings::Capture(const std::string& action, std::function<void(const Re
     engine::Engine::Current().GetInput().SetCapture([](Key k) {
         if (engine::IsPadButton(k)) return false;  // the gamepad still works the page
         State& st = S();
-        std::string action = std::exchange(st.capturing, {});
-        auto done = std::exchange(st.captured, nullptr);
+        std::string pending = std::exchange(st.capturing, {});
+        auto reply = std::exchange(st.captured, nullptr);
         if (engine::Engine::Exists()) engine::Engine::Current().GetInput().SetCapture(nullptr);
-        Result r = Remap(action, k);
-        if (!r.accepted) engine::Log::Info("Controls: " + engine::KeyName(k) + " refused for " + action + ": " + r.message);
-        if (done) done(r);
+        Result r = Remap(pending, k);
+        if (!r.accepted) engine::Log::Info("Controls: " + engine::KeyName(k) + " refused for " + pending + ": " + r.message);
+        if (reply) reply(r);
         return true;
     });
 }

@@ -20,7 +20,7 @@ struct State {
     std::map<std::string, Mix_Chunk*> chunks;
     Mix_Music* music = nullptr;
     std::string musicPath;
-    std::set<std::string> reported;  // files already warned about
+    std::set<std::string> reported;  // files already warned about on this device
     AudioVolumes volumes;
     bool muted = false;
     Signal<AudioChannel, const std::string&> played;
@@ -89,6 +89,9 @@ void Audio::Close() {
     for (auto& [path, chunk] : s.chunks)
         if (chunk) Mix_FreeChunk(chunk);
     s.chunks.clear();
+    // Files are loaded afresh on the next device, and a missing one is told
+    // about again there.
+    s.reported.clear();
     Mix_CloseAudio();
     s.open = false;
     if (s.subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -33,7 +33,8 @@ public:
     static void Close();
     static bool Audible();
 
-    // A missing or unreadable file is logged once as a warning and stays silent.
+    // A missing or unreadable file is logged once per opened device as a
+    // warning and stays silent.
     static void PlayEffect(const std::string& path);
     // Loops `path`; asking for the music already playing keeps it going.
     static void PlayMusic(const std::string& path);

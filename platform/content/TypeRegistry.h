@@ -403,6 +403,7 @@ struct FieldCodec<Ref<T>> {
         // Runs once the tree is complete, with this field's JSON path restored.
         ctx.Defer(j.get<std::string>(), [target, &ctx, path = j.get<std::string>()](SceneObject* o) {
             if constexpr (std::is_same_v<T, SceneObject>) {
+                static_cast<void>(ctx);  // only a component can be missing
                 *target = Ref<T>(o);
             } else {
                 T* c = o->GetComponent<T>();

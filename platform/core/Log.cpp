@@ -61,8 +61,8 @@ void Log::Write(LogLevel level, const std::string& text, const SceneObject* cont
                 failure = LogLine{LogLevel::Error, "Logging to '" + s.filePath +
                                                        "' failed (is the disk full?); lines are missing from it",
                                   {}};
-                const std::string text = "[error] " + failure->text + "\n";
-                std::fputs(text.c_str(), s.console ? stdout : stderr);
+                const std::string notice = "[error] " + failure->text + "\n";
+                std::fputs(notice.c_str(), s.console ? stdout : stderr);
             }
             s.file.clear();
         }

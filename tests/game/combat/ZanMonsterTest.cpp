@@ -7,8 +7,10 @@
 
 #include "game/combat/CombatHooks.h"
 #include "game/combat/PlayerProgress.h"
+#include "game/flow/MonsterCatalog.h"
 #include "game/flow/PlayerDataProgress.h"
 #include "game/flow/ZanPlayerData.h"
+#include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "tests/game/combat/CombatTestSupport.h"
 #include "tests/game/flow/PlayerProgressConnection.h"
@@ -410,10 +412,37 @@ TEST_F(ZanMonsterTest, TutorialEnemyFallsToTheFirstSpecialHitAfterFinished) {
 }
 
 TEST_F(ZanMonsterTest, IsUnlockableOnlyForEnemiesOfPlayableUnownedKinds) {
-    StartDuel();
+    // The combat test catalog holds the one kind "Ember".
+    struct CatalogScope {
+        CatalogScope() {
+            engine::Content::SetRoot(ZAN_SOURCE_DIR "/tests/game/combat/data");
+            engine::Content::ClearCache();
+            auto catalog = engine::Content::LoadAsset<MonsterCatalog>("tables/PlayerCatalog");
+            ZanPlayerData::SetPlayerCatalogSource([catalog] { return catalog.get(); });
+        }
+        ~CatalogScope() {
+            ZanPlayerData::SetPlayerCatalogSource(nullptr);
+            engine::Content::SetRoot("");
+            engine::Content::ClearCache();
+        }
+    } scope;
+    auto& kin = MakeMonster("Ember", enemyTable);
+    kin.SetAsMonster(0);
+    auto& mine = MakeMonster("Ember", enemyTable, playerTable);
+    mine.SetAsPlayer();
+    auto& stranger = MakeMonster("Grub", enemyTable);
+    stranger.SetAsMonster(0);
+
+    EXPECT_TRUE(kin.IsUnlockable()) << "an enemy of a playable kind the player does not own";
+    EXPECT_FALSE(mine.IsUnlockable()) << "the player's own";
+    EXPECT_FALSE(stranger.IsUnlockable()) << "outside the catalog";
+    ZanPlayerData::MakeMonsterUnlockable(kin);
+    EXPECT_TRUE(kin.IsUnlockable()) << "offered but not owned yet";
+    ZanPlayerData::GrantMonster(kin, 0);
+    EXPECT_FALSE(kin.IsUnlockable()) << "owned, at the first level";
+    ZanPlayerData::MakeMonsterUnlockable(kin);
     ZanPlayerData::SetPlayerCatalogSource(nullptr);
-    EXPECT_FALSE(enemy->IsUnlockable()) << "outside the catalog";
-    EXPECT_FALSE(player->IsUnlockable()) << "the player's own";
+    EXPECT_FALSE(kin.IsUnlockable()) << "without a catalog no kind is playable";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/io/Storage.h"
+#include "platform/native/ControllerRumble.h"
+#include "platform/native/VirtualController.h"
 #include "platform/reactive/MessageBroker.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/SocialSdk.h"
@@ -51,6 +54,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsSettings.h"
 #include "services/haptics/HapticService.h"
+#include "services/haptics/UIHapticPopulator.h"
 #include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/support/TestEngine.h"
 
@@ -95,9 +99,10 @@ protected:
 
     // The game scene as authored, plus the analytics installer (which the
     // test scene does not name) on the composition object, then put in the
-    // scene.
-    void Launch() {
+    // scene. `author` adds to the tree before it goes into the scene.
+    void Launch(const std::function<void(engine::SceneObject&)>& author = nullptr) {
         std::unique_ptr<engine::SceneObject> tree = engine::Content::LoadTemplate("templates/GameScene")->Build();
+        if (author) author(*tree);
         tree->Find("Composition")->AddComponent<Halvorn::Analytics::AnalyticsInstaller>();
         probe = &tree->Find("Game")->AddComponent<ServiceProbe>();
         root = &Eng().Scenes().ActiveScene().AddRoot(std::move(tree));
@@ -166,6 +171,42 @@ TEST_F(GameSceneTest, CompositionMakesTheSharedServicesAtStart) {
     context->InjectInto(hapticProbe);
     EXPECT_TRUE(c.IsCreated<HapticService>());
     EXPECT_EQ(hapticProbe.service, &c.Resolve<HapticService>());
+}
+
+TEST_F(GameSceneTest, ButtonsUnderAHapticPopulatorGiveTheClickCueWhileHapticsAreOn) {
+    // Cues reach a plugged-in controller's rumble on desktop; 120 is a medium impact.
+    engine::VirtualController pad;
+    ASSERT_TRUE(pad.Attached());
+    std::vector<int> amplitudes;
+    engine::ScopedConnection rumbled =
+        engine::ControllerRumble::Rumbled().Add([&](int amplitude, int) { amplitudes.push_back(amplitude); });
+    engine::Button* menuButton = nullptr;
+    Launch([&](engine::SceneObject& tree) {
+        auto menu = std::make_unique<engine::SceneObject>("Menu");
+        menu->AddComponent<UIHapticPopulator>();
+        auto play = std::make_unique<engine::SceneObject>("Play");
+        menuButton = &play->AddComponent<engine::Button>();
+        menu->AddChild(std::move(play));
+        tree.AddChild(std::move(menu));
+    });
+    EXPECT_TRUE(Services().IsCreated<HapticService>()) << "the populator asked for the shared service at start";
+    menuButton->Click();
+    EXPECT_EQ(amplitudes, (std::vector<int>{120}));
+
+    // A screen made after start-up is injected by the context on request.
+    auto& later = engine::SceneObject::Create("Later");
+    auto& laterButton = later.AddComponent<engine::Button>();
+    context->InjectInto(later.AddComponent<UIHapticPopulator>());
+    Seconds(0.3);  // past the bridge's cool-down
+    laterButton.Click();
+    EXPECT_EQ(amplitudes, (std::vector<int>{120, 120}));
+
+    HapticService::HapticsEnabled.SetValue(false);
+    Seconds(0.3);
+    menuButton->Click();
+    laterButton.Click();
+    EXPECT_EQ(amplitudes, (std::vector<int>{120, 120})) << "nothing while the player's switch is off";
+    HapticService::HapticsEnabled.SetValue(true);
 }
 
 TEST_F(GameSceneTest, SaveStoreHasADigestAndAOneSecondWriteCooldown) {

@@ -101,34 +101,58 @@ TEST_F(ZanSummonUITest, SignsFormTheSequenceInTheOrderTheyWereSwitchedOn) {
     EXPECT_TRUE(summoned.empty());
 }
 
-TEST_F(ZanSummonUITest, OwnedMatchHidesThePanelAndCompletesTheToken) {
-    auto& ui = MakePanel({T("PatA"), T("PatAF")});
-    Own(T("PatA"));
-    Own(T("PatAF"));
-    EXPECT_FALSE(ui.Shown()) << "hidden on creation";
-    Request(ui);
-    EXPECT_TRUE(ui.Shown());
-    engine::LogCapture log;
-    Press("A");  // A matches before AF can be reached
-    ASSERT_EQ(summoned.size(), 1u);
-    EXPECT_EQ(summoned[0], T("PatA"));
-    EXPECT_TRUE(log.Contains("Monster found: PatA"));
-    EXPECT_FALSE(ui.Shown());
-}
-
-TEST_F(ZanSummonUITest, UnownedMatchStartsThePanelOver) {
-    auto& ui = MakePanel({T("PatA"), T("PatAF")});
-    Own(T("PatAF"));
-    Request(ui);
-    engine::LogCapture log;
-    Press("A");
-    EXPECT_TRUE(log.Contains("Monster not yet unlocked: PatA"));
-    EXPECT_TRUE(ui.Shown());
-    EXPECT_EQ(ui.Sequence(), "");
-    EXPECT_FALSE(Sign('A').IsOn());
-    Press("AF");  // the first A matches again: AF cannot be reached
-    EXPECT_EQ(ui.Sequence(), "F");
-    EXPECT_TRUE(summoned.empty());
+TEST_F(ZanSummonUITest, TheFirstCatalogMatchSummonsAnOwnedMonsterOrStartsThePanelOver) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> catalog, owned;
+        std::string presses;
+        std::string summoned;  // the template completing the token, "" for none
+        std::string logLine;   // "" when no line is expected
+        bool shownAfter;
+        std::string sequenceAfter;
+    };
+    const std::vector<Case> cases = {
+        {"an owned match hides the panel", {"PatA", "PatAF"}, {"PatA", "PatAF"}, "A", "PatA",
+         "Monster found: PatA", false, "A"},
+        {"an unowned match starts over", {"PatA", "PatAF"}, {"PatAF"}, "A", "", "Monster not yet unlocked: PatA",
+         true, ""},
+        {"the shorter pattern keeps the longer one out of reach", {"PatA", "PatAF"}, {"PatAF"}, "AAF", "", "", true,
+         "F"},
+        {"the first of two equal patterns is the match even when only the second is owned",
+         {"PatAF", "PatAFTwin"}, {"PatAFTwin"}, "AF", "", "Monster not yet unlocked: PatAF", true, ""},
+        {"an empty pattern waits while a sign is on", {"PatEmpty", "PatIA"}, {"PatEmpty"}, "A", "", "", true, "A"},
+        {"an empty pattern matches when the last sign goes off", {"PatEmpty", "PatIA"}, {"PatEmpty"}, "AA",
+         "PatEmpty", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZanPlayerData::PlayerMonsters().SetValue(SavedIntDictionary{});
+        std::vector<TemplateRef> catalog;
+        for (const std::string& name : c.catalog) catalog.push_back(T(name));
+        auto& ui = MakePanel(catalog);
+        for (const std::string& name : c.owned) Own(T(name));
+        EXPECT_FALSE(ui.Shown()) << "hidden on creation";
+        summoned.clear();
+        Request(ui);
+        EXPECT_TRUE(ui.Shown());
+        engine::LogCapture log;
+        Press(c.presses);
+        if (c.summoned.empty()) {
+            EXPECT_TRUE(summoned.empty());
+        } else {
+            ASSERT_EQ(summoned.size(), 1u);
+            EXPECT_EQ(summoned[0], T(c.summoned));
+        }
+        if (!c.logLine.empty()) {
+            EXPECT_TRUE(log.Contains(c.logLine)) << c.logLine;
+        }
+        EXPECT_EQ(ui.Shown(), c.shownAfter);
+        EXPECT_EQ(ui.Sequence(), c.sequenceAfter);
+        for (char s : {'A', 'F', 'I'})
+            EXPECT_EQ(Sign(s).IsOn(), c.sequenceAfter.find(s) != std::string::npos) << "sign " << s;
+        engine::Destroy(panel);
+        Frames(1);
+    }
 }
 
 TEST_F(ZanSummonUITest, AnUnownedMatchNamesTheLockedMonsterForAFewSeconds) {
@@ -166,28 +190,6 @@ TEST_F(ZanSummonUITest, TheLockedNoticeStaysForItsTunedTimeWhichCannotBeNegative
 
     zan::testing::ScratchContent content;
     content.ExpectRefused("ZanSummonUI", R"("_noticeSeconds": -1)", "_noticeSeconds", "must be at least 0");
-}
-
-TEST_F(ZanSummonUITest, FirstOfTwoEqualPatternsIsTheMatchEvenWhenOnlyTheSecondIsOwned) {
-    auto& ui = MakePanel({T("PatAF"), T("PatAFTwin")});
-    Own(T("PatAFTwin"));
-    Request(ui);
-    engine::LogCapture log;
-    Press("AF");
-    EXPECT_TRUE(log.Contains("Monster not yet unlocked: PatAF"));
-    EXPECT_TRUE(summoned.empty());
-    EXPECT_EQ(ui.Sequence(), "");
-}
-
-TEST_F(ZanSummonUITest, EmptyPatternMatchesWhenTheLastSignGoesOff) {
-    auto& ui = MakePanel({T("PatEmpty"), T("PatIA")});
-    Own(T("PatEmpty"));
-    Request(ui);
-    Press("A");
-    EXPECT_TRUE(summoned.empty());
-    Press("A");
-    ASSERT_EQ(summoned.size(), 1u);
-    EXPECT_EQ(summoned[0], T("PatEmpty"));
 }
 
 TEST_F(ZanSummonUITest, PreviewsShowTheFirstTwoOwnedMonstersReachableByEachSign) {

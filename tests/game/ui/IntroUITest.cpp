@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/core/Find.h"
+#include "platform/di/Container.h"
+#include "platform/native/ControllerRumble.h"
+#include "platform/native/VirtualController.h"
+#include "services/haptics/HapticService.h"
+#include "services/haptics/UIHapticPopulator.h"
 #include "tests/game/ui/ScreensTestSupport.h"
 
 using namespace engine;
@@ -28,6 +36,25 @@ TEST_F(IntroUITest, WaitsForPlayThenStartsTheLevelOnce) {
     EXPECT_EQ(summons, 1);
     Seconds(0.35);
     EXPECT_FALSE(intro->Object().ActiveSelf());
+}
+
+TEST_F(IntroUITest, TheShippedMenuButtonsGiveTheClickCue) {
+    VirtualController pad;  // desktop cues rumble a controller; 120 is a medium impact
+    ASSERT_TRUE(pad.Attached());
+    std::vector<int> amplitudes;
+    ScopedConnection rumbled = ControllerRumble::Rumbled().Add([&](int amplitude, int) { amplitudes.push_back(amplitude); });
+    Build();
+    // What the game scene's context does at start-up.
+    Container services;
+    services.Bind<HapticService>();
+    for (UIHapticPopulator* populator : FindComponents<UIHapticPopulator>(true)) services.Inject(*populator);
+    Seconds(0.6);
+    TapControl("ShopButton");
+    Seconds(0.6);
+    TapControl("BootcampCloseButton");
+    Seconds(0.6);
+    TapControl("PlayButton");
+    EXPECT_EQ(amplitudes, (std::vector<int>{120, 120, 120}));
 }
 
 TEST_F(IntroUITest, AReloadWhileTheWinScreenIsUpLeavesPlayWorking) {

@@ -156,9 +156,9 @@ TEST_P(ScriptReadinessTest, TapIfDoesNothingWhileATapWouldNotReachTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptReadinessTest, ::testing::ValuesIn(kUnreachable),
-                         [](const auto& info) {
+                         [](const auto& testCase) {
                              std::string n;
-                             for (const char* c = info.param.what; *c; ++c)
+                             for (const char* c = testCase.param.what; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
                              return n;
                          });
