@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "game/audio/SoundCues.h"
+#include "game/flow/saved/SavedKeys.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -33,12 +34,12 @@ class ZanMonster;
 
 class GameSounds : public engine::Component {
 public:
-    static constexpr const char* MasterVolumeKey = "volume_master";
-    static constexpr const char* MusicVolumeKey = "volume_music";
-    static constexpr const char* EffectsVolumeKey = "volume_effects";
-    static constexpr float MasterVolumeDefault = 1.0f;
-    static constexpr float MusicVolumeDefault = 0.7f;
-    static constexpr float EffectsVolumeDefault = 1.0f;
+    static constexpr const char* MasterVolumeKey = SavedKeys::VolumeMaster;
+    static constexpr const char* MusicVolumeKey = SavedKeys::VolumeMusic;
+    static constexpr const char* EffectsVolumeKey = SavedKeys::VolumeEffects;
+    static constexpr float MasterVolumeDefault = SavedKeys::VolumeMasterDefault;
+    static constexpr float MusicVolumeDefault = SavedKeys::VolumeMusicDefault;
+    static constexpr float EffectsVolumeDefault = SavedKeys::VolumeEffectsDefault;
     static constexpr double VolumePollSeconds = 0.25;
 
     std::shared_ptr<SoundCues> cues;  // authored: "audio/SoundCues"

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "framework/vvutils/TimeHandle.h"
+#include "game/flow/saved/SavedKeys.h"
 #include "game/flow/saved/SavedValue.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -37,12 +38,12 @@
 
 class PauseMenu : public engine::Component {
 public:
-    static constexpr const char* MasterVolumeKey = "volume_master";
-    static constexpr const char* MusicVolumeKey = "volume_music";
-    static constexpr const char* EffectsVolumeKey = "volume_effects";
-    static constexpr float MasterVolumeDefault = 1;
-    static constexpr float MusicVolumeDefault = 0.7f;
-    static constexpr float EffectsVolumeDefault = 1;
+    static constexpr const char* MasterVolumeKey = SavedKeys::VolumeMaster;
+    static constexpr const char* MusicVolumeKey = SavedKeys::VolumeMusic;
+    static constexpr const char* EffectsVolumeKey = SavedKeys::VolumeEffects;
+    static constexpr float MasterVolumeDefault = SavedKeys::VolumeMasterDefault;
+    static constexpr float MusicVolumeDefault = SavedKeys::VolumeMusicDefault;
+    static constexpr float EffectsVolumeDefault = SavedKeys::VolumeEffectsDefault;
 
     static PauseMenu* Instance() { return _instance; }
     static engine::Event<>& ControlsRequested();

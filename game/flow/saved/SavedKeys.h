@@ -51,4 +51,11 @@ inline constexpr int NewUIDefault = 1;
 inline constexpr const char* DebugABKeywords = "debugABkeywords";
 inline constexpr const char* DebugABKeywordsDefault = "";
 
+inline constexpr const char* VolumeMaster = "volume_master";
+inline constexpr float VolumeMasterDefault = 1.0f;
+inline constexpr const char* VolumeMusic = "volume_music";
+inline constexpr float VolumeMusicDefault = 0.7f;
+inline constexpr const char* VolumeEffects = "volume_effects";
+inline constexpr float VolumeEffectsDefault = 1.0f;
+
 }  // namespace SavedKeys
