@@ -9,6 +9,7 @@
 #include "game/combat/ZanMonster.h"
 #include "game/controls/KeyBindings.h"
 #include "game/flow/Level.h"
+#include "game/flow/saved/SavedKeys.h"
 #include "game/flow/saved/SavedValue.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
@@ -143,8 +144,9 @@ void GameSounds::OnDestroy() {
 
 void GameSounds::RefreshVolumes() {
     _nextVolumePoll = engine::Time::RealTime() + VolumePollSeconds;
-    engine::AudioVolumes v{ReadVolume(MasterVolumeKey, MasterVolumeDefault), ReadVolume(MusicVolumeKey, MusicVolumeDefault),
-                           ReadVolume(EffectsVolumeKey, EffectsVolumeDefault)};
+    engine::AudioVolumes v{ReadVolume(SavedKeys::VolumeMaster, SavedKeys::VolumeMasterDefault),
+                           ReadVolume(SavedKeys::VolumeMusic, SavedKeys::VolumeMusicDefault),
+                           ReadVolume(SavedKeys::VolumeEffects, SavedKeys::VolumeEffectsDefault)};
     engine::AudioVolumes now = engine::Audio::Volumes();
     if (v.master != now.master || v.music != now.music || v.effects != now.effects) engine::Audio::SetVolumes(v);
 }

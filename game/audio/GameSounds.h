@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "game/audio/SoundCues.h"
-#include "game/flow/saved/SavedKeys.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -34,12 +33,6 @@ class ZanMonster;
 
 class GameSounds : public engine::Component {
 public:
-    static constexpr const char* MasterVolumeKey = SavedKeys::VolumeMaster;
-    static constexpr const char* MusicVolumeKey = SavedKeys::VolumeMusic;
-    static constexpr const char* EffectsVolumeKey = SavedKeys::VolumeEffects;
-    static constexpr float MasterVolumeDefault = SavedKeys::VolumeMasterDefault;
-    static constexpr float MusicVolumeDefault = SavedKeys::VolumeMusicDefault;
-    static constexpr float EffectsVolumeDefault = SavedKeys::VolumeEffectsDefault;
     static constexpr double VolumePollSeconds = 0.25;
 
     std::shared_ptr<SoundCues> cues;  // authored: "audio/SoundCues"

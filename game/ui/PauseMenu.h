@@ -38,12 +38,6 @@
 
 class PauseMenu : public engine::Component {
 public:
-    static constexpr const char* MasterVolumeKey = SavedKeys::VolumeMaster;
-    static constexpr const char* MusicVolumeKey = SavedKeys::VolumeMusic;
-    static constexpr const char* EffectsVolumeKey = SavedKeys::VolumeEffects;
-    static constexpr float MasterVolumeDefault = SavedKeys::VolumeMasterDefault;
-    static constexpr float MusicVolumeDefault = SavedKeys::VolumeMusicDefault;
-    static constexpr float EffectsVolumeDefault = SavedKeys::VolumeEffectsDefault;
 
     static PauseMenu* Instance() { return _instance; }
     static engine::Event<>& ControlsRequested();
@@ -81,8 +75,8 @@ private:
     static inline PauseMenu* _instance = nullptr;
     bool _open = false;
     std::shared_ptr<VVUtils::TimeHandle> _menuPause, _focusPause;
-    SavedValue<float> _masterVolume{MasterVolumeKey, MasterVolumeDefault};
-    SavedValue<float> _musicVolume{MusicVolumeKey, MusicVolumeDefault};
-    SavedValue<float> _effectsVolume{EffectsVolumeKey, EffectsVolumeDefault};
+    SavedValue<float> _masterVolume{SavedKeys::VolumeMaster, SavedKeys::VolumeMasterDefault};
+    SavedValue<float> _musicVolume{SavedKeys::VolumeMusic, SavedKeys::VolumeMusicDefault};
+    SavedValue<float> _effectsVolume{SavedKeys::VolumeEffects, SavedKeys::VolumeEffectsDefault};
     std::vector<engine::ScopedConnection> _connections;
 };

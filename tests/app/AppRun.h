@@ -26,6 +26,19 @@ struct RunResult {
     std::string output;  // standard output and error
 };
 
+// From the intro screen through a summon of the default monster "AF" into
+// the fight, until its attack button is ready.
+inline constexpr const char* kIntroToFight =
+    "wait-for PlayButton 10\n"
+    "wait 0.8\n"
+    "tap PlayButton\n"
+    "wait-for SignA 5\n"
+    "wait 0.5\n"
+    "tap SignA\n"
+    "wait 0.3\n"
+    "tap SignF\n"
+    "wait-for AttackButton 8\n";
+
 inline RunResult RunProgram(const std::vector<std::string>& args, const std::string& outputPath,
                             const std::map<std::string, std::string>& env = {}) {
     std::vector<std::string> envStrings;

@@ -38,13 +38,9 @@ using app::WriteFile;
 
 constexpr unsigned kNobody = 65534;
 
-// From the intro screen through a summon of the default monster into the
-// fight, attacking until the win screen's button is there.
+// Into the fight, attacking until the win screen's button is there.
 std::string WinOneFight() {
-    std::string s =
-        "wait-for PlayButton 10\nwait 0.8\ntap PlayButton\n"
-        "wait-for SignA 5\nwait 0.5\ntap SignA\nwait 0.3\ntap SignF\n"
-        "wait-for AttackButton 8\n";
+    std::string s = app::kIntroToFight;
     for (int i = 0; i < 50; ++i) s += "key Space\nwait 0.4\n";
     return s + "wait-for NextButton 15\nwait 1\n";
 }

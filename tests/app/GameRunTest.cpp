@@ -53,18 +53,7 @@ int FirstLevelCoins(int fight = 0) {
     return static_cast<int>(std::nearbyint(maxHP * (damage * speed) / 7.0f));
 }
 
-// From the intro screen through a summon of the default monster "AF" into
-// the fight, attacking with the keyboard's shortcut until the win screen.
-const char* kIntroAndSummon =
-    "wait-for PlayButton 10\n"
-    "wait 0.8\n"
-    "tap PlayButton\n"
-    "wait-for SignA 5\n"
-    "wait 0.5\n"
-    "tap SignA\n"
-    "wait 0.3\n"
-    "tap SignF\n"
-    "wait-for AttackButton 8\n";
+// Then attacking with the keyboard's shortcut until the win screen.
 
 std::string AttackUntilTheWinScreen() {
     std::string s;
@@ -97,7 +86,7 @@ protected:
 
 TEST_F(GameRunTest, FirstWinPaysTheFightsCoinsAndRecordsLevelZeroThenARelaunchResumesAtTheNextLevel) {
     TutorialPlayed();
-    RunResult r = Headless(std::string(kIntroAndSummon) + AttackUntilTheWinScreen(), "win");
+    RunResult r = Headless(std::string(app::kIntroToFight) + AttackUntilTheWinScreen(), "win");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Starting level Meadow Trials at index 0, fight 0"), std::string::npos) << r.output;
@@ -142,7 +131,7 @@ TEST_F(GameRunTest, TheHapticsToggleOnTheIntroScreenPersistsThePlayersChoice) {
 
 TEST_F(GameRunTest, RewardedAdOnTheWinScreenTriplesTheCoinsInAll) {
     TutorialPlayed();
-    const std::string script = std::string(kIntroAndSummon) + AttackUntilTheWinScreen() +
+    const std::string script = std::string(app::kIntroToFight) + AttackUntilTheWinScreen() +
                                "wait-for MultiplyButton 10\n"
                                "tap MultiplyButton\n"
                                "wait-for AdCloseButton 3\n"
@@ -161,7 +150,7 @@ TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
     // back to the intro screen at fight 0; the retry after a rewarded ad
     // replays the lost fight at once, without the intro screen (the signs
     // come up with no tap on play).
-    const std::string script = std::string(kIntroAndSummon) +
+    const std::string script = std::string(app::kIntroToFight) +
                                "wait-for RetryButton 60\n"
                                "wait 2.8\n"
                                "tap RetryButton\n"
@@ -196,7 +185,7 @@ TEST_F(GameRunTest, EscapePausesTheFightSoAnIdlePlayerSurvivesALongPauseAndFight
     TutorialPlayed();
     // Left alone for 30 s, the enemy would have won well before; paused, the
     // fight is exactly where it was when the player comes back.
-    RunResult r = Headless(std::string(kIntroAndSummon) +
+    RunResult r = Headless(std::string(app::kIntroToFight) +
                                "wait 0.6\nkey Escape\nwait-for PauseResumeButton 2\nwait 30\n"
                                "tap PauseResumeButton\nwait 0.3\ntap AttackButton\nwait 0.3\n",
                            "pause");
@@ -333,7 +322,7 @@ TEST_F(GameRunTest, WindowedRunFromTheIntroThroughASummonIntoAFightDrawsBothMons
     if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
     // The player's monster rises into place over its summon; the shot is
     // taken once both stand in the arena, after a first attack.
-    const std::string script = std::string(kIntroAndSummon) + "wait 2.5\nkey Space\nwait 0.3\n";
+    const std::string script = std::string(app::kIntroToFight) + "wait 2.5\nkey Space\nwait 0.3\n";
     const std::string path = WriteFile(dir.Path(), "window.txt", script);
     const std::string png = dir.Path() + "/fight.png";
     // The system's GL and D-Bus libraries leave allocations behind at exit;

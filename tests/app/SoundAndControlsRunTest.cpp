@@ -42,20 +42,9 @@ protected:
     TempDir dir;
 };
 
-const char* kToTheFight =
-    "wait-for PlayButton 10\n"
-    "wait 0.8\n"
-    "tap PlayButton\n"
-    "wait-for SignA 5\n"
-    "wait 0.5\n"
-    "tap SignA\n"
-    "wait 0.3\n"
-    "tap SignF\n"
-    "wait-for AttackButton 8\n";
-
 TEST_F(SoundAndControlsRunTest, AScriptedFightSoundsEveryMomentAndAHeadlessRunHasNoAudioTrouble) {
     // Block through the enemy's first blows, then attack and fire the special until the win.
-    const std::string script = std::string(kToTheFight) + "wait 1\npress DefendButton\nwait 4\nrelease DefendButton\n" +
+    const std::string script = std::string(app::kIntroToFight) + "wait 1\npress DefendButton\nwait 4\nrelease DefendButton\n" +
                                Repeat("key Space\nwait 0.2\nkey E\nwait 0.2\n", 50) + "wait-for NextButton 15\nwait 1\n";
     RunResult r = Headless(script, "fight");
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -77,7 +66,7 @@ TEST_F(SoundAndControlsRunTest, AScriptedFightSoundsEveryMomentAndAHeadlessRunHa
 }
 
 TEST_F(SoundAndControlsRunTest, ALostFightSoundsTheLoss) {
-    RunResult r = Headless(std::string(kToTheFight) + "wait-for RetryButton 90\n", "loss");
+    RunResult r = Headless(std::string(app::kIntroToFight) + "wait-for RetryButton 90\n", "loss");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(Count(r.output, "[info] Sound: Loss\n"), 1) << r.output;
     EXPECT_EQ(Count(r.output, "[info] Sound: Win\n"), 0);
@@ -114,7 +103,7 @@ TEST_F(SoundAndControlsRunTest, KeysRemappedOnTheControlsPageAreSavedRefuseDebug
     EXPECT_EQ(Saved("controls_Attack"), "\"L\"");
 
     // The next launch attacks with L only; Space no longer does.
-    const std::string fight = std::string(kToTheFight) + Repeat("key L\nwait 0.4\n", 50) + "wait-for NextButton 15\n";
+    const std::string fight = std::string(app::kIntroToFight) + Repeat("key L\nwait 0.4\n", 50) + "wait-for NextButton 15\n";
     RunResult second = Headless(fight, "play");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(Saved("currentLevel"), "0");
@@ -123,7 +112,7 @@ TEST_F(SoundAndControlsRunTest, KeysRemappedOnTheControlsPageAreSavedRefuseDebug
 TEST_F(SoundAndControlsRunTest, AWindowedRunPlaysThroughTheAudioDeviceWithoutAWarning) {
     if (!app::HasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
     app::MarkTutorialPlayed(Data());
-    const std::string path = WriteFile(dir.Path(), "window.txt", std::string(kToTheFight) + "key Space\nwait 0.5\n");
+    const std::string path = WriteFile(dir.Path(), "window.txt", std::string(app::kIntroToFight) + "key Space\nwait 0.5\n");
     // The system's GL and D-Bus libraries leave allocations behind at exit.
     RunResult r = RunProgram({"xvfb-run", "-a", ZAN_EXECUTABLE, "--data-dir", Data(), "--script", path},
                              dir.Path() + "/window.out",

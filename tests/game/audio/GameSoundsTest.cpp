@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/controls/KeyBindings.h"
+#include "game/flow/saved/SavedKeys.h"
 #include "game/flow/saved/SavedValue.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonButton.h"
@@ -119,17 +120,17 @@ TEST_F(GameSoundsTest, SignsSoundOnlyWhenTheyChangeAndCuedButtonsDoNotClickToo) 
 }
 
 TEST_F(GameSoundsTest, SavedVolumesAreHeardWithinAQuarterSecondAndBadOnesFallBack) {
-    SavedValue<float>(GameSounds::MusicVolumeKey, 0).SetValue(0.25f);
-    SavedValue<float>(GameSounds::MasterVolumeKey, 0).SetValue(4.0f);
+    SavedValue<float>(SavedKeys::VolumeMusic, 0).SetValue(0.25f);
+    SavedValue<float>(SavedKeys::VolumeMaster, 0).SetValue(4.0f);
     Seconds(GameSounds::VolumePollSeconds + 0.05);
     EXPECT_FLOAT_EQ(Audio::Volumes().music, 0.25f);
     EXPECT_FLOAT_EQ(Audio::Volumes().master, 1.0f) << "clamped";
-    EXPECT_FLOAT_EQ(Audio::Volumes().effects, GameSounds::EffectsVolumeDefault);
+    EXPECT_FLOAT_EQ(Audio::Volumes().effects, SavedKeys::VolumeEffectsDefault);
 
-    WriteSavedFile(GameSounds::MusicVolumeKey, "loud");
+    WriteSavedFile(SavedKeys::VolumeMusic, "loud");
     SavedValue<>::ReloadAll();  // as a relaunch reads it
     Seconds(GameSounds::VolumePollSeconds + 0.05);
-    EXPECT_FLOAT_EQ(Audio::Volumes().music, GameSounds::MusicVolumeDefault);
+    EXPECT_FLOAT_EQ(Audio::Volumes().music, SavedKeys::VolumeMusicDefault);
 }
 
 TEST_F(GameSoundsTest, TheMuteKeySilencesAndRestores) {

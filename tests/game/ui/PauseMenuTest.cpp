@@ -128,9 +128,9 @@ TEST_F(PauseMenuTest, ItsControlsWriteTheSettingsAndAskForTheControlsPage) {
     menu->Open();
     Frames(1);
     EXPECT_FLOAT_EQ(UI::FindSelectable("MusicVolumeSlider")->GetComponent<Slider>()->Value(),
-                    PauseMenu::MusicVolumeDefault);
+                    SavedKeys::VolumeMusicDefault);
     Tap(UI::ScreenCentre(*UI::FindSelectable("MasterVolumeSlider")));  // the middle of the slider
-    EXPECT_EQ(Saved(PauseMenu::MasterVolumeKey), "0.5");
+    EXPECT_EQ(Saved(SavedKeys::VolumeMaster), "0.5");
     ASSERT_NE(UI::FindToggle("PauseVibrationToggle"), nullptr);
     Tap(UI::ScreenCentre(*UI::FindToggle("PauseVibrationToggle")));
     EXPECT_FALSE(HapticService::HapticsEnabled.Value());
