@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "game/composition/CompositionTypes.h"
-#include "game/flow/SceneInjectable.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/di/Installer.h"
-#include "services/haptics/UIHapticPopulator.h"
+#include "platform/di/SceneInjectable.h"
 
 namespace {
 
@@ -22,22 +21,9 @@ void Collect(const engine::SceneObject& object, std::vector<engine::Component*>&
     for (const auto& child : object.Children()) Collect<T>(*child, out);
 }
 
-// Service-layer components take services too but cannot derive from
-// SceneInjectable, which lives in the game's level flow above them: the
-// context knows them by type.
-bool IsInjectable(engine::Component& component) {
-    return dynamic_cast<SceneInjectable*>(&component) || dynamic_cast<UIHapticPopulator*>(&component);
-}
-
+// Components that take no services are left alone.
 void Inject(engine::Component& component, engine::Container& container) {
-    if (auto* injectable = dynamic_cast<SceneInjectable*>(&component)) injectable->InjectFrom(container);
-    else if (auto* populator = dynamic_cast<UIHapticPopulator*>(&component)) container.Inject(*populator);
-}
-
-void CollectInjectable(const engine::SceneObject& object, std::vector<engine::Component*>& out) {
-    for (const auto& c : object.Components())
-        if (!c->IsDestroyed() && IsInjectable(*c)) out.push_back(c.get());
-    for (const auto& child : object.Children()) CollectInjectable(*child, out);
+    if (auto* injectable = dynamic_cast<engine::SceneInjectable*>(&component)) injectable->InjectFrom(container);
 }
 
 }  // namespace
@@ -60,9 +46,9 @@ void GameSceneContext::OnCreate() {
         std::vector<engine::Component*> targets;
         if (engine::Scene* scene = Object().GetScene()) {
             for (const auto& root : scene->Roots())
-                if (!root->IsDestroyed()) CollectInjectable(*root, targets);
+                if (!root->IsDestroyed()) Collect<engine::SceneInjectable>(*root, targets);
         } else {
-            CollectInjectable(Object(), targets);
+            Collect<engine::SceneInjectable>(Object(), targets);
         }
         for (engine::Component* c : targets) Inject(*c, *_container);
     } catch (const std::exception& e) {

@@ -9,9 +9,8 @@
 //      and its descendants (inactive ones included), in hierarchy order;
 //   2. the container starts: the eager services are made (GameplayService,
 //      and with it the debug, state and meta services);
-//   3. every SceneInjectable component of the scene is injected, and so is
-//      every UIHapticPopulator (a service-layer component that cannot derive
-//      from SceneInjectable), which gives its buttons their click cue.
+//   3. every SceneInjectable component of the scene is injected (screens,
+//      and the UIHapticPopulator that gives their buttons the click cue).
 // The services live until this component is destroyed (with the scene).
 // A composition error (missing binding, cycle) is logged and thrown on: the
 // scene cannot run without its services.
@@ -31,7 +30,7 @@ public:
     // Null before creation and after destruction.
     engine::Container* GetContainer() const { return _container.get(); }
     // Injects a component made after start-up (a spawned screen, a test
-    // probe): a SceneInjectable or a UIHapticPopulator; others are left alone.
+    // probe) when it is a SceneInjectable; others are left alone.
     void InjectInto(engine::Component& component);
 
 protected:

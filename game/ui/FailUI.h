@@ -4,15 +4,15 @@
 // at once. Either way moves on once per showing (ScreenAdFlow).
 #include "game/flow/GameStateService.h"
 #include "game/flow/GameplayService.h"
-#include "game/flow/SceneInjectable.h"
 #include "game/ui/GameModeUIView.h"
 #include "game/ui/ScreenAdFlow.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/di/SceneInjectable.h"
 #include "platform/ui/Button.h"
 
 
-class FailUI : public GameModeUIView, public Injectable<FailUI> {
+class FailUI : public GameModeUIView, public engine::Injectable<FailUI> {
 public:
     void Construct(GameStateService& gameStateService, GameplayService& gameplayService);
 

@@ -3,13 +3,13 @@
 // live game never enters that state, so the view stays hidden.
 #include "game/flow/GameStateService.h"
 #include "game/flow/GameplayService.h"
-#include "game/flow/SceneInjectable.h"
 #include "game/ui/GameModeUIView.h"
 #include "game/ui/widgets/BounceField.h"
 #include "platform/core/Ref.h"
+#include "platform/di/SceneInjectable.h"
 
 
-class GameUI : public GameModeUIView, public Injectable<GameUI> {
+class GameUI : public GameModeUIView, public engine::Injectable<GameUI> {
 public:
     void Construct(GameStateService& gameStateService, GameplayService& gameplayService);
 

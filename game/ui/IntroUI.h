@@ -9,12 +9,12 @@
 
 #include "game/flow/GameStateService.h"
 #include "game/flow/GameplayService.h"
-#include "game/flow/SceneInjectable.h"
 #include "game/flow/saved/IReadonlySavedValue.h"
 #include "game/ui/GameModeUIView.h"
 #include "game/ui/widgets/BounceField.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/di/SceneInjectable.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenSequence.h"
 #include "platform/ui/Button.h"
@@ -22,7 +22,7 @@
 #include "platform/ui/UIImage.h"
 
 
-class IntroUI : public GameModeUIView, public Injectable<IntroUI> {
+class IntroUI : public GameModeUIView, public engine::Injectable<IntroUI> {
 public:
     static constexpr float MoneyPunch = 0.1f;
 

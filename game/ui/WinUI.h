@@ -11,17 +11,17 @@
 
 #include "game/flow/GameStateService.h"
 #include "game/flow/GameplayService.h"
-#include "game/flow/SceneInjectable.h"
 #include "game/ui/GameModeUIView.h"
 #include "game/ui/ScreenAdFlow.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/di/SceneInjectable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 class ZanFight;
 
-class WinUI : public GameModeUIView, public Injectable<WinUI> {
+class WinUI : public GameModeUIView, public engine::Injectable<WinUI> {
 public:
     void Construct(GameStateService& gameStateService, GameplayService& gameplayService);
 

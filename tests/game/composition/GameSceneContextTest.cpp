@@ -23,7 +23,6 @@
 #include "game/flow/GameplayService.h"
 #include "game/composition/JoystickInstaller.h"
 #include "game/composition/OnScreenJoystick.h"
-#include "game/flow/SceneInjectable.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/Level.h"
 #include "game/flow/MetaService.h"
@@ -43,6 +42,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/di/SceneInjectable.h"
 #include "platform/io/Storage.h"
 #include "platform/native/ControllerRumble.h"
 #include "platform/native/VirtualController.h"
@@ -63,7 +63,7 @@ using Halvorn::Analytics::AnalyticsManager;
 namespace {
 
 // A scene component that asks for services, as the screens do.
-class ServiceProbe : public engine::Component, public Injectable<ServiceProbe> {
+class ServiceProbe : public engine::Component, public engine::Injectable<ServiceProbe> {
 public:
     void Construct(GameStateService& state, GameplayService& gameplay) {
         ++injections;
@@ -77,7 +77,7 @@ public:
     std::optional<GameState> stateAtInjection;
 };
 
-class HapticProbe : public engine::Component, public Injectable<HapticProbe> {
+class HapticProbe : public engine::Component, public engine::Injectable<HapticProbe> {
 public:
     void Construct(HapticService& haptics) { service = &haptics; }
     HapticService* service = nullptr;
