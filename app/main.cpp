@@ -20,7 +20,7 @@
 #include "debug/SROptions.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/CoinLedger.h"
-#include "game/composition/GameTypes.h"
+#include "app/composition/GameTypes.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"

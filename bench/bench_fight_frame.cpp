@@ -1,4 +1,4 @@
-// bench-deps: zan_game_composition zan_game_autoplay zan_services_haptics_native zan_platform_render zan_platform_io
+// bench-deps: zan_app_composition zan_game_autoplay zan_services_haptics_native zan_platform_render zan_platform_io
 //
 // One frame of the game during a fight, logic and drawing: the game scene
 // from content (arena, both monsters with their animation and effects, the
@@ -29,9 +29,9 @@
 
 #include "game/autoplay/Autoplay.h"
 #include "game/combat/ZanFight.h"
-#include "game/composition/GameTypes.h"
-#include "game/flow/saved/SavedKeys.h"
-#include "game/flow/saved/SavedValue.h"
+#include "app/composition/GameTypes.h"
+#include "game/saved/SavedKeys.h"
+#include "framework/saved/SavedValue.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"

@@ -1,4 +1,4 @@
-// bench-deps: zan_game_saved
+// bench-deps: zan_framework_saved
 // Cost of reading a saved value the way play does: the summon panel asks for
 // the player's monster levels for every candidate preview, about a hundred
 // times a fight. A key's file is read once and kept, so a read costs a look-up
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/ScratchFolder.h"
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/io/Storage.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 

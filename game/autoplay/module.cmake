@@ -5,4 +5,4 @@ zan_module(zan_game_autoplay
        zan_game_tutorial
   # The tests play the whole game: they register every module's types
   # through the composition, as the executable does.
-  TEST_DEPS zan_game_composition zan_services_haptics_native zan_platform_render zan_platform_io)
+  TEST_DEPS zan_app_composition zan_services_haptics_native zan_platform_render zan_platform_io)

@@ -6,8 +6,8 @@
 //
 // `money` is the saved "money" with default 0, read-only; the intro screen
 // shows it.
-#include "game/flow/saved/SavedKeys.h"
-#include "game/flow/saved/SavedValue.h"
+#include "game/saved/SavedKeys.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/reactive/CompositeDisposable.h"
 
 struct GameConfig;

@@ -3,8 +3,8 @@
 //
 // The same file is the level manager's record of the last won level (default
 // -1 there): whoever writes it moves the other's value too.
-#include "game/flow/saved/SavedKeys.h"
-#include "game/flow/saved/SavedValue.h"
+#include "game/saved/SavedKeys.h"
+#include "framework/saved/SavedValue.h"
 
 class MetaService {
 public:

@@ -25,8 +25,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/saved/SavedKeys.h"
-#include "game/flow/saved/SavedValue.h"
+#include "game/saved/SavedKeys.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

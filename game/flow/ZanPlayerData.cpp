@@ -2,7 +2,7 @@
 
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/saved/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "platform/core/Math.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "game/flow/MonsterUnlockStatus.h"
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/core/Event.h"
 
 class ZanMonster;

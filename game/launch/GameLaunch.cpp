@@ -4,7 +4,7 @@
 #include "framework/lite/LoadGameScene.h"
 #include "game/controls/KeyBindings.h"
 #include "game/flow/PlayerDataProgress.h"
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

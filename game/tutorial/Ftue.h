@@ -38,7 +38,7 @@
 #include "framework/vvutils/TimeHandle.h"
 #include "game/combat/FightTutorial.h"
 #include "game/combat/FtueState.h"
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/core/Event.h"
 #include "platform/reactive/ObservableValue.h"
 

@@ -9,7 +9,7 @@
 
 #include "game/flow/GameStateService.h"
 #include "game/flow/GameplayService.h"
-#include "game/flow/saved/IReadonlySavedValue.h"
+#include "framework/saved/IReadonlySavedValue.h"
 #include "game/ui/GameModeUIView.h"
 #include "game/ui/widgets/BounceField.h"
 #include "platform/core/Event.h"

@@ -1,6 +1,6 @@
 #include "game/ui/SaveProblemNotice.h"
 
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/core/Log.h"
 
 void SaveProblemNotice::OnCreate() {

@@ -5,7 +5,7 @@
 // arrives (a frame later) skins and fonts stay as authored.
 #include <vector>
 
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/sdk/WendrelRemoteConfig.h"

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "services/haptics/native/HapticManager.h"
 
 class HapticService {

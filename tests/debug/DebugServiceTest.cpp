@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/core/Input.h"
 #include "platform/io/Storage.h"
 #include "tests/support/TestEngine.h"

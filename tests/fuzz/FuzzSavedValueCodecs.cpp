@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/controls/KeyBindings.h"
-#include "game/flow/saved/SavedKeys.h"
-#include "game/flow/saved/SavedValue.h"
+#include "game/saved/SavedKeys.h"
+#include "framework/saved/SavedValue.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonButton.h"
 #include "platform/audio/Audio.h"

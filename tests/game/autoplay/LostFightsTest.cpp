@@ -9,8 +9,8 @@
 #include <string>
 
 #include "game/combat/ZanFight.h"
-#include "game/flow/saved/SavedKeys.h"
-#include "game/flow/saved/SavedValue.h"
+#include "game/saved/SavedKeys.h"
+#include "framework/saved/SavedValue.h"
 #include "game/launch/GameLaunch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"

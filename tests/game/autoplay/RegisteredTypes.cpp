@@ -4,7 +4,7 @@
 // harmless).
 #include <gtest/gtest.h>
 
-#include "game/composition/GameTypes.h"
+#include "app/composition/GameTypes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Slider.h"

@@ -8,8 +8,8 @@
 
 #include "game/combat/ZanFight.h"
 #include "game/flow/Level.h"
-#include "game/flow/saved/SavedKeys.h"
-#include "game/flow/saved/SavedValue.h"
+#include "game/saved/SavedKeys.h"
+#include "framework/saved/SavedValue.h"
 #include "game/flow/ZanGameControls.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"

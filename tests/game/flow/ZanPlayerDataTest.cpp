@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/combat/ZanMonster.h"
-#include "game/flow/saved/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/io/Storage.h"

@@ -6,7 +6,7 @@
 
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/saved/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/MonsterPictures.h"

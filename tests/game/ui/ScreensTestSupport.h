@@ -10,7 +10,7 @@
 #include "game/combat/ZanMonster.h"
 #include "game/flow/Level.h"
 #include "game/flow/MonsterCatalog.h"
-#include "game/flow/saved/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"

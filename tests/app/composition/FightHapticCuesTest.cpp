@@ -1,4 +1,4 @@
-#include "game/composition/FightHapticCues.h"
+#include "app/composition/FightHapticCues.h"
 
 #include <gtest/gtest.h>
 

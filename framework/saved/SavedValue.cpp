@@ -1,4 +1,4 @@
-#include "game/flow/saved/SavedValue.h"
+#include "framework/saved/SavedValue.h"
 
 #include <algorithm>
 #include <cmath>

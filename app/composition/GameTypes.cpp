@@ -1,4 +1,4 @@
-#include "game/composition/GameTypes.h"
+#include "app/composition/GameTypes.h"
 
 #include "debug/DebugTypes.h"
 #include "framework/lite/LiteTypes.h"
@@ -6,7 +6,7 @@
 #include "game/audio/AudioTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/combat/presentation/PresentationTypes.h"
-#include "game/composition/CompositionTypes.h"
+#include "app/composition/CompositionTypes.h"
 #include "game/controls/ControlsTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/launch/LaunchTypes.h"

@@ -39,7 +39,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/flow/saved/IReadonlySavedValue.h"
+#include "framework/saved/IReadonlySavedValue.h"
 #include "platform/core/Event.h"
 
 // Converts values to and from their file text; defined in SavedValue.cpp for

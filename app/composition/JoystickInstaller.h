@@ -1,7 +1,7 @@
 #pragma once
 // JoystickInstaller: registers the scene's authored on-screen joystick as a
 // shared instance. Without one authored, it registers nothing (and says so).
-#include "game/composition/OnScreenJoystick.h"
+#include "app/composition/OnScreenJoystick.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/di/Installer.h"

@@ -1,7 +1,7 @@
-#include "game/composition/FightHapticCues.h"
+#include "app/composition/FightHapticCues.h"
 
 #include "game/combat/CombatHooks.h"
-#include "game/composition/CompositionTypes.h"
+#include "app/composition/CompositionTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "services/haptics/Haptics.h"
 

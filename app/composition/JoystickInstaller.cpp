@@ -1,6 +1,6 @@
-#include "game/composition/JoystickInstaller.h"
+#include "app/composition/JoystickInstaller.h"
 
-#include "game/composition/CompositionTypes.h"
+#include "app/composition/CompositionTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"

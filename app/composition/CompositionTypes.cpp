@@ -1,4 +1,4 @@
-#include "game/composition/CompositionTypes.h"
+#include "app/composition/CompositionTypes.h"
 
 void RegisterCompositionTypes() {
     RegisterGameSceneContextTypes();

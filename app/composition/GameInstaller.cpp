@@ -1,8 +1,8 @@
-#include "game/composition/GameInstaller.h"
+#include "app/composition/GameInstaller.h"
 
 #include "debug/SROptions.h"
 #include "framework/lite/SaveSystemJson.h"
-#include "game/composition/CompositionTypes.h"
+#include "app/composition/CompositionTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/di/Container.h"
 #include "platform/reactive/MessageBroker.h"

@@ -1,10 +1,10 @@
-#include "game/composition/CoreServicesInstaller.h"
+#include "app/composition/CoreServicesInstaller.h"
 
 #include <memory>
 
 #include "debug/DebugService.h"
-#include "game/composition/CompositionTypes.h"
-#include "game/composition/DebugStateLink.h"
+#include "app/composition/CompositionTypes.h"
+#include "app/composition/DebugStateLink.h"
 #include "game/flow/GameStateService.h"
 #include "game/flow/GameplayService.h"
 #include "game/flow/MetaService.h"

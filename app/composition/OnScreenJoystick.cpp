@@ -1,8 +1,8 @@
-#include "game/composition/OnScreenJoystick.h"
+#include "app/composition/OnScreenJoystick.h"
 
 #include <cmath>
 
-#include "game/composition/CompositionTypes.h"
+#include "app/composition/CompositionTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"

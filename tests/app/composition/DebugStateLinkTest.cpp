@@ -1,4 +1,4 @@
-#include "game/composition/DebugStateLink.h"
+#include "app/composition/DebugStateLink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "game/composition/GameSceneContext.h"
+#include "app/composition/GameSceneContext.h"
 
 #include <exception>
 #include <vector>
 
-#include "game/composition/CompositionTypes.h"
+#include "app/composition/CompositionTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

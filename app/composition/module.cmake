@@ -1,10 +1,10 @@
 # The start-up composition of the game scene: the installers that create the
-# shared services and the scene context that injects them. It is the one
-# module of the game that may use the debug tools (debug/ builds on the game),
-# so it sits apart from game/flow, where the services themselves live.
+# shared services and the scene context that injects them. It knows every
+# floor, the debug tools included (debug/ builds on the game), so it sits at
+# the top with the executable.
 # RegisterGameTypes() (GameTypes.h) registers the authored types of every
 # module the game uses, so this module links them all.
-zan_module(zan_game_composition
+zan_module(zan_app_composition
   DEPS zan_platform_core zan_platform_content zan_platform_di zan_platform_reactive
        zan_platform_graphics zan_platform_ui zan_platform_anim zan_platform_particles zan_platform_cameras
        zan_platform_video zan_framework_utils zan_framework_lite zan_services_analytics zan_services_haptics
