@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seeds=4
 skills="0 0.5 1"
 fights=40
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZAN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 bin=build
 out=
 build=1

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZAN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 targets=(saved_value_codecs save_store content_loader)
 
 # -O1 with line tables: quick to build, fast enough to fuzz, stack traces with lines.

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
 what="${1:-}"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZAN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 release() {
   bash scripts/setup.sh

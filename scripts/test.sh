@@ -13,7 +13,7 @@ bash scripts/setup.sh
 # Includes that run up between the top folders, or modules that use each
 # other, fail at once, before anything is built.
 bash scripts/check_layers.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZAN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 started=$SECONDS
 stage() { echo "test.sh: $1 at $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
 
