@@ -10,6 +10,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Log.h"
+#include "platform/io/Json.h"
 #include "platform/io/Storage.h"
 
 namespace engine {
@@ -55,11 +57,17 @@ std::shared_ptr<Template::Document> ReadDocument(const std::string& file) {
     ss << in.rdbuf();
     auto doc = std::make_shared<Template::Document>();
     doc->file = file;
+    const std::string text = ss.str();
     try {
-        doc->json = ContentJson::parse(ss.str());
+        CheckJsonLimits(text, file, {Content::MaxDocumentBytes, Content::MaxDocumentDepth});
+    } catch (const JsonError& e) {
+        throw ContentError(file, "", std::string("too large to load: ") + e.what());
+    }
+    try {
+        doc->json = ContentJson::parse(text);
     } catch (const ContentJson::exception& e) {
         // Syntax errors, and numbers too large for a double (out_of_range).
-        throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
+        throw ContentError(file, "", std::string("not valid JSON: ") + ShortQuote(e.what()));
     }
     return doc;
 }

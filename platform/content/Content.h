@@ -9,6 +9,7 @@
 //   - build list "build.json": {"scenes": ["scenes/Loader", "scenes/Game"]}
 // Every load is checked whole; a bad document throws ContentError naming the
 // file and the JSON path of the bad field. Successful loads are cached.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -24,6 +25,13 @@ struct SceneBuildEntry;
 
 class Content {
 public:
+    // The limits of an authored document, larger than those of the data
+    // folder's (the biggest scene is a few hundred kilobytes and 13 levels
+    // deep): documents are read recursively, so one nested deeper than this
+    // fails to load (naming the file) rather than overflow the stack.
+    static constexpr std::size_t MaxDocumentBytes = 8 * 1024 * 1024;
+    static constexpr int MaxDocumentDepth = 64;
+
     // The content folder (Storage::ContentRoot); setting it clears the cache.
     static std::string Root();
     static void SetRoot(std::string root);

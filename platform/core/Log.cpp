@@ -34,18 +34,26 @@ const char* LogLevelName(LogLevel level) {
     return "info";
 }
 
+std::string ShortQuote(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t cut = maxBytes;
+    // Back to the first byte of a UTF-8 character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "... (" + std::to_string(text.size() - cut) + " more bytes)";
+}
+
 void Log::Info(const std::string& t, const SceneObject* c) { Write(LogLevel::Info, t, c); }
 void Log::Warning(const std::string& t, const SceneObject* c) { Write(LogLevel::Warning, t, c); }
 void Log::Error(const std::string& t, const SceneObject* c) { Write(LogLevel::Error, t, c); }
 
 void Log::Write(LogLevel level, const std::string& text, const SceneObject* context) {
-    LogLine line{level, text, context ? context->Path() : std::string()};
+    LogLine line{level, ShortQuote(text, MaxLineBytes), context ? context->Path() : std::string()};
     std::vector<std::shared_ptr<LogSink>> sinks;
     std::optional<LogLine> failure;
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
-        std::string formatted = std::string("[") + LogLevelName(level) + "] " + text;
+        std::string formatted = std::string("[") + LogLevelName(level) + "] " + line.text;
         if (!line.context.empty()) formatted += " (" + line.context + ")";
         if (s.console) {
             std::fputs(formatted.c_str(), stdout);

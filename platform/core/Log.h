@@ -2,6 +2,11 @@
 // Logging: information, warning and error lines. Every line goes to every
 // sink: standard output ("[info] text"), the log file in the data folder once
 // opened, and any sinks added by tests (LogCapture).
+//
+// A line longer than Log::MaxLineBytes is cut there (at a character
+// boundary) and says how much was left out: a message that quotes its input
+// (a huge number in a saved file, say) must not copy it whole into the log.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +19,10 @@ class SceneObject;
 enum class LogLevel { Info, Warning, Error };
 
 const char* LogLevelName(LogLevel level);  // "info", "warning", "error"
+
+// `text` as it may be quoted in a message: at most `maxBytes` of it, cut at a
+// character boundary and followed by "... (N more bytes)" when cut.
+std::string ShortQuote(const std::string& text, std::size_t maxBytes = 200);
 
 struct LogLine {
     LogLevel level;
@@ -29,6 +38,8 @@ public:
 
 class Log {
 public:
+    static constexpr std::size_t MaxLineBytes = 4096;
+
     static void Info(const std::string& text, const SceneObject* context = nullptr);
     static void Warning(const std::string& text, const SceneObject* context = nullptr);
     static void Error(const std::string& text, const SceneObject* context = nullptr);

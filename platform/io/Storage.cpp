@@ -181,8 +181,20 @@ bool Storage::DirectoryExists(const std::string& path) {
     return !path.empty() && fs::is_directory(path, ec);
 }
 
+bool Storage::OddEntryExists(const std::string& path) {
+    if (path.empty()) return false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return false;
+    if (!S_ISLNK(st.st_mode)) return true;
+    // A link counts by what it points at; a dangling one is odd.
+    if (::stat(path.c_str(), &st) != 0) return true;
+    return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 std::string Storage::ReadAllText(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) FailErrno("read", path, errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -221,9 +233,10 @@ void Storage::WriteAllText(const std::string& path, const std::string& text) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) FailErrno("write", path, errno);
     try {
-        // Keep the permissions of the file being replaced.
+        // Keep the permissions of the file being replaced, unless they lock
+        // its owner out: a rewritten file must be readable at the next start.
         struct stat st {};
-        if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+        if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 0600) == 0600) ::fchmod(fd, st.st_mode & 07777);
         WriteAll(fd, text, path);
         if (::fsync(fd) != 0) FailErrno("write", path, errno);
         int rc = ::close(fd);
@@ -275,6 +288,41 @@ void Storage::MoveFile(const std::string& from, const std::string& to) {
     if (!FileExists(from)) Fail("move", from, "no such file");
     if (DirectoryExists(to)) Fail("move", from, "target '" + to + "' is a directory");
     if (::rename(from.c_str(), to.c_str()) != 0) FailErrno("move", from, errno);
+}
+
+std::string Storage::MoveAside(const std::string& path, int keep) {
+    const fs::path target(path);
+    const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
+    const std::string base = target.filename().string() + ".corrupt";
+    if (DirectoryExists(path)) Fail("move aside", path, "is a directory");
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) FailErrno("move aside", path, errno);
+    auto nameOf = [&](long number) { return number == 1 ? base : base + "." + std::to_string(number); };
+    std::vector<long> numbers;  // 1 stands for the unnumbered first copy
+    for (const std::string& name : ListFolder(folder)) {
+        if (name == base) {
+            numbers.push_back(1);
+        } else if (name.size() > base.size() + 1 && name.compare(0, base.size() + 1, base + ".") == 0) {
+            const std::string digits = name.substr(base.size() + 1);
+            if (digits.size() < 9 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                numbers.push_back(std::stol(digits));
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    const long next = numbers.empty() ? 1 : numbers.back() + 1;
+    const std::string aside = folder + "/" + nameOf(next);
+    if (DirectoryExists(aside)) Fail("move aside", path, "'" + aside + "' is a directory");
+    if (::rename(path.c_str(), aside.c_str()) != 0) FailErrno("move aside", path, errno);
+    numbers.push_back(next);
+    for (std::size_t i = 0; keep > 0 && i + static_cast<std::size_t>(keep) < numbers.size(); ++i) {
+        try {
+            DeleteFile(folder + "/" + nameOf(numbers[i]));
+        } catch (const StorageError&) {
+            // An old copy that stays does no harm.
+        }
+    }
+    SyncFolder(folder);
+    return nameOf(next);
 }
 
 std::vector<std::string> Storage::ListFolder(const std::string& path) {

@@ -29,13 +29,23 @@ public:
 
     static bool FileExists(const std::string& path);       // a regular file (or link to one)
     static bool DirectoryExists(const std::string& path);
+    // Something other than a regular file or a folder sits at `path` (a FIFO,
+    // a device, a socket, a link to one of them or a dangling link): nothing
+    // the game may read or write through.
+    static bool OddEntryExists(const std::string& path);
 
-    // The whole file as bytes (UTF-8 text is kept as it is).
+    // The whole file as bytes (UTF-8 text is kept as it is). Only a regular
+    // file is read: a FIFO or a device fails ("not a regular file") without
+    // blocking on it or reading without end.
     static std::string ReadAllText(const std::string& path);
     // Replaces the file atomically: the text goes to a temporary file in the
     // same folder, is flushed to disk and renamed over the target, so readers
-    // see either the old or the new content, never a part. The folder must exist.
+    // see either the old or the new content, never a part. The folder must
+    // exist. The permissions of the file replaced are kept when they let its
+    // owner read and write it; otherwise (an unreadable file, say) the new one
+    // gets the usual ones.
     static void WriteAllText(const std::string& path, const std::string& text);
+
 
     // Creates the folder and its missing parents; an existing folder is fine.
     static void CreateDirectory(const std::string& path);
@@ -46,6 +56,12 @@ public:
     static std::uintmax_t FileLength(const std::string& path);
     // Renames `from` to `to`, replacing `to` if it exists.
     static void MoveFile(const std::string& from, const std::string& to);
+    // Sets the entry at `path` (a file that cannot be read or is not what it
+    // should be, or an odd entry) aside beside it as "<name>.corrupt", then
+    // "<name>.corrupt.2", ..., keeping the newest `keep` copies (the oldest
+    // go). Returns the new name (not path). Throws StorageError when it
+    // cannot be moved; a folder is never moved.
+    static std::string MoveAside(const std::string& path, int keep);
     // Names (not paths) of the entries of a folder, sorted; a missing folder
     // has none.
     static std::vector<std::string> ListFolder(const std::string& path);

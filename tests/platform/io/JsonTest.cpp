@@ -40,6 +40,48 @@ TEST(JsonTest, BadInputNamesTheSourceAndBytePosition) {
     }
 }
 
+// Parsing and writing recurse once per level: a deep document would
+// overflow the stack, so it is refused before it is parsed, as is a huge one.
+TEST(JsonTest, DocumentsPastTheLimitsAreRefusedNamingTheSource) {
+    const engine::JsonLimits limits{1000, 8};
+    EXPECT_EQ(engine::ParseJson("[[[[[[[[1]]]]]]]]", "deep", limits).dump(), "[[[[[[[[1]]]]]]]]");
+    EXPECT_EQ(engine::ParseJson(R"({"a":"[[[[[[[[[[[[\"[[["})", "brackets in a string", limits)["a"], "[[[[[[[[[[[[\"[[[");
+    struct Case {
+        std::string text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {std::string(9, '[') + std::string(9, ']'), "nested more than 8 levels deep"},
+        {"{\"a\":" + std::string(9, '{'), "nested more than 8 levels deep"},
+        {"[" + std::string(1000, '1') + "]", "1002 bytes, more than the 1000"},
+    };
+    for (const Case& c : cases) {
+        try {
+            engine::ParseJson(c.text, "settings/remote.json", limits);
+            ADD_FAILURE() << "no error for " << c.text.substr(0, 20);
+        } catch (const JsonError& e) {
+            const std::string msg = e.what();
+            EXPECT_EQ(msg.rfind("settings/remote.json: ", 0), 0u) << msg;
+            EXPECT_NE(msg.find(c.problem), std::string::npos) << msg;
+        }
+    }
+    // The data limits take a hundred thousand levels without a crash.
+    EXPECT_THROW(engine::ParseJson(std::string(100000, '[') + std::string(100000, ']'), "deep"), JsonError);
+    EXPECT_THROW(engine::ParseJson(std::string(engine::DataJsonLimits.maxBytes + 1, ' '), "large"), JsonError);
+}
+
+// The parser's message quotes the token it stopped at; a number of a million
+// digits must not come back whole.
+TEST(JsonTest, AnErrorQuotesOnlyTheStartOfABadToken) {
+    try {
+        engine::ParseJson("[" + std::string(500000, '7') + "x", "money");
+        ADD_FAILURE() << "no error";
+    } catch (const JsonError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 600u);
+        EXPECT_NE(std::string(e.what()).find("more bytes"), std::string::npos) << e.what();
+    }
+}
+
 TEST(JsonTest, DumpCompactWritesOneLineWithoutSpaces) {
     Json v = {{"b", {true, "x y"}}, {"a", 1}, {"c", "\xe9\xbe\x99"}};
     EXPECT_EQ(engine::DumpCompact(v), "{\"a\":1,\"b\":[true,\"x y\"],\"c\":\"\xe9\xbe\x99\"}");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -211,6 +212,57 @@ TEST_F(StorageTest, WriteKeepsThePermissionsOfTheReplacedFile) {
     fs::permissions(In("f"), fs::perms::owner_read | fs::perms::owner_write);
     Storage::WriteAllText(In("f"), "b");
     EXPECT_EQ(fs::status(In("f")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A file its owner cannot read (mode 000) must come back readable when it is
+// rewritten, or it stays unreadable for ever.
+TEST_F(StorageTest, WriteOverAFileItsOwnerCannotReadGivesTheUsualPermissions) {
+    PutFile(In("f"), "a");
+    fs::permissions(In("f"), fs::perms::none);
+    Storage::WriteAllText(In("f"), "b");
+    const fs::perms p = fs::status(In("f")).permissions();
+    EXPECT_NE(p & fs::perms::owner_read, fs::perms::none);
+    EXPECT_NE(p & fs::perms::owner_write, fs::perms::none);
+    EXPECT_EQ(Storage::ReadAllText(In("f")), "b");
+}
+
+// A FIFO or a device where a file is expected is refused at once: opening a
+// FIFO for reading would wait for a writer, a device would never end.
+TEST_F(StorageTest, FifosAndDevicesAreNotRead) {
+    ASSERT_EQ(::mkfifo(In("fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", In("zero"));
+    fs::create_symlink(In("nowhere"), In("dangling"));
+    PutFile(In("plain"), "x");
+    for (const char* name : {"fifo", "zero"}) {
+        SCOPED_TRACE(name);
+        try {
+            Storage::ReadAllText(In(name));
+            ADD_FAILURE() << "read";
+        } catch (const StorageError& e) {
+            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(Storage::OddEntryExists(In("fifo")));
+    EXPECT_TRUE(Storage::OddEntryExists(In("zero")));
+    EXPECT_TRUE(Storage::OddEntryExists(In("dangling")));
+    EXPECT_FALSE(Storage::OddEntryExists(In("plain")));
+    EXPECT_FALSE(Storage::OddEntryExists(_dir.Path()));
+    EXPECT_FALSE(Storage::OddEntryExists(In("missing")));
+}
+
+TEST_F(StorageTest, MoveAsideNumbersTheCopiesAndKeepsTheNewest) {
+    for (int i = 1; i <= 4; ++i) {
+        PutFile(In("money"), "v" + std::to_string(i));
+        const std::string name = Storage::MoveAside(In("money"), 3);
+        EXPECT_EQ(name, i == 1 ? "money.corrupt" : "money.corrupt." + std::to_string(i));
+    }
+    EXPECT_EQ(Listing(_dir.Path()), (std::set<std::string>{"money.corrupt.2", "money.corrupt.3", "money.corrupt.4"}));
+    EXPECT_EQ(Storage::ReadAllText(In("money.corrupt.4")), "v4");
+    ASSERT_EQ(::mkfifo(In("pipe").c_str(), 0644), 0);
+    EXPECT_EQ(Storage::MoveAside(In("pipe"), 3), "pipe.corrupt") << "an odd entry is moved like a file";
+    Storage::CreateDirectory(In("folder"));
+    EXPECT_THROW(Storage::MoveAside(In("folder"), 3), StorageError);
+    EXPECT_THROW(Storage::MoveAside(In("missing"), 3), StorageError);
 }
 
 // ---- folders and files ----
