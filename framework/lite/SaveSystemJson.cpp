@@ -56,54 +56,95 @@ SaveSystemJson::SaveSystemJson(std::string fileName, bool useHash, ValidityCallb
 // ------------------------------------------------------------------ opening
 
 void SaveSystemJson::LoadData(const ValidityCallback& saveDataValid) {
+    _savedData.clear();
+    if (engine::Storage::OddEntryExists(_path)) SetAside("it is not a regular file (a FIFO, a device or a broken link)");
     if (!engine::Storage::FileExists(_path)) {
-        // Opening only marks the store's place; the first save writes it for
-        // real, and reports its own failure to its caller.
+        CreateEmptyFile();
+        return;
+    }
+    // The text is read once, before the digest is checked: a file that
+    // cannot be read is set aside like any unreadable saved file, and the
+    // store opens empty beside it.
+    std::string text;
+    try {
+        text = engine::Storage::ReadAllText(_path);
+        engine::CheckJsonLimits(text, _fileName, engine::DataJsonLimits);
+    } catch (const engine::StorageError& e) {
+        ReportValidity(saveDataValid, false);
+        SetAside(e.what());
+        CreateEmptyFile();
+        return;
+    } catch (const engine::JsonError& e) {
+        ReportValidity(saveDataValid, false);
+        SetAside(e.what());
+        CreateEmptyFile();
+        return;
+    }
+    if (_useHash) ReportValidity(saveDataValid, IsTextValid(text));
+    if (text.empty()) return;
+    try {
+        auto doc = nlohmann::ordered_json::parse(text);
+        if (!doc.is_object()) throw std::invalid_argument("not an object of keys");
+        Entries entries;
+        for (auto& [key, value] : doc.items()) {
+            if (!value.is_string()) throw std::invalid_argument("member \"" + engine::ShortQuote(key, 60) + "\" is no text");
+            entries.emplace_back(key, value.get<std::string>());
+        }
+        _savedData = std::move(entries);
+    } catch (const std::exception& e) {
+        // Not a store: kept aside, never written over, and the store starts empty.
+        SetAside(std::string("not a store: ") + engine::ShortQuote(e.what(), 200));
+        CreateEmptyFile();
+    }
+}
+
+void SaveSystemJson::ReportValidity(const ValidityCallback& saveDataValid, bool valid) const {
+    if (!_useHash) return;
+    engine::Log::Info(std::string("HALVORN LITE: Save data valid: ") + (valid ? "True" : "False"));
+    if (saveDataValid) saveDataValid(valid);
+}
+
+void SaveSystemJson::SetAside(const std::string& problem) {
+    try {
+        const std::string aside = engine::Storage::MoveAside(_path, MaxAsideFiles);
+        engine::Log::Warning("HALVORN LITE: Save file " + _fileName + " could not be read (" + problem +
+                             "); moved it aside to \"" + aside + "\" and starting empty");
+    } catch (const engine::StorageError& e) {
+        engine::Log::Warning("HALVORN LITE: Save file " + _fileName + " could not be read (" + problem +
+                             ") nor moved aside (" + e.what() + "); starting empty");
+    }
+}
+
+void SaveSystemJson::CreateEmptyFile() {
+    // Opening only marks the store's place; the first save writes it for
+    // real, and reports its own failure to its caller.
+    if (!engine::Storage::FileExists(_path)) {
         try {
             engine::Storage::WriteAllText(_path, "");
         } catch (const engine::StorageError& e) {
             engine::Log::Warning("HALVORN LITE: Save file " + _fileName + " could not be created yet: " + e.what());
         }
-        _isEmptySave = true;
-        return;
     }
-    if (_useHash) {
-        bool valid = IsSaveDataValid();
-        engine::Log::Info(std::string("HALVORN LITE: Save data valid: ") + (valid ? "True" : "False"));
-        if (saveDataValid) saveDataValid(valid);
-    }
+    _isEmptySave = true;
+}
 
-    _savedData.clear();
-    std::string text;
-    try {
-        text = engine::Storage::ReadAllText(_path);
-    } catch (const engine::StorageError& e) {
-        engine::Log::Warning("HALVORN LITE: Save file could not be read, starting empty: " + std::string(e.what()));
-        return;
-    }
-    if (text.empty()) return;
-    try {
-        auto doc = nlohmann::ordered_json::parse(text);
-        if (!doc.is_object()) {
-            engine::Log::Warning("HALVORN LITE: Save file " + _fileName + " is not a store, starting empty");
-            return;
-        }
-        Entries entries;
-        for (auto& [key, value] : doc.items()) entries.emplace_back(key, value.get<std::string>());
-        _savedData = std::move(entries);
-    } catch (const nlohmann::ordered_json::exception& e) {
-        // Unreadable store: start empty and leave the file alone until the next write replaces it.
-        engine::Log::Warning("HALVORN LITE: Save file " + _fileName + " is not a store, starting empty: " + e.what());
-    }
+bool SaveSystemJson::IsTextValid(const std::string& text) const {
+    if (text.empty()) return true;
+    auto saved = GetSavedHash();
+    if (!saved) return false;
+    const auto& key = SaveSystemSettings::HashKey();
+    if (!key) return false;
+    return engine::Digest::HexEncode(*saved, true) ==
+           engine::Digest::HexEncode(engine::Digest::HmacMd5(*key, text), true);
 }
 
 bool SaveSystemJson::IsSaveDataValid() const {
-    if (!engine::Storage::FileExists(_path) || engine::Storage::FileLength(_path) == 0) return true;
-    auto saved = GetSavedHash();
-    if (!saved) return false;
-    auto current = CreateAndGetHash(_path);
-    if (current.empty()) return false;
-    return engine::Digest::HexEncode(*saved, true) == engine::Digest::HexEncode(current, true);
+    try {
+        if (!engine::Storage::FileExists(_path)) return true;
+        return IsTextValid(engine::Storage::ReadAllText(_path));
+    } catch (const engine::StorageError&) {
+        return false;  // a file that cannot be read cannot be checked
+    }
 }
 
 // ------------------------------------------------------------------ digest

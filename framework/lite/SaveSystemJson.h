@@ -8,6 +8,11 @@
 // counter ("0" at the first write, then +1 per write). A 0-byte file is an
 // empty store. Writes are atomic (temporary file + rename).
 //
+// A file that cannot be read, is larger than 1 MiB, nested too deep or is not
+// a store is moved aside ("<file>.corrupt", then "<file>.corrupt.2", ...,
+// the newest MaxAsideFiles kept) with a warning, and the store opens empty:
+// the next write starts a new file instead of replacing the old one.
+//
 // With digests on, the sibling store <file>_hash keeps "hash": the Base64
 // HMAC-MD5 of the store file as written, keyed by SaveSystemSettings. It is
 // checked when the store is opened; a mismatch is reported (log line and
@@ -35,6 +40,7 @@ public:
 
     static constexpr const char* timeStampSaveKey = "_timestamp";
     static constexpr const char* versionSaveKey = "_v";
+    static constexpr int MaxAsideFiles = 5;  // set-aside copies of an unreadable file kept
 
     // Opens (loads) the store at once. `saveDataValid` hears the digest check
     // of an existing file; it is not called for a new file or with digests off.
@@ -68,6 +74,11 @@ protected:
 
 private:
     void LoadData(const ValidityCallback& saveDataValid);
+    void ReportValidity(const ValidityCallback& saveDataValid, bool valid) const;
+    // Moves the file aside as "<file>.corrupt" (see Storage::MoveAside), saying why.
+    void SetAside(const std::string& problem);
+    void CreateEmptyFile();
+    bool IsTextValid(const std::string& text) const;
     void SetHash();
     std::optional<std::string> GetSavedHash() const;         // raw digest bytes
     std::string CreateAndGetHash(const std::string& path) const;  // raw digest bytes

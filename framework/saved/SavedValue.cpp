@@ -1,6 +1,9 @@
 #include "framework/saved/SavedValue.h"
 
+#include "framework/saved/SavedChange.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -142,6 +145,9 @@ struct SavedValue<void>::Cache {
     std::vector<std::string> unsaved;  // keys in the order their writes first failed
     bool failing = false;              // the last write attempt failed
     bool failedOnce = false;           // in this folder
+    int changeDepth = 0;               // SavedChange scopes open
+    std::string changeFirst;           // the first key the open change stored
+    bool intentOnDisk = false;         // the intent file may hold unsaved keys
 };
 
 namespace {
@@ -189,6 +195,7 @@ void SavedValue<void>::Reset() {
     Cache& cache = TheCache();
     cache.keys.clear();
     cache.unsaved.clear();
+    cache.intentOnDisk = false;
     if (const std::string path = FolderOrEmpty(); !path.empty()) {
         try {
             if (Storage::DirectoryExists(path)) Storage::DeleteDirectory(path);
@@ -203,6 +210,8 @@ void SavedValue<void>::ReloadAll() {
     Cache& cache = TheCache();
     // Unsaved values stay: they are newer than anything on disk.
     std::erase_if(cache.keys, [](const auto& entry) { return !entry.second.unsaved; });
+    // As a relaunch would: a change cut off half-way is finished first.
+    if (!cache.folder.empty() && cache.changeDepth == 0) FinishInterruptedChange();
 }
 
 void SavedValue<void>::RemoveStaleTemporaryFiles() {
@@ -235,8 +244,11 @@ SavedValue<void>::KeyState& SavedValue<void>::Load(const std::string& id) {
     const std::string folder = FolderOrEmpty();
     if (folder != cache.folder) {
         // Another data folder (tests, --data-dir): nothing known carries over.
+        const int depth = cache.changeDepth;
         cache = Cache{};
         cache.folder = folder;
+        cache.changeDepth = depth;
+        if (!folder.empty()) FinishInterruptedChange();
     }
     KeyState& state = cache.keys[id];
     if (state.loaded) return state;
@@ -246,9 +258,14 @@ SavedValue<void>::KeyState& SavedValue<void>::Load(const std::string& id) {
     std::string problem;
     try {
         if (!Storage::FileExists(path)) {
-            if (Storage::DirectoryExists(path))
+            if (Storage::DirectoryExists(path)) {
                 engine::Log::Error("Saved value \"" + id + "\" cannot be kept: a folder is in the way at '" + path +
                                    "'; using the default.");
+                return state;
+            }
+            if (!Storage::OddEntryExists(path)) return state;
+            problem = "it is not a regular file (a FIFO, a device or a broken link), so it is not read";
+            SetAside(id, problem);
             return state;
         }
         const std::uintmax_t length = Storage::FileLength(path);
@@ -270,20 +287,127 @@ void SavedValue<void>::Store(const std::string& id, std::string text, std::any d
     KeyState& state = Load(id);
     state.text = std::move(text);
     state.decoded = std::move(decoded);
+    state.setAside = false;
+    Cache& cache = TheCache();
     if (!state.unsaved) {
         state.unsaved = true;
-        TheCache().unsaved.push_back(id);
+        cache.unsaved.push_back(id);
+    }
+    if (cache.changeDepth > 0) {
+        if (cache.changeFirst.empty()) cache.changeFirst = id;
+        return;  // the change writes when it ends
     }
     WriteUnsaved(id);
 }
 
+// ------------------------------------------------------------ changes
+
+SavedChange::SavedChange() { SavedValue<>::BeginChange(); }
+SavedChange::~SavedChange() { SavedValue<>::EndChange(); }
+
+void SavedValue<void>::BeginChange() { ++TheCache().changeDepth; }
+
+void SavedValue<void>::EndChange() {
+    Cache& cache = TheCache();
+    if (cache.changeDepth == 0 || --cache.changeDepth > 0) return;
+    const std::string first = std::move(cache.changeFirst);
+    cache.changeFirst.clear();
+    if (!first.empty()) WriteUnsaved(first);
+}
+
+namespace {
+
+// The intent file of `folder` holding the texts of `keys`, in their order.
+std::string IntentText(const std::vector<std::pair<std::string, std::string>>& texts) {
+    Json record = Json::object();
+    for (const auto& [key, text] : texts) record[key] = text;
+    return engine::DumpCompact(record);
+}
+
+}  // namespace
+
+void SavedValue<void>::FinishInterruptedChange() {
+    Cache& cache = TheCache();
+    const std::string path = cache.folder + "/" + IntentFileName;
+    if (!Storage::FileExists(path) && !Storage::OddEntryExists(path)) return;
+    std::vector<std::string> keys;
+    std::string problem;
+    try {
+        const Json record = engine::ParseJson(Storage::ReadAllText(path), path);
+        if (!record.is_object()) throw engine::JsonError(path + ": not an object of keys to texts");
+        for (auto it = record.begin(); it != record.end(); ++it)
+            if (!IsValidKey(it.key()) || !it.value().is_string())
+                throw engine::JsonError(path + ": member \"" + engine::ShortQuote(it.key(), 80) +
+                                        "\" is not a key with the text of its value");
+        for (auto it = record.begin(); it != record.end(); ++it) {
+            KeyState& state = cache.keys[it.key()];
+            if (state.unsaved) continue;  // this run's own value is newer
+            state.loaded = true;
+            state.text = it.value().get<std::string>();
+            state.unsaved = true;
+            cache.unsaved.push_back(it.key());
+            keys.push_back(it.key());
+        }
+    } catch (const engine::JsonError& e) {
+        problem = e.what();
+    } catch (const engine::StorageError& e) {
+        problem = e.what();
+    }
+    if (!problem.empty()) {
+        // Written whole or not at all, so this is not one of ours: the
+        // values stay as their files hold them.
+        std::string outcome;
+        try {
+            outcome = "moved it aside to \"" + Storage::MoveAside(path, MaxAsideFiles) + "\"";
+        } catch (const engine::StorageError& e) {
+            outcome = std::string("could not move it aside (") + e.what() + ")";
+        }
+        engine::Log::Error("The record of an unfinished change of saved values could not be read (" + problem + "); " +
+                           outcome + " and kept the values as their files hold them.");
+        return;
+    }
+    cache.intentOnDisk = true;
+    std::string names;
+    for (const std::string& key : keys) names += (names.empty() ? "\"" : ", \"") + key + "\"";
+    engine::Log::Info("Saved values: finishing a change the last run left half-written (" + names + ")");
+    if (keys.empty()) {
+        WriteUnsaved({});
+        return;
+    }
+    WriteUnsaved(keys.front());
+}
+
 bool SavedValue<void>::WriteUnsaved(const std::string& first) {
     Cache& cache = TheCache();
-    std::vector<std::string> order{first};
+    if (cache.changeDepth > 0) return true;  // the open change writes when it ends
+    std::vector<std::string> order;
+    if (!first.empty()) order.push_back(first);
     for (const std::string& key : cache.unsaved)
         if (key != first) order.push_back(key);
     const std::string folder = FolderOrEmpty();
+    const std::string intentPath = folder + "/" + IntentFileName;
     std::string failure;
+    // Several keys to write: a kill between their files must not keep one
+    // without the others, so the intent record goes first. It also stays
+    // in step while an earlier record is still on disk.
+    if (order.size() >= 2 || cache.intentOnDisk) {
+        try {
+            if (folder.empty()) throw engine::StorageError("Storage: no data folder");
+            std::vector<std::pair<std::string, std::string>> texts;
+            for (const std::string& key : order) {
+                const KeyState& state = cache.keys[key];
+                if (state.unsaved && state.text) texts.emplace_back(key, *state.text);
+            }
+            if (!Storage::DirectoryExists(folder)) Storage::CreateDirectory(folder);
+            if (!texts.empty()) {
+                Storage::WriteAllText(intentPath, IntentText(texts));
+                cache.intentOnDisk = true;
+            }
+        } catch (const engine::StorageError& e) {
+            failure = e.what();
+            order.clear();  // no key alone: the change is kept whole in memory
+        }
+    }
     for (const std::string& key : order) {
         KeyState& state = cache.keys[key];
         if (!state.unsaved) continue;
@@ -293,7 +417,7 @@ bool SavedValue<void>::WriteUnsaved(const std::string& first) {
             if (state.blocked) {
                 // The unreadable file is still there: move it aside first, or
                 // keep the value in memory rather than write over it.
-                if (Storage::FileExists(path)) MoveAside(key);
+                if (Storage::FileExists(path) || Storage::OddEntryExists(path)) MoveAside(key);
                 state.blocked = false;
             }
             if (!Storage::DirectoryExists(folder)) Storage::CreateDirectory(folder);
@@ -303,7 +427,17 @@ bool SavedValue<void>::WriteUnsaved(const std::string& first) {
         } catch (const engine::StorageError& e) {
             if (failure.empty()) failure = e.what();
             // The first write decides: when it fails, the others would too.
-            if (key == first) break;
+            if (key == order.front()) break;
+        }
+    }
+    if (failure.empty() && cache.intentOnDisk) {
+        try {
+            Storage::DeleteFile(intentPath);
+            cache.intentOnDisk = false;
+        } catch (const engine::StorageError& e) {
+            // Harmless while it stays: it holds the values the files hold now,
+            // and the next change of several keys replaces it.
+            engine::Log::Warning(std::string("The record of a finished change stays: ") + e.what());
         }
     }
     if (failure.empty()) {
@@ -325,26 +459,29 @@ bool SavedValue<void>::WriteUnsaved(const std::string& first) {
     return false;
 }
 
+std::string SavedValue<void>::ShortNumber(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string SavedValue<void>::ShortNumber(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string SavedValue<void>::MoveAside(const std::string& id) {
-    const std::string folder = ContextPath();
-    const std::string base = id + ".corrupt";
-    auto nameOf = [&](int number) { return number == 1 ? base : base + "." + std::to_string(number); };
-    std::vector<int> numbers;  // 1 stands for the unnumbered first copy
-    for (const std::string& name : Storage::ListFolder(folder)) {
-        if (name == base) {
-            numbers.push_back(1);
-        } else if (name.size() > base.size() + 1 && name.compare(0, base.size() + 1, base + ".") == 0) {
-            const std::string digits = name.substr(base.size() + 1);
-            if (digits.size() < 9 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-                numbers.push_back(std::stoi(digits));
-        }
-    }
-    std::sort(numbers.begin(), numbers.end());
-    const int next = numbers.empty() ? 1 : numbers.back() + 1;
-    Storage::MoveFile(folder + "/" + id, folder + "/" + nameOf(next));
-    numbers.push_back(next);
-    for (std::size_t i = 0; i + MaxAsideFiles < numbers.size(); ++i) Storage::DeleteFile(folder + "/" + nameOf(numbers[i]));
-    return nameOf(next);
+    return Storage::MoveAside(PathOf(id), MaxAsideFiles);
+}
+
+void SavedValue<void>::RefuseOutOfRange(const std::string& id, const std::string& text, const std::string& range,
+                                        const std::string& fallback) {
+    KeyState& state = TheCache().keys[id];
+    if (std::find(state.refusalsTold.begin(), state.refusalsTold.end(), fallback) != state.refusalsTold.end()) return;
+    state.refusalsTold.push_back(fallback);
+    engine::Log::Warning("Saved value \"" + id + "\" holds " + engine::ShortQuote(text, 40) + ", outside " + range +
+                         "; using the default " + fallback + ".");
 }
 
 void SavedValue<void>::SetAside(const std::string& id, const std::string& problem) {
@@ -353,13 +490,14 @@ void SavedValue<void>::SetAside(const std::string& id, const std::string& proble
     KeyState& state = TheCache().keys[id];
     state.text.reset();
     state.decoded.reset();
+    state.setAside = true;
     std::string outcome;
     try {
         outcome = "moved it aside to \"" + MoveAside(id) + "\"";
     } catch (const engine::StorageError& e) {
         outcome = std::string("could not move it aside (") + e.what() + "), so it is not written over,";
-        state.blocked = Storage::FileExists(PathOf(id));
+        state.blocked = Storage::FileExists(PathOf(id)) || Storage::OddEntryExists(PathOf(id));
     }
-    engine::Log::Error("Saved value \"" + id + "\" could not be read (" + problem + "); " + outcome +
+    engine::Log::Error("Saved value \"" + id + "\" could not be read (" + engine::ShortQuote(problem, 400) + "); " + outcome +
                        " and using the default.");
 }

@@ -11,10 +11,17 @@
 //     object's own observers, in subscription order; observers of another
 //     object with the same key are not told.
 //   - A file that exists but does not hold a value of the type, is larger
-//     than MaxFileBytes or cannot be read at all is not thrown on and not
-//     overwritten: the read logs an error naming the key, moves the file
-//     aside ("<key>.corrupt", then "<key>.corrupt.2", ..., the newest
-//     MaxAsideFiles kept) and answers the default.
+//     than MaxFileBytes, cannot be read at all or is no regular file (a FIFO,
+//     a device) is not thrown on and not overwritten: the read logs an error
+//     naming the key, moves the file aside ("<key>.corrupt", then
+//     "<key>.corrupt.2", ..., the newest MaxAsideFiles kept) and answers the
+//     default, or the object's value for an unreadable file
+//     (SavedWhenUnreadable) when it has one.
+//   - An object made with a range refuses a file value outside it: the read
+//     warns once per key, naming key, value and the default it answers.
+//   - Changes that span several keys (coins paid together with the level
+//     won, say) are made inside a SavedChange: they reach the disk whole or
+//     not at all, even when the process is killed half-way (see SavedChange.h).
 //   - A write that fails (full disk, read-only folder, a folder in the way)
 //     does not reach the caller: the value lives on in memory, the log says
 //     why, WriteFailed() is raised the first time, and every unsaved key is
@@ -36,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -65,6 +73,21 @@ ZAN_SAVED_VALUE_CODEC(SavedIntDictionary, "dictionary");
 
 template <class T = void>
 class SavedValue;
+class SavedChange;
+
+// What an object reads while its key's file was found unreadable (see the
+// SavedValue constructors).
+template <class T>
+struct SavedWhenUnreadable {
+    T value;
+};
+
+// The values a file of an arithmetic saved value may hold, both ends included.
+template <class T>
+struct SavedRange {
+    T min, max;
+    bool Contains(const T& v) const { return v >= min && v <= max; }
+};
 
 template <>
 class SavedValue<void> {
@@ -100,7 +123,13 @@ public:
     // True for a usable key: not empty, no '/' or '\\', not starting with '.'.
     static bool IsValidKey(const std::string& id);
 
+    // The file, in the folder, of a change that was being written: names
+    // starting with a dot are never keys.
+    static constexpr const char* IntentFileName = ".change";
+
 protected:
+    friend class SavedChange;
+
     // What is known about one key's file; shared by every object of the key.
     struct KeyState {
         bool loaded = false;              // the file was looked at
@@ -108,6 +137,8 @@ protected:
         std::any decoded;                 // `text` decoded, by the type that last read it
         bool unsaved = false;             // `text` still has to reach the disk
         bool blocked = false;             // an unreadable file sits there: never write over it
+        bool setAside = false;            // the file was unreadable and no value replaced it yet
+        std::vector<std::string> refusalsTold;  // defaults a refused value was warned to give way to
     };
 
     struct Cache;
@@ -125,6 +156,18 @@ protected:
     // Renames the key's file to its next free set-aside name and drops the
     // oldest copies past MaxAsideFiles; returns the new name. Throws StorageError.
     static std::string MoveAside(const std::string& id);
+    // Warns (once per key and fallback) that the file's value `text` is
+    // outside `range` and that `fallback` is used instead.
+    static void RefuseOutOfRange(const std::string& id, const std::string& text, const std::string& range,
+                                 const std::string& fallback);
+    // A number as a person writes it: the shortest text that reads back the same.
+    static std::string ShortNumber(double value);
+    static std::string ShortNumber(float value);
+    static std::string ShortNumber(int value) { return std::to_string(value); }
+    // Writes what a change cut off in an earlier run left in the intent file.
+    static void FinishInterruptedChange();
+    static void BeginChange();
+    static void EndChange();
 };
 template <class T>
 class SavedValue : public SavedValue<void>, public IReadonlySavedValue<T> {
@@ -133,6 +176,19 @@ public:
 
     SavedValue(std::string id, T defaultValue) : _id(std::move(id)), _defaultValue(std::move(defaultValue)) {
         CheckKey(_id);
+    }
+    // `whenUnreadable` is what this object reads after its key's file was
+    // found unreadable and set aside, until the next write: for a key whose
+    // file only ever exists with one value (the tutorial's "done"), that
+    // value says more than the default.
+    SavedValue(std::string id, T defaultValue, SavedWhenUnreadable<T> whenUnreadable)
+        : SavedValue(std::move(id), std::move(defaultValue)) {
+        _whenUnreadable = std::move(whenUnreadable.value);
+    }
+    // A saved number whose file must hold a value within `range`.
+    SavedValue(std::string id, T defaultValue, SavedRange<T> range) : SavedValue(std::move(id), std::move(defaultValue)) {
+        static_assert(std::is_arithmetic_v<T>, "ranges are for saved numbers");
+        _range = range;
     }
     // Keyed by the short name of T, with the zero value as the default.
     SavedValue() : SavedValue(SavedValueCodec<T>::TypeName, T{}) {}
@@ -147,16 +203,27 @@ public:
     // independent copy, when there is none.
     T Value() const override {
         KeyState& state = Load(_id);
-        if (!state.text) return _defaultValue;
-        if (const T* known = std::any_cast<T>(&state.decoded)) return *known;
+        if (!state.text) return state.setAside && _whenUnreadable ? *_whenUnreadable : _defaultValue;
+        const T* known = std::any_cast<T>(&state.decoded);
         T value{};
-        std::string problem;
-        if (SavedValueCodec<T>::Read(*state.text, value, problem)) {
+        if (known) {
+            value = *known;
+        } else {
+            std::string problem;
+            if (!SavedValueCodec<T>::Read(*state.text, value, problem)) {
+                SetAside(_id, problem);
+                return _whenUnreadable ? *_whenUnreadable : _defaultValue;
+            }
             state.decoded = value;
-            return value;
         }
-        SetAside(_id, problem);
-        return _defaultValue;
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (_range && !_range->Contains(value)) {
+                RefuseOutOfRange(_id, *state.text, ShortNumber(_range->min) + " to " + ShortNumber(_range->max),
+                                 ShortNumber(_defaultValue));
+                return _defaultValue;
+            }
+        }
+        return value;
     }
     operator T() const { return Value(); }
 
@@ -206,5 +273,7 @@ private:
 
     std::string _id;
     T _defaultValue;
+    std::optional<SavedRange<T>> _range;
+    std::optional<T> _whenUnreadable;
     std::shared_ptr<State> _state = std::make_shared<State>();
 };

@@ -30,7 +30,7 @@ namespace {
 // A saved volume: 0..1, the default when missing, unreadable or not a number.
 float ReadVolume(const char* key, float fallback) {
     try {
-        float v = SavedValue<float>(key, fallback).Value();
+        float v = SavedValue<float>(key, fallback, SavedKeys::VolumeRange).Value();
         if (!std::isfinite(v)) return fallback;
         return v < 0 ? 0.0f : (v > 1 ? 1.0f : v);
     } catch (const std::exception& e) {

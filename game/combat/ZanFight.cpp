@@ -64,7 +64,8 @@ void ZanFight::SetLastCompletedLevelSource(LevelSource source) { LevelSourceSlot
 int ZanFight::LastCompletedLevel() {
     if (LevelSourceSlot()) return LevelSourceSlot()();
     // The same file, and the same default, the level flow reads.
-    static SavedValue<int> lastCompleted(SavedKeys::CurrentLevel, SavedKeys::LastCompletedLevelDefault);
+    static SavedValue<int> lastCompleted(SavedKeys::CurrentLevel, SavedKeys::LastCompletedLevelDefault,
+                                         SavedKeys::CurrentLevelRange);
     return lastCompleted.Value();
 }
 

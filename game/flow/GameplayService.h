@@ -33,7 +33,7 @@ public:
 
     GameConfig* gameConfig = nullptr;
     GameStateService* gameStateService = nullptr;
-    SavedValue<int> moneySave{SavedKeys::Money, SavedKeys::GameplayMoneyDefault};
+    SavedValue<int> moneySave{SavedKeys::Money, SavedKeys::GameplayMoneyDefault, SavedKeys::MoneyRange};
     // Kept for the earlier prototype's monster levels; the live game does not use it.
     SavedValue<SavedIntDictionary> kaijuLevels{SavedKeys::KaijuLevels, {}};
     MonsterCatalog* catalog = nullptr;

@@ -8,5 +8,5 @@
 
 class MetaService {
 public:
-    SavedValue<int> currentLevel{SavedKeys::CurrentLevel, SavedKeys::MetaCurrentLevelDefault};
+    SavedValue<int> currentLevel{SavedKeys::CurrentLevel, SavedKeys::MetaCurrentLevelDefault, SavedKeys::CurrentLevelRange};
 };

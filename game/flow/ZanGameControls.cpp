@@ -66,7 +66,8 @@ ZanLevelManager* ZanGameControls::Manager(const char* operation) {
 int ZanGameControls::LastCompletedLevel() {
     if (ZanLevelManager* manager = _instance ? _instance->_levelManager.Get() : nullptr)
         return manager->LastCompletedLevel();
-    static SavedValue<int> lastCompleted(SavedKeys::CurrentLevel, SavedKeys::LastCompletedLevelDefault);
+    static SavedValue<int> lastCompleted(SavedKeys::CurrentLevel, SavedKeys::LastCompletedLevelDefault,
+                                         SavedKeys::CurrentLevelRange);
     return lastCompleted.Value();
 }
 

@@ -7,6 +7,8 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/Level.h"
 #include "game/flow/ZanGameControls.h"
+#include "game/flow/ZanPlayerData.h"
+#include "framework/saved/SavedChange.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -124,7 +126,16 @@ void ZanLevelManager::FightCompleted(ZanFight& fight) {
         return;
     }
     if (_currentLevel) _currentLevel->CurrentFightCompleted();
+    const int coins = fight.CurrentReward().Coins;
+    Log::Info("Fight won at level index " + std::to_string(_currentLevelIndex) + ": " + std::to_string(coins) +
+                  " coins",
+              &Object());
+    // The level won, its coins and whatever the win screen's listeners keep
+    // (a beaten kind queued for unlocking) are saved as one change: a quit or
+    // a kill before the screen shows keeps all of them or none.
+    SavedChange change;
     _lastCompletedLevel.SetValue(_currentLevelIndex);
+    ZanPlayerData::GiveMoney(coins);
     if (WinSignal().ListenerCount() == 0) Log::Warning("No win screen is connected", &Object());
     WinSignal()(fight);
 }

@@ -16,7 +16,9 @@
 // is (a warning says which screen is missing).
 //
 // Only "currentLevel" (the level index of the last won fight, -1 before the
-// first win) is kept between runs; a run resumes at the level after it.
+// first win) is kept between runs; a run resumes at the level after it. A win
+// saves it together with the fight's coins (ZanPlayerData) in one change,
+// before the win screen is asked for, which shows the coins paid.
 //
 // A level record met again at a new level index (the rotation came round, or
 // a rotation of one) starts with none of its fights won, so every level index
@@ -75,6 +77,7 @@ private:
     int _currentFight = 0;
     int _currentLevelIndex = 0;
     bool _loadedOnce = false;
-    SavedValue<int> _lastCompletedLevel{SavedKeys::CurrentLevel, SavedKeys::LastCompletedLevelDefault};
+    SavedValue<int> _lastCompletedLevel{SavedKeys::CurrentLevel, SavedKeys::LastCompletedLevelDefault,
+                                        SavedKeys::CurrentLevelRange};
     engine::ScopedConnection _fightEnded;
 };

@@ -1,5 +1,7 @@
 #include "game/flow/ZanPlayerData.h"
 
+#include <algorithm>
+
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
 #include "game/saved/SavedKeys.h"
@@ -24,7 +26,7 @@ engine::Event<int, int>& ZanPlayerData::MoneyChanged() { return MoneyChangedSign
 engine::Event<const ZanMonster&>& ZanPlayerData::MonsterUnlocked() { return MonsterUnlockedSignal(); }
 
 SavedValue<int>& ZanPlayerData::MoneyAmount() {
-    static SavedValue<int> value(SavedKeys::Money, DefaultMoney);
+    static SavedValue<int> value(SavedKeys::Money, DefaultMoney, SavedKeys::MoneyRange);
     return value;
 }
 
@@ -47,8 +49,10 @@ bool ZanPlayerData::UseMoney(int amount) {
 }
 
 void ZanPlayerData::GiveMoney(int amount) {
-    // Saturates: a stored count near the limit plus a reward stays at the limit.
-    const int money = engine::SaturatingAdd(Money(), amount);
+    // Saturates: a stored count near the limit plus a reward stays at the
+    // limit, and a negative amount takes no more than there is (a negative
+    // count is no saved coin count: it would read back as the default).
+    const int money = std::max(0, engine::SaturatingAdd(Money(), amount));
     MoneyAmount().SetValue(money);
     MoneyChangedSignal()(money, amount);
 }

@@ -35,7 +35,7 @@ public:
     static bool CanAfford(int cost);
     // False, changing nothing and raising nothing, when Money < amount.
     static bool UseMoney(int amount);
-    // Any amount, negative too.
+    // Any amount, negative too; the count stays within 0 and the largest int.
     static void GiveMoney(int amount);
 
     static int GetMonsterLevel(const std::string& name);

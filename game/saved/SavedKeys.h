@@ -22,20 +22,28 @@
 //
 // The two owners of "money" and of "currentLevel" read the same file with
 // different defaults until the first write creates it.
+//
+// A file whose number lies outside its key's range below is refused with a
+// warning (key, value, the default used) and reads as the default.
+#include <limits>
 #include <map>
 #include <string>
+
+#include "framework/saved/SavedValue.h"
 
 namespace SavedKeys {
 
 inline constexpr const char* Money = "money";
 inline constexpr int MoneyDefault = 200;
 inline constexpr int GameplayMoneyDefault = 0;
+inline constexpr SavedRange<int> MoneyRange{0, std::numeric_limits<int>::max()};
 
 inline constexpr const char* UnlockedMonsters = "unlockedMonsters";
 
 inline constexpr const char* CurrentLevel = "currentLevel";
 inline constexpr int LastCompletedLevelDefault = -1;
 inline constexpr int MetaCurrentLevelDefault = 0;
+inline constexpr SavedRange<int> CurrentLevelRange{-1, std::numeric_limits<int>::max()};
 
 inline constexpr const char* KaijuLevels = "kaijuLevels";
 
@@ -57,5 +65,6 @@ inline constexpr const char* VolumeMusic = "volume_music";
 inline constexpr float VolumeMusicDefault = 0.7f;
 inline constexpr const char* VolumeEffects = "volume_effects";
 inline constexpr float VolumeEffectsDefault = 1.0f;
+inline constexpr SavedRange<float> VolumeRange{0.0f, 1.0f};
 
 }  // namespace SavedKeys

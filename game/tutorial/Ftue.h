@@ -51,7 +51,10 @@ public:
     static constexpr float PreSpecialSeconds = 6.0f; // game seconds between defending and the special
 
     static inline engine::ObservableValue<FtueState> state{FtueState::Start};
-    static inline SavedValue<bool> ftueSave{"ftue", true};
+    // Only completing the tutorial writes the flag (false): a file that is
+    // there but cannot be read was written so, and the tutorial is not played
+    // again over it.
+    static inline SavedValue<bool> ftueSave{"ftue", true, SavedWhenUnreadable<bool>{false}};
     static inline std::shared_ptr<VVUtils::TimeHandle> tutorialPause;
 
     static engine::Event<FtueState>& FTUEProgress();

@@ -75,8 +75,8 @@ private:
     static inline PauseMenu* _instance = nullptr;
     bool _open = false;
     std::shared_ptr<VVUtils::TimeHandle> _menuPause, _focusPause;
-    SavedValue<float> _masterVolume{SavedKeys::VolumeMaster, SavedKeys::VolumeMasterDefault};
-    SavedValue<float> _musicVolume{SavedKeys::VolumeMusic, SavedKeys::VolumeMusicDefault};
-    SavedValue<float> _effectsVolume{SavedKeys::VolumeEffects, SavedKeys::VolumeEffectsDefault};
+    SavedValue<float> _masterVolume{SavedKeys::VolumeMaster, SavedKeys::VolumeMasterDefault, SavedKeys::VolumeRange};
+    SavedValue<float> _musicVolume{SavedKeys::VolumeMusic, SavedKeys::VolumeMusicDefault, SavedKeys::VolumeRange};
+    SavedValue<float> _effectsVolume{SavedKeys::VolumeEffects, SavedKeys::VolumeEffectsDefault, SavedKeys::VolumeRange};
     std::vector<engine::ScopedConnection> _connections;
 };

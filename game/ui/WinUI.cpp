@@ -54,11 +54,9 @@ void WinUI::Show() {
     ShowAdReadiness();
     if (SceneObject* t = text.Get()) ScaleIn(*t, 0);
     if (SceneObject* b = button.Get()) ScaleIn(*b, 1.5f);
+    // The level manager paid the coins with the win (see ZanLevelManager).
     money = 0;
-    if (ZanFight* f = _fightData.Get()) {
-        money = f->CurrentReward().Coins;
-        ZanPlayerData::GiveMoney(money);
-    }
+    if (ZanFight* f = _fightData.Get()) money = f->CurrentReward().Coins;
     _paid = money;
     if (Text* coins = moneyField.Get()) {
         coins->SetText("$" + std::to_string(money));

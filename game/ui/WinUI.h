@@ -1,6 +1,7 @@
 #pragma once
-// WinUI: the win screen: the coins of the won fight (paid when the screen
-// shows), a rewarded advertisement that pays twice as much again, and the
+// WinUI: the win screen: the coins of the won fight (paid with the win
+// itself, before the screen shows), a rewarded advertisement that pays twice
+// as much again, and the
 // button to the next fight (behind an interstitial). Once the next button
 // was used the multiplier is no longer offered on this showing (ScreenAdFlow).
 //

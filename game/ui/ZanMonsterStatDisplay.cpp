@@ -7,6 +7,7 @@
 #include "game/flow/ZanPlayerData.h"
 #include "game/ui/BootcampMonsterCard.h"
 #include "game/ui/UITutorial.h"
+#include "framework/saved/SavedChange.h"
 #include "platform/core/SceneObject.h"
 #include "services/ads/AdManager.h"
 
@@ -109,9 +110,13 @@ void ZanMonsterStatDisplay::ShowCorrectButton(ZanMonster& monster) {
 void ZanMonsterStatDisplay::UpgradeCurrentMonster(bool forced) {
     ZanMonster* monster = _displayedMonster.Get();
     if (!monster) return;
-    if (!forced && !ZanPlayerData::UseMoney(monster->UpgradeCost())) return;
-    UITutorial::ProgressIfState(FtueState::WaitForUpgrade);
-    monster->LevelUp();
+    {
+        // The coins and the level they buy are saved together.
+        SavedChange change;
+        if (!forced && !ZanPlayerData::UseMoney(monster->UpgradeCost())) return;
+        UITutorial::ProgressIfState(FtueState::WaitForUpgrade);
+        monster->LevelUp();
+    }
     DisplayMonster(monster);
 }
 

@@ -99,6 +99,12 @@ void Fetch() {
         return;
     }
     S().merged = S().defaults;
+    if (!cacheMissing) {
+        // A cache that is there but unusable is news even without a document.
+        Log::Warning("Remote config: fetch failed (" + problem + ") and the cached answer cannot be used (" +
+                     cacheProblem + "); using the default values");
+        return;
+    }
     Log::Write(level, "Remote config: fetch failed (" + problem + "); using the default values");
 }
 

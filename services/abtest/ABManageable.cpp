@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "platform/core/Log.h"
+
 ABManageable::Match ABManageable::MatchIndex(const engine::RemoteValues& parameters, std::size_t count,
                                              const std::function<std::pair<std::string, int>(std::size_t)>& candidate) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -12,4 +14,14 @@ ABManageable::Match ABManageable::MatchIndex(const engine::RemoteValues& paramet
             return {static_cast<int>(i), true};
     }
     return {count ? 0 : -1, false};
+}
+
+std::string ABManageable::UnmatchedValue(const engine::RemoteValues& parameters, std::size_t count,
+                                         const std::function<std::pair<std::string, int>(std::size_t)>& candidate) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string keyword = candidate(i).first;
+        if (auto it = parameters.find(keyword); it != parameters.end())
+            return keyword + " is " + engine::ShortQuote(engine::WendrelRemoteConfig::Describe(it->second), 60);
+    }
+    return {};
 }

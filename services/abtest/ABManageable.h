@@ -23,4 +23,9 @@ public:
     };
     static Match MatchIndex(const engine::RemoteValues& parameters, std::size_t count,
                             const std::function<std::pair<std::string, int>(std::size_t)>& candidate);
+    // For candidates that matched nothing: "new_ui is \"yes\"" for the first
+    // candidate keyword the map holds with a value no candidate takes, or ""
+    // when the map holds none of their keywords (nothing was asked for).
+    static std::string UnmatchedValue(const engine::RemoteValues& parameters, std::size_t count,
+                                      const std::function<std::pair<std::string, int>(std::size_t)>& candidate);
 };

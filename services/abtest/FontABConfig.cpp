@@ -7,14 +7,16 @@
 #include "services/abtest/ABTestTypes.h"
 
 void FontABConfig::Apply(const engine::RemoteValues& parameters) {
-    const Match m = MatchIndex(parameters, _keywords.size(), [this](std::size_t i) {
-        return std::make_pair(_keywords[i].Keyword, _keywords[i].Value);
-    });
+    const auto candidate = [this](std::size_t i) { return std::make_pair(_keywords[i].Keyword, _keywords[i].Value); };
+    const Match m = MatchIndex(parameters, _keywords.size(), candidate);
     if (m.index < 0) return;
     const FontKeyword& chosen = _keywords[static_cast<std::size_t>(m.index)];
     if (m.matched)
         engine::Log::Info("Font AB keyword matched: " + chosen.Keyword + ", value " +
                           engine::WendrelRemoteConfig::Describe(parameters.at(chosen.Keyword)));
+    else if (const std::string bad = UnmatchedValue(parameters, _keywords.size(), candidate); !bad.empty())
+        engine::Log::Warning("No AB keyword found for font: " + bad + ", which no candidate takes; using the first (" +
+                             chosen.Keyword + ", value " + std::to_string(chosen.Value) + ")");
     else
         engine::Log::Info("No AB keyword found for font");
     ChangeAllFonts(chosen.Font);

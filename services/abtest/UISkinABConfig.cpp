@@ -6,14 +6,18 @@
 #include "services/abtest/UISkinManager.h"
 
 void UISkinABConfig::Apply(const engine::RemoteValues& parameters) {
-    const Match m = MatchIndex(parameters, _skinLists.size(), [this](std::size_t i) {
+    const auto candidate = [this](std::size_t i) {
         return std::make_pair(_skinLists[i].Keyword, _skinLists[i].TargetValue);
-    });
+    };
+    const Match m = MatchIndex(parameters, _skinLists.size(), candidate);
     if (m.index < 0) return;
     const SkinList& chosen = _skinLists[static_cast<std::size_t>(m.index)];
     if (m.matched)
         engine::Log::Info("UI skin AB keyword matched: " + chosen.Keyword + ", value " +
                           engine::WendrelRemoteConfig::Describe(parameters.at(chosen.Keyword)));
+    else if (const std::string bad = UnmatchedValue(parameters, _skinLists.size(), candidate); !bad.empty())
+        engine::Log::Warning("No AB keyword found for UI skins: " + bad + ", which no candidate takes; using the first (" +
+                             chosen.Keyword + ", value " + std::to_string(chosen.TargetValue) + ")");
     else
         engine::Log::Info("No AB keyword found for UI skins");
     if (UISkinManager* manager = _skinManager.Get())

@@ -11,7 +11,14 @@
 // are written). The script's log lines tell how far it certainly got: when
 // line N is logged, every line before it has run, so its coins are saved.
 //
-// Rounds: ZAN_KILL_ROUNDS (default 30; the long form runs 1000, see README).
+// A second test kills the autoplay bot at random moments while it plays:
+// fights won (their coins saved with the level they complete), upgrades
+// bought in the Bootcamp (coins with the level they buy) and offered kinds
+// unlocked. After each kill the files, as the next start reads them, must
+// hold the state before one of those changes or after it, never a part.
+//
+// Rounds: ZAN_KILL_ROUNDS for each test (default 30; the long form runs
+// 1000, see README).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
@@ -130,7 +137,8 @@ TEST(KillTest, SavesSurviveKillsAtRandomMomentsWhileTheGameWritesThem) {
     std::string script = "wait-for HapticsToggle 30\n";
     for (int i = 0; i < kPairs; ++i) script += "key M\ntap HapticsToggle\n";
     const std::string scriptPath = app::WriteFile(dir.Path(), "writes.txt", script);
-    const std::vector<std::string> args = {ZAN_EXECUTABLE, "--headless", "--data-dir", data, "--script", scriptPath};
+    const std::vector<std::string> args = {ZAN_EXECUTABLE, "--headless", "--developer", "--data-dir", data,
+                                           "--script", scriptPath};
 
     const int rounds = RoundsFromEnvironment();
     std::mt19937 random(std::random_device{}());
@@ -170,6 +178,139 @@ TEST(KillTest, SavesSurviveKillsAtRandomMomentsWhileTheGameWritesThem) {
                 "%d temporary files left in the data folder\n",
                 rounds, killedWriting, killedStarting, kept.money, strayTemporaries);
     EXPECT_GT(kept.money, kStartMoney) << "the rounds never got to write";
+}
+
+// ------------------------------------------------------ the bot's changes
+
+// A saved key as the next start reads it: a change cut off half-way is
+// finished from its intent record first.
+std::string Effective(const fs::path& save3, const std::string& key) {
+    const fs::path record = save3 / ".change";
+    if (fs::exists(record)) {
+        const nlohmann::json j = nlohmann::json::parse(Read(record), nullptr, false);
+        if (j.is_object() && j.contains(key) && j[key].is_string()) return j[key].get<std::string>();
+    }
+    return fs::exists(save3 / key) ? Read(save3 / key) : std::string();
+}
+
+// The upgrade costs of a kind's player table, level by level.
+std::vector<long long> UpgradeCosts(const std::string& kind) {
+    const std::string path = std::string(ZAN_SOURCE_DIR) + "/content/tables/" + kind + "Player.json";
+    std::vector<long long> costs;
+    if (!fs::exists(path)) return costs;
+    const nlohmann::json table = nlohmann::json::parse(Read(path));
+    for (const auto& row : table["_levelDetails"]) costs.push_back(row["UpgradeCost"].get<long long>());
+    return costs;
+}
+
+// What a kill must not tear apart: the coins with what they bought (the
+// "wealth": coins plus the upgrade costs of every owned level) and the level
+// last won.
+struct Progress {
+    long long wealth = kStartMoney;
+    int lastWon = -1;
+};
+
+Progress ReadProgress(const std::string& data, int round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const fs::path save3 = fs::path(data) / "save3";
+    Progress p;
+    const std::string money = Effective(save3, "money");
+    const std::string level = Effective(save3, "currentLevel");
+    const std::string monsters = Effective(save3, "unlockedMonsters");
+    if (!money.empty()) p.wealth = std::stoll(money);
+    if (!level.empty()) p.lastWon = std::stoi(level);
+    if (!monsters.empty()) {
+        const nlohmann::json j = nlohmann::json::parse(monsters, nullptr, false);
+        EXPECT_TRUE(j.is_object()) << monsters;
+        if (!j.is_object()) return p;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            EXPECT_GE(it.value().get<int>(), -1) << it.key();
+            const std::vector<long long> costs = UpgradeCosts(it.key());
+            for (int l = 0; l < it.value().get<int>() && l < static_cast<int>(costs.size()); ++l) p.wealth += costs[l];
+        }
+    }
+    return p;
+}
+
+// The wins the run announced, in order: "Fight won at level index I: C coins"
+// comes just before the win's change is made.
+std::vector<std::pair<int, long long>> AnnouncedWins(const std::string& output) {
+    std::vector<std::pair<int, long long>> wins;
+    const std::string mark = "] Fight won at level index ";
+    for (std::size_t at = output.find(mark); at != std::string::npos; at = output.find(mark, at + 1)) {
+        int level = 0;
+        long long coins = 0;
+        if (std::sscanf(output.c_str() + at + mark.size(), "%d: %lld coins", &level, &coins) == 2)
+            wins.emplace_back(level, coins);
+    }
+    return wins;
+}
+
+TEST(KillTest, TheBotsWinsPurchasesAndUnlocksSurviveKillsWholeOrNotAtAll) {
+    TempDir dir;
+    const std::string data = dir.Path() + "/data";
+    app::MarkTutorialPlayed(data);
+    const int rounds = RoundsFromEnvironment();
+    std::mt19937 random(std::random_device{}());
+    Progress kept;
+    int killedStarting = 0, killedPlaying = 0, wins = 0, cutAfterAWin = 0;
+    for (int round = 1; round <= rounds && !::testing::Test::HasFatalFailure(); ++round) {
+        Child game = Launch({ZAN_EXECUTABLE, "--headless", "--data-dir", data, "--autoplay", "100000", "--seed",
+                             std::to_string(round)});
+        ASSERT_GT(game.pid, 0) << "cannot start " << ZAN_EXECUTABLE;
+        const auto launched = Clock::now();
+        const bool duringStartUp = round % 4 == 0;
+        if (duringStartUp) {
+            game.ReadUntil(launched + std::chrono::milliseconds(std::uniform_int_distribution<>(0, 1500)(random)));
+        } else if (round % 2 == 0) {
+            // Anywhere in the play: fights, the Bootcamp, unlock dialogs.
+            ASSERT_TRUE(game.WaitFor("Autoplay: playing", launched + std::chrono::seconds(60))) << game.output;
+            game.ReadUntil(Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution<>(0, 3000)(random)));
+        } else {
+            // Just after a win: while its coins, level and unlock offer are saved.
+            ASSERT_TRUE(game.WaitFor("] Fight won at level index", launched + std::chrono::seconds(120))) << game.output;
+            game.ReadUntil(Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution<>(0, 300)(random)));
+        }
+        const int status = game.KillAndReap();
+        if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+            ADD_FAILURE() << "round " << round << ": the game ended by itself:\n" << game.output;
+        (duringStartUp ? killedStarting : killedPlaying)++;
+        EXPECT_EQ(game.output.find("could not be read"), std::string::npos)
+            << "round " << round << " found an unreadable saved value:\n" << game.output;
+
+        // The wins it announced all changed the files but the last, which
+        // may have been cut off before its change was made.
+        const auto announced = AnnouncedWins(game.output);
+        wins += static_cast<int>(announced.size());
+        long long all = 0;
+        for (const auto& w : announced) all += w.second;
+        Progress done{kept.wealth + all, announced.empty() ? kept.lastWon : announced.back().first};
+        Progress before = done;
+        if (!announced.empty()) {
+            before.wealth -= announced.back().second;
+            before.lastWon = announced.size() >= 2 ? announced[announced.size() - 2].first : kept.lastWon;
+        }
+        const Progress now = ReadProgress(data, round);
+        const bool whole = now.wealth == done.wealth && now.lastWon == done.lastWon;
+        const bool notYet = now.wealth == before.wealth && now.lastWon == before.lastWon;
+        EXPECT_TRUE(whole || notYet) << "round " << round << ": coins and purchases worth " << now.wealth
+                                     << " with level " << now.lastWon << " won; expected " << done.wealth << " with "
+                                     << done.lastWon << " (or " << before.wealth << " with " << before.lastWon
+                                     << " before the last win)\n"
+                                     << game.output.substr(game.output.size() > 4000 ? game.output.size() - 4000 : 0);
+        if (!announced.empty() && notYet && !whole) ++cutAfterAWin;
+        kept = now;
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(fs::path(data) / "save3"))
+            if (entry.path().filename().string().find(".corrupt") != std::string::npos)
+                aside.push_back(entry.path().filename().string());
+        EXPECT_TRUE(aside.empty()) << "round " << round << " set a file aside: " << aside.front();
+    }
+    std::printf("Kill test (bot): %d rounds (%d killed while playing, %d during start-up), %d wins announced, "
+                "%d kills between a win's announcement and its change; level %d won last, wealth %lld\n",
+                rounds, killedPlaying, killedStarting, wins, cutAfterAWin, kept.lastWon, kept.wealth);
+    EXPECT_GT(wins, 0) << "the bot never won a fight";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <regex>
 
@@ -332,15 +335,56 @@ TEST_F(SaveSystemJsonTest, MissingOrDamagedDigestCountsAsInvalid) {
     EXPECT_TRUE(Storage::FileExists(PathOf("SaveData_hash"))) << "checking opens (creates) the digest store";
 }
 
-TEST_F(SaveSystemJsonTest, UnreadableFileGivesEmptyStoreAndStaysUntilNextWrite) {
-    for (const char* text : {"{broken", "[1,2]", R"({"a":5})"}) {
-        Write("Broken", text);
+// A file that is not a store is kept aside, never written over: the store
+// opens empty beside it.
+TEST_F(SaveSystemJsonTest, AFileThatIsNotAStoreIsSetAsideAndTheStoreStartsEmpty) {
+    const char* texts[] = {"{broken", "[1,2]", R"({"a":5})"};
+    const char* aside[] = {"Broken.corrupt", "Broken.corrupt.2", "Broken.corrupt.3"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(texts[i]);
+        Write("Broken", texts[i]);
+        engine::LogCapture log;
         SaveSystemJson store("Broken", false, nullptr);
-        EXPECT_TRUE(store.SavedData().empty()) << text;
-        EXPECT_EQ(Read("Broken"), text);
+        EXPECT_TRUE(store.SavedData().empty());
+        EXPECT_TRUE(store.IsEmptySave());
+        EXPECT_EQ(Read(aside[i]), texts[i]);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("moved it aside to \"") + aside[i]));
         store.SetValue("a", 1);
         EXPECT_EQ(ReadJson("Broken")["a"], "1");
     }
+}
+
+// An unreadable store file beside its digest (mode 000, opened by a user who
+// does not own it) was read outside any guard by the digest check and threw
+// out of the constructor. Now it is checked as invalid and set aside.
+TEST_F(SaveSystemJsonTest, AnUnreadableStoreBesideItsDigestIsSetAsideAndReadsInvalid) {
+    {
+        auto store = OpenMain(nullptr);
+        store->SetValue("coins", 40, SaveMode::Force);
+    }
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(DataDir().c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(PathOf("SaveData").c_str(), 0), 0);
+    std::vector<bool> results;
+    engine::LogCapture log;
+    {
+        if (root) {
+            ASSERT_TRUE(::setegid(65534) == 0 && ::seteuid(65534) == 0);
+        }
+        std::unique_ptr<SaveSystemJson> store;
+        EXPECT_NO_THROW(store = OpenMain([&](bool ok) { results.push_back(ok); }));
+        const bool empty = store && store->SavedData().empty();
+        if (root) {
+            ASSERT_TRUE(::seteuid(0) == 0 && ::setegid(0) == 0);
+        }
+        EXPECT_TRUE(empty);
+    }
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Permission denied"));
+    EXPECT_TRUE(Storage::FileExists(PathOf("SaveData.corrupt")));
+    EXPECT_EQ(ReadJson("SaveData.corrupt")["coins"], "40") << "the player's store is kept as it was";
 }
 
 TEST_F(SaveSystemJsonTest, DamagedCounterRestartsAtZero) {

@@ -253,6 +253,72 @@ TEST_F(SavedValueTest, OversizedFileIsSetAsideAsCorrupt) {
     EXPECT_EQ(Storage::FileLength(FileOf("unlockedMonsters.corrupt")), big.size());
 }
 
+// A number the game never writes is refused with a warning that names the
+// key, the value and the default used; the file is left as it is.
+TEST_F(SavedValueTest, ValuesOutsideTheirRangeAreRefusedWithAWarning) {
+    struct Case {
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {{"-2147483648", true}, {"-1", true}, {"0", false}, {"2147483647", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Put("money", c.text);
+        SavedValue<>::ReloadAll();
+        SavedValue<int> money("money", 200, SavedRange<int>{0, 2147483647});
+        engine::LogCapture log;
+        EXPECT_EQ(money.Value(), c.refused ? 200 : std::stoi(c.text));
+        money.Value();
+        if (c.refused) {
+            ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u) << "once per key";
+            EXPECT_EQ(log.Texts(engine::LogLevel::Warning)[0],
+                      std::string("Saved value \"money\" holds ") + c.text +
+                          ", outside 0 to 2147483647; using the default 200.");
+        } else {
+            EXPECT_TRUE(log.Lines().empty());
+        }
+        EXPECT_EQ(Text("money"), c.text);
+    }
+    Put("volume_music", "1e30");
+    SavedValue<>::ReloadAll();
+    engine::LogCapture log;
+    EXPECT_EQ(SavedValue<float>("volume_music", 0.7f, SavedRange<float>{0, 1}).Value(), 0.7f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"volume_music\" holds 1e30, outside 0 to 1; using the default 0.7."));
+}
+
+// A key whose file is only ever written with one value reads that value when
+// the file is unreadable, not the default of a missing file.
+TEST_F(SavedValueTest, AnObjectMayReadItsOwnValueForAnUnreadableFile) {
+    Put("ftue", "garbage");
+    engine::LogCapture log;
+    SavedValue<bool> ftue("ftue", true, SavedWhenUnreadable<bool>{false});
+    EXPECT_FALSE(ftue.Value());
+    EXPECT_FALSE(ftue.Value()) << "until the next write";
+    EXPECT_TRUE(SavedValue<bool>("ftue", true).Value()) << "an object without it reads the default";
+    EXPECT_EQ(Text("ftue.corrupt"), "garbage");
+    ftue.SetValue(true);
+    EXPECT_TRUE(ftue.Value());
+    Storage::DeleteFile(FileOf("ftue"));
+    SavedValue<>::ReloadAll();
+    EXPECT_TRUE(ftue.Value()) << "a missing file still reads the default";
+}
+
+// A FIFO (or a link to a device) where a saved file should be is not read
+// (it would block or never end): it is set aside like any unreadable file.
+TEST_F(SavedValueTest, AFifoOrADeviceInPlaceOfAFileIsSetAsideUnread) {
+    Storage::CreateDirectory(DataDir() + "/save3");
+    ASSERT_EQ(::mkfifo(FileOf("money").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", FileOf("currentLevel").c_str()), 0);
+    engine::LogCapture log;
+    SavedValue<int> money("money", 200);
+    EXPECT_EQ(money.Value(), 200);
+    EXPECT_EQ(SavedValue<int>("currentLevel", -1).Value(), -1);
+    EXPECT_EQ(log.Count("is not a regular file"), 2) << "both are said";
+    EXPECT_TRUE(Storage::OddEntryExists(FileOf("money.corrupt")));
+    money.SetValue(210);
+    EXPECT_EQ(Text("money"), "210");
+}
+
 TEST_F(SavedValueTest, KeysMustBePlainFileNames) {
     for (const char* bad : {"", "../../x", "a/b", "a\\b", ".hidden", "."}) {
         SCOPED_TRACE(bad);

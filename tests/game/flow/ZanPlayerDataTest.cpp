@@ -47,12 +47,13 @@ TEST_F(ZanPlayerDataTest, UseMoneySpendsExactlyWhatIsThereAndRefusesMore) {
     EXPECT_EQ(ZanPlayerData::Money(), 0);
     EXPECT_EQ(Text("money"), "0");
     EXPECT_EQ(moneyEvents, (std::vector<std::pair<int, int>>{{0, -200}}));
-    ZanPlayerData::GiveMoney(-30);  // not validated
-    EXPECT_EQ(ZanPlayerData::Money(), -30);
-    EXPECT_EQ(moneyEvents.back(), std::make_pair(-30, -30));
+    ZanPlayerData::GiveMoney(-30);  // coins never go below none
+    EXPECT_EQ(ZanPlayerData::Money(), 0);
+    EXPECT_EQ(moneyEvents.back(), std::make_pair(0, -30));
 }
 
-// Coin counts near the ends of int stop there instead of wrapping round.
+// Coin counts near the ends of their range (0 to the largest int) stop there
+// instead of wrapping round: a count outside it would not read back.
 TEST_F(ZanPlayerDataTest, MoneySaturatesAtTheLimitsOfItsRange) {
     constexpr int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
     struct Case {
@@ -64,7 +65,8 @@ TEST_F(ZanPlayerDataTest, MoneySaturatesAtTheLimitsOfItsRange) {
     const Case cases[] = {
         {max, true, 237, max},
         {max - 10, true, 20, max},
-        {min + 5, true, -30, min},
+        {5, true, -30, 0},
+        {5, true, min, 0},
         {0, false, min, max},  // spending a huge negative amount
     };
     for (const Case& c : cases) {

@@ -63,4 +63,37 @@ TEST_F(WendrelRemoteConfigTest, FailureCallsBackOnceWithTheDefaultsOrTheCachedAn
     }
 }
 
+// A document nested a hundred thousand levels deep once crashed every start
+// (the answer it gave was cached and written back); a huge one is refused
+// too, and a broken cache is said even without a document.
+TEST_F(WendrelRemoteConfigTest, DeepOrHugeDocumentsAndABrokenCacheAreRefusedWithAWarning) {
+    WendrelRemoteConfig::SetDefaultValues({{"new_ui", 1}});
+    const std::string cache = WendrelRemoteConfig::SettingsFolder() + "/" + WendrelRemoteConfig::CacheName;
+    struct Case {
+        std::string document;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"{\"new_ui\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "levels deep"},
+        {"{\"new_ui\":" + std::string(2 * 1024 * 1024, '7') + "}", "bytes, more than the 1048576"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        Storage::DeleteFile(cache);
+        WriteRemote(c.document);
+        LogCapture log;
+        EXPECT_EQ(FetchAndCount(), 1);
+        EXPECT_EQ(WendrelRemoteConfig::GetValuesDictionary()->at("new_ui"), RemoteValue(1));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.problem));
+        EXPECT_FALSE(Storage::FileExists(cache)) << "nothing of it is cached";
+        for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 1000u) << "the log quotes no more than a start";
+    }
+    Storage::DeleteFile(WendrelRemoteConfig::SettingsFolder() + "/remote.json");
+    Storage::WriteAllText(cache, "{\"new_ui\": ");
+    LogCapture log;
+    EXPECT_EQ(FetchAndCount(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the cached answer cannot be used")) << "a broken cache is said";
+    EXPECT_EQ(WendrelRemoteConfig::GetValuesDictionary()->at("new_ui"), RemoteValue(1));
+}
+
 }  // namespace

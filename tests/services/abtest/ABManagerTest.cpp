@@ -87,9 +87,11 @@ TEST_F(ABManagerTest, OnlyAWholeNumberMatchesOtherwiseTheFirstCandidateIsUsed) {
         const char* logLine;
     } cases[] = {
         {R"({"new_ui": 2})", third, "UI skin AB keyword matched: new_ui, value 2"},
-        {R"({"new_ui": "2"})", classic, "No AB keyword found for UI skins"},
-        {R"({"new_ui": 2.0})", classic, "No AB keyword found for UI skins"},
-        {R"({"new_ui": 7})", classic, "No AB keyword found for UI skins"},
+        {R"({"new_ui": "2"})", classic, "No AB keyword found for UI skins: new_ui is \"2\", which no candidate takes"},
+        {R"({"new_ui": 2.0})", classic, "No AB keyword found for UI skins: new_ui is 2.0, which no candidate"},
+        {R"({"new_ui": 7})", classic, "No AB keyword found for UI skins: new_ui is 7, which no candidate"},
+        {R"({"new_ui": "yes"})", classic, "new_ui is \"yes\", which no candidate takes; using the first (other, value 1)"},
+        {R"({"new_ui": 1e300})", classic, "new_ui is 1e+300, which no candidate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remote);
@@ -99,6 +101,8 @@ TEST_F(ABManagerTest, OnlyAWholeNumberMatchesOtherwiseTheFirstCandidateIsUsed) {
         Frames(2);
         EXPECT_EQ(manager->CurrentSkin(), std::vector<UISkinManager::SkinPtr>{c.expected});
         EXPECT_TRUE(log.Contains(c.logLine));
+        // A value that is there but fits no candidate is a warning, not news.
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "No AB keyword found for UI skins"), c.expected == classic);
     }
 }
 
