@@ -71,7 +71,12 @@ void LoadGameScene::Skip() {
 void LoadGameScene::LoadScene(bool loadAsync) {
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
     if (_sceneToLoad < 0 || _sceneToLoad >= scenes.BuildCount()) {
-        engine::Log::Error("Loader: no scene at build index " + std::to_string(_sceneToLoad), &Object());
+        // Nothing to hand over to: waiting on would show the last splash
+        // frame for ever. The run ends on this error instead.
+        if (!_failed)
+            engine::Engine::Current().Fail("Loader: no scene at build index " + std::to_string(_sceneToLoad) +
+                                           " (the build has " + std::to_string(scenes.BuildCount()) + ")");
+        _failed = true;
         return;
     }
     if (!loadAsync) {

@@ -10,6 +10,8 @@
 //     a video that ended now;
 //   - a video that never starts playing: the forced activation starts the
 //     load itself.
+// A `_sceneToLoad` that is not in the build ends the run with that error
+// (Engine::Fail): the error screen and exit code 1, as a broken scene does.
 // A tap or a key skips the splash (the scene takes over as soon as it is
 // loaded); SetSkipSplash(true) (the --skip-splash option) skips the video
 // altogether, for scripted and headless runs.
@@ -54,6 +56,7 @@ private:
     std::shared_ptr<engine::SceneLoadOperation> _sceneLoad;
     engine::ScopedConnection _endConnection, _errorConnection;
     bool _skipped = false;
+    bool _failed = false;  // the scene to load is not in the build
 };
 
 }  // namespace Halvorn::Lite::Bootstrap

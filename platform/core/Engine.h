@@ -19,6 +19,7 @@
 //      input frame reset
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,15 @@ public:
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
 
+    // For a fault that leaves the game nowhere to go (a loader with no scene
+    // to load, say): the run ends after this frame with `problem` as its
+    // error, as an error escaping the frame does (the error screen in a
+    // window, exit code 1). The first problem is kept.
+    void Fail(const std::string& problem) {
+        if (!_failure) _failure = problem;
+    }
+    const std::optional<std::string>& Failure() const { return _failure; }
+
     std::size_t LiveComponentCount() const;
     // Components the engine calls every frame (OnFrame): only those whose type
     // overrides it.
@@ -181,6 +191,7 @@ private:
     int _targetFrameRate = -1;
     long _frameCount = 0;
     bool _quitRequested = false;
+    std::optional<std::string> _failure;
     bool _tearingDown = false;
 
     std::vector<Component*> _frameList, _lateList, _fixedList;

@@ -1,5 +1,7 @@
 #include "platform/runner/ErrorScreen.h"
 
+#include "platform/runner/StopSignals.h"
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -69,7 +71,7 @@ void ErrorScreen::ShowUntilDismissed(Window& window, Input& input, double maxSec
     Renderer& renderer = window.GetRenderer();
     do {
         input.EndFrame();
-        if (!window.PumpEvents(input)) return;
+        if (!window.PumpEvents(input) || StopSignals::Received()) return;
         if (input.AnyKeyDown() || input.PointerPressed()) return;
         Draw(renderer);
         renderer.Present();

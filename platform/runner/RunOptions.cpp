@@ -23,6 +23,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--data-dir") {
             o.dataDir = value();
         } else if (a == "--script") {

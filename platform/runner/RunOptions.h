@@ -5,6 +5,8 @@
 //   --script FILE       run a script of UI actions (see Script.h)
 //   --screenshot FILE   write a PNG of the last frame (windowed runs)
 //   --seconds S         end the run after S seconds of frames
+//   --developer         a developer's run: the debug keys and the debug
+//                       overlay answer (see Application::DeveloperRun)
 // Everything else is left, in order, for the game (e.g. "--autoplay 3").
 #include <optional>
 #include <stdexcept>
@@ -24,6 +26,7 @@ struct RunOptions {
     std::string scriptPath;
     std::string screenshotPath;
     std::optional<double> seconds;
+    bool developer = false;
     std::vector<std::string> rest;  // options for the game
 
     // Throws RunOptionsError for a missing or bad value.

@@ -13,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/debugui/DebugOverlay.h"
 #include "platform/graphics/WorldRenderer.h"
+#include "platform/io/Application.h"
 #include "platform/io/LogFile.h"
 #include "platform/io/Storage.h"
 #include "platform/render/Image.h"
@@ -20,6 +21,7 @@
 #include "platform/render/Window.h"
 #include "platform/runner/ErrorScreen.h"
 #include "platform/runner/ScriptRunner.h"
+#include "platform/runner/StopSignals.h"
 #include "platform/runner/WindowPlacementFile.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UI.h"
@@ -74,6 +76,7 @@ int Runner::Main(int argc, const char* const* argv, const Setup& setup) {
 
 int Runner::Run(const Setup& setup) {
     const bool headless = _options.headless;
+    Application::SetDeveloperRun(_options.developer);
     if (!_options.dataDir.empty()) Storage::SetPersistentDataPath(_options.dataDir);
     OpenLogFileInDataFolder();
 
@@ -84,10 +87,15 @@ int Runner::Run(const Setup& setup) {
     std::optional<RenderContext> render;
     std::optional<DebugOverlay> overlay;
     std::shared_ptr<ScriptRunner> script;
+    std::optional<WindowPlacementKeeper> placement;
+    // Before the window: its library leaves handlers that are there alone.
+    StopSignals stopSignals;
 
     if (!headless) {
         try {
-            window = std::make_unique<Window>(WindowPlacementFile::SettingsFor(WindowPlacementFile::Load()));
+            const std::optional<WindowPlacement> saved = WindowPlacementFile::Load();
+            window = std::make_unique<Window>(WindowPlacementFile::SettingsFor(saved));
+            placement.emplace(saved);
         } catch (const WindowError& e) {
             Log::Error(std::string("Cannot open the window: ") + e.what() + " (use --headless to run without one)");
             return ExitFailed;
@@ -106,7 +114,7 @@ int Runner::Run(const Setup& setup) {
     if (!headless) render->AttachTo(engine);
     WorldRenderer::Install(*render);
     UI::AddRenderPass(*render);
-    if (window) overlay.emplace(*window, *render);
+    if (window && _options.developer) overlay.emplace(*window, *render);
     if (headless) {
         Web::SetOpener([](const std::string& url) {
             Log::Info("Headless run: not opening " + url);
@@ -141,7 +149,15 @@ int Runner::Run(const Setup& setup) {
     bool first = true;
     for (;;) {
         Clock::time_point frameStart = Clock::now();
+        if (const int signal = StopSignals::Received()) {
+            // As a window close: the game quits, the run ends cleanly.
+            Log::Info(std::string("Stopping on ") + StopSignals::Name(signal) +
+                      (script ? " with the script at line " + std::to_string(script->CurrentLineNumber()) : ""));
+            engine.Quit();
+            break;
+        }
         if (window && !window->PumpEvents(engine.GetInput())) break;
+        if (window) placement->Frame(window->Placement(), engine.RealTime());
         SyncScreen(renderer);
         double dt = Engine::HeadlessFrameSeconds;
         // A frame that took long (the window was dragged, the machine slept)
@@ -157,6 +173,12 @@ int Runner::Run(const Setup& setup) {
             // Most faults are caught per component; one that escapes the
             // frame leaves the engine half-way through it: stop cleanly.
             fatal = e.what();
+            ReportFatal("The game stopped on an error", *fatal);
+            exitCode = ExitFailed;
+            break;
+        }
+        if (engine.Failure()) {
+            fatal = engine.Failure();
             ReportFatal("The game stopped on an error", *fatal);
             exitCode = ExitFailed;
             break;
@@ -192,7 +214,7 @@ int Runner::Run(const Setup& setup) {
                                                            std::chrono::duration<double>(1.0 / engine.TargetFrameRate())));
     }
 
-    if (window) WindowPlacementFile::Save(window->Placement());
+    if (window) placement->Finish(window->Placement());
     if (fatal && window) {
         ErrorScreen screen(*fatal);
         if (!_options.screenshotPath.empty()) {

@@ -3,18 +3,22 @@
 //
 // Windowed: an SDL window, real frame times, paced to the engine's target
 // frame rate (60 unless the game sets another) on top of vsync, except the
-// frames that wait on a scene load, the debug overlay (Backquote or F1); the
-// window's place and size are kept between launches (WindowPlacementFile).
+// frames that wait on a scene load; the debug overlay (Backquote or F1) in
+// developer runs only (--developer); the window's place and size are kept
+// between launches, written whenever they settle (WindowPlacementFile).
 // Headless: the same loop with fixed 1/60 s frames, as fast as the machine
 // goes, and no drawing at all (nothing is shown); the null renderer still
 // measures text and sizes.
 //
-// A run ends when the game quits (or the window closes), when its script
-// ends, or when --seconds of frames have passed. Exit codes:
+// A run ends when the game quits (or the window closes, or the process gets
+// SIGTERM or SIGINT: the game quits as at a window close), when its script
+// ends, when --seconds of frames have passed, or when the game fails
+// (Engine::Fail). Exit codes:
 //   0  success (the script ran to its end or `quit`, or the game quit)
 //   1  failure: a script line failed, the script could not be read, start-up
-//      threw, the screenshot could not be written, or --seconds ran out while
-//      a script was still running (the error line says which)
+//      threw or failed (Engine::Fail, or an error escaping a frame), the
+//      screenshot could not be written, or --seconds ran out while a script
+//      was still running (the error line says which)
 //   2  a bad command line
 // Every log line also goes to standard output with its level.
 #include <functional>

@@ -133,4 +133,15 @@ TEST_F(LoadGameSceneTest, AnAdditiveLoadMakesTheGameSceneActive) {
     EXPECT_NE(Eng().Scenes().FindScene("Loader"), nullptr);
 }
 
+// A loader pointed at a scene the build does not have once logged an error
+// every frame and showed its last splash frame for ever.
+TEST_F(LoadGameSceneTest, ASceneThatIsNotBuiltFailsTheRunOnce) {
+    Start(MakeClip("short", 6, 30));
+    loader->_sceneToLoad = 5;
+    Frames(30);
+    ASSERT_TRUE(Eng().Failure());
+    EXPECT_EQ(*Eng().Failure(), "Loader: no scene at build index 5 (the build has 2)");
+    EXPECT_FALSE(GameActive());
+}
+
 }  // namespace

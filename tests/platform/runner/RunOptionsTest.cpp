@@ -7,8 +7,9 @@ namespace {
 
 TEST(RunOptionsTest, KnownOptionsAreReadAndTheRestIsLeftInOrder) {
     RunOptions o = RunOptions::Parse({"--autoplay", "3", "--headless", "--data-dir", "/tmp/d", "--script", "s.txt",
-                                      "--screenshot", "out.png", "--seconds", "2.5", "--demo"});
+                                      "--screenshot", "out.png", "--seconds", "2.5", "--demo", "--developer"});
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.developer);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.scriptPath, "s.txt");
     EXPECT_EQ(o.screenshotPath, "out.png");
@@ -22,6 +23,7 @@ TEST(RunOptionsTest, KnownOptionsAreReadAndTheRestIsLeftInOrder) {
     RunOptions d = RunOptions::Parse({});
     EXPECT_FALSE(d.headless);
     EXPECT_FALSE(d.seconds);
+    EXPECT_FALSE(d.developer) << "a player's run unless asked for";
 }
 
 TEST(RunOptionsTest, MissingOrBadValuesAreErrors) {

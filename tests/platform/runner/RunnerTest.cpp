@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/runner/StopSignals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -110,6 +112,48 @@ TEST_F(RunnerTest, AnErrorEscapingAFrameEndsTheRunCleanly) {
     EXPECT_EQ(source->polls, 3) << "no frame runs after the error";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "The game stopped on an error: tables/T.json: /_levelDetails/0/MaxHP: bad"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Run ended with exit code 1"));
+}
+
+// A component that cannot go on (a loader with no scene to load) ends the
+// run as an escaping error does, instead of logging every frame for ever.
+TEST_F(RunnerTest, AFailureTheGameRaisesEndsTheRunWithExitCodeOne) {
+    RunOptions o = RunOptions::Parse({"--headless", "--seconds", "10"});
+    int frames = 0;
+    int code = Runner(o).Run([&](RunContext& ctx) {
+        ctx.engine.AddHook(LoopPhase::Frame, [&] {
+            if (++frames == 2) Engine::Current().Fail("Loader: no scene at build index 5");
+        });
+    });
+    EXPECT_EQ(code, Runner::ExitFailed);
+    EXPECT_EQ(frames, 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The game stopped on an error: Loader: no scene at build index 5"));
+}
+
+// SIGTERM (a `timeout`) and SIGINT (Ctrl+C) end a headless run as a window
+// close does: the game quits and the run ends cleanly.
+TEST_F(RunnerTest, AStopSignalEndsAHeadlessRunAsAWindowCloseDoes) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        log.Clear();
+        struct Quitter : Component {
+            int* quits = nullptr;
+            void OnApplicationQuit() override { ++*quits; }
+        };
+        int quits = 0, frames = 0;
+        RunOptions o = RunOptions::Parse({"--headless", "--seconds", "30"});
+        int code = Runner(o).Run([&](RunContext& ctx) {
+            SceneObject::Create("Q").AddComponent<Quitter>().quits = &quits;
+            ctx.engine.AddHook(LoopPhase::Frame, [&, signal] {
+                if (++frames == 3) std::raise(signal);
+            });
+        });
+        StopSignals::Clear();
+        EXPECT_EQ(code, Runner::ExitOk);
+        EXPECT_EQ(frames, 3) << "the frame after the signal does not run";
+        EXPECT_EQ(quits, 1) << "the game's quit hooks ran";
+        EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("Stopping on ") + StopSignals::Name(signal)));
+    }
+    EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL) << "the earlier handler is back";
 }
 
 }  // namespace
