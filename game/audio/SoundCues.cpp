@@ -4,22 +4,24 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterSoundCuesTypes() {
+    // A cue names a file inside the content folder, never one outside it.
+    const engine::TextRule path = engine::ContentFilePath(true);
     engine::RegisterRecord<SoundCues>("SoundCues")
-        .Field("signOn", &SoundCues::signOn)
-        .Field("signOff", &SoundCues::signOff)
-        .Field("summon", &SoundCues::summon)
-        .Field("attack", &SoundCues::attack)
-        .Field("hit", &SoundCues::hit)
-        .Field("blockedHit", &SoundCues::blockedHit)
-        .Field("specialReady", &SoundCues::specialReady)
-        .Field("special", &SoundCues::special)
-        .Field("death", &SoundCues::death)
-        .Field("win", &SoundCues::win)
-        .Field("loss", &SoundCues::loss)
-        .Field("coins", &SoundCues::coins)
-        .Field("click", &SoundCues::click)
-        .Field("menuMusic", &SoundCues::menuMusic)
-        .Field("sceneryMusic", &SoundCues::sceneryMusic)
+        .Field("signOn", &SoundCues::signOn, path)
+        .Field("signOff", &SoundCues::signOff, path)
+        .Field("summon", &SoundCues::summon, path)
+        .Field("attack", &SoundCues::attack, path)
+        .Field("hit", &SoundCues::hit, path)
+        .Field("blockedHit", &SoundCues::blockedHit, path)
+        .Field("specialReady", &SoundCues::specialReady, path)
+        .Field("special", &SoundCues::special, path)
+        .Field("death", &SoundCues::death, path)
+        .Field("win", &SoundCues::win, path)
+        .Field("loss", &SoundCues::loss, path)
+        .Field("coins", &SoundCues::coins, path)
+        .Field("click", &SoundCues::click, path)
+        .Field("menuMusic", &SoundCues::menuMusic, path)
+        .Field("sceneryMusic", &SoundCues::sceneryMusic, path)
         .Field("silentButtons", &SoundCues::silentButtons);
 }
 

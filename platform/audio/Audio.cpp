@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "platform/audio/WaveFile.h"
 #include "platform/core/Log.h"
 #include "platform/io/Storage.h"
 
@@ -21,6 +22,7 @@ struct State {
     Mix_Music* music = nullptr;
     std::string musicPath;
     std::set<std::string> reported;  // files already warned about on this device
+    std::set<std::string> checked;   // files whose chunks were looked at (once per process)
     AudioVolumes volumes;
     bool muted = false;
     Signal<AudioChannel, const std::string&> played;
@@ -47,6 +49,17 @@ std::string FullPath(const std::string& path) { return Storage::ContentRoot() + 
 
 void ReportOnce(const std::string& path, const std::string& problem) {
     if (S().reported.insert(path).second) Log::Warning("Cannot play sound " + path + ": " + problem);
+}
+
+// The first time a file is asked for, heard or not: a damaged one is said
+// once, naming it (the mixer plays what it can of it, or nothing).
+void CheckOnce(const std::string& path) {
+    State& s = S();
+    if (!s.checked.insert(path).second) return;
+    const std::string full = FullPath(path);
+    if (!Storage::FileExists(full)) return;  // a missing file is the mixer's to report
+    if (const std::string problem = WaveFileProblem(full); !problem.empty())
+        Log::Warning("Sound " + path + " is damaged: " + problem);
 }
 
 }  // namespace
@@ -103,7 +116,9 @@ bool Audio::Audible() { return S().open && !S().muted; }
 void Audio::PlayEffect(const std::string& path) {
     State& s = S();
     s.played(AudioChannel::Effect, path);
-    if (!s.open || path.empty()) return;
+    if (path.empty()) return;
+    CheckOnce(path);
+    if (!s.open) return;
     auto it = s.chunks.find(path);
     if (it == s.chunks.end()) {
         Mix_Chunk* chunk = Mix_LoadWAV(FullPath(path).c_str());
@@ -121,6 +136,7 @@ void Audio::PlayMusic(const std::string& path) {
         StopMusic();
         return;
     }
+    CheckOnce(path);
     if (s.open) {
         Mix_Music* next = Mix_LoadMUS(FullPath(path).c_str());
         if (!next) {

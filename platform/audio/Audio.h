@@ -34,7 +34,9 @@ public:
     static bool Audible();
 
     // A missing or unreadable file is logged once per opened device as a
-    // warning and stays silent.
+    // warning and stays silent. A damaged WAV file (cut short, a broken
+    // header) is warned about once, naming it, the first time it is asked
+    // for, heard or not (see WaveFile.h).
     static void PlayEffect(const std::string& path);
     // Loops `path`; asking for the music already playing keeps it going.
     static void PlayMusic(const std::string& path);

@@ -1,6 +1,9 @@
 #include "platform/content/TypeRegistry.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
@@ -151,6 +154,34 @@ void FieldCodec<Color>::Read(Color& out, const ContentJson& j, ReadContext& ctx)
         return;
     }
     ctx.Fail("expected a colour \"#rrggbb\" or [r, g, b, a], got " + content_detail::Describe(j));
+}
+
+TextRule ContentFilePath(bool emptyAllowed) {
+    return [emptyAllowed](const std::string& path) -> std::string {
+        if (path.empty()) return emptyAllowed ? "" : "an empty path";
+        bool leaves = path.front() == '/' || path.find('\\') != std::string::npos;
+        for (std::size_t start = 0; !leaves && start <= path.size();) {
+            const std::size_t end = std::min(path.find('/', start), path.size());
+            if (path.compare(start, end - start, "..") == 0) leaves = true;
+            start = end + 1;
+        }
+        if (leaves)
+            return "\"" + ShortQuote(path, 80) + "\" leaves the content folder: paths are relative to it and stay inside";
+        return "";
+    };
+}
+
+TextRule PlainName(std::size_t maxLength) {
+    return [maxLength](const std::string& name) -> std::string {
+        if (name.empty()) return "an empty name";
+        for (char c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
+                return "\"" + ShortQuote(name, 80) + "\" is not a plain name (letters, digits, '_' and '-' only)";
+        if (name.size() > maxLength)
+            return "a name of " + std::to_string(name.size()) + " characters, more than the " + std::to_string(maxLength) +
+                   " allowed";
+        return "";
+    };
 }
 
 std::string FieldRange::Describe() const {

@@ -171,6 +171,36 @@ struct FieldRange {
     static FieldRange Between(double min, double max) { return {min, max, false}; }
 };
 
+// A rule for a text field: "" for a good value, else what is wrong with it
+// (the load then fails naming the file and the field).
+using TextRule = std::function<std::string(const std::string&)>;
+
+// A path of a file inside the content folder, relative to it ("sounds/Hit.wav"):
+// no leading '/', no '\\', no ".." segment. An empty text is allowed when
+// `emptyAllowed` (a silent cue, say).
+TextRule ContentFilePath(bool emptyAllowed);
+// A plain name of at most `maxLength` characters: letters, digits, '_' and
+// '-' only, so it can be part of a file name (a saved key) as it is.
+TextRule PlainName(std::size_t maxLength);
+
+namespace content_detail {
+inline void CheckTexts(const std::string& value, const TextRule& rule, ReadContext& ctx) {
+    if (const std::string problem = rule(value); !problem.empty()) ctx.Fail(problem);
+}
+inline void CheckTexts(const std::vector<std::string>& values, const TextRule& rule, ReadContext& ctx) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        auto scope = ctx.Enter(i);
+        CheckTexts(values[i], rule, ctx);
+    }
+}
+inline void CheckTexts(const std::map<std::string, std::string>& values, const TextRule& rule, ReadContext& ctx) {
+    for (const auto& [key, value] : values) {
+        auto scope = ctx.Enter(key);
+        CheckTexts(value, rule, ctx);
+    }
+}
+}  // namespace content_detail
+
 // Builder returned by the Register* calls.
 template <class T>
 class TypeBuilder {
@@ -189,6 +219,21 @@ public:
                                     if (!range.Contains(static_cast<double>(value)))
                                         ctx.Fail(j.dump() + " is out of range: " + range.Describe());
                                     static_cast<C*>(t)->*member = value;
+                                }});
+        return *this;
+    }
+
+    // A text field (a text, a list of texts or a map of texts) whose every
+    // text must pass `rule`.
+    template <class F, class C>
+    TypeBuilder& Field(const std::string& name, F C::*member, TextRule rule) {
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base");
+        _info.fields.push_back({name, [member, rule](void* obj, const ContentJson& j, ReadContext& ctx) {
+                                    T* t = static_cast<T*>(obj);
+                                    F value{};
+                                    ReadValue(value, j, ctx);
+                                    content_detail::CheckTexts(value, rule, ctx);
+                                    static_cast<C*>(t)->*member = std::move(value);
                                 }});
         return *this;
     }

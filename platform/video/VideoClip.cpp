@@ -30,6 +30,12 @@ struct VideoClip::State {
     bool havePendingPacket = false;
     ogg_packet pending{};
     bool ended = false;
+    bool sawEndOfStream = false;
+    std::string damage;  // the first fault met, "" while none
+
+    void Note(const std::string& fault) {
+        if (damage.empty()) damage = fault;
+    }
 
     ~State() {
         if (decoder) th_decode_free(decoder);
@@ -42,22 +48,41 @@ struct VideoClip::State {
     }
 
     // Feeds pages until the stream has a packet; false at the end of the file.
+    // A packet of the stream, or -1 for a gap in it (noted), 0 for none yet.
+    int PacketOut(ogg_packet& packet) {
+        if (!streamReady) return 0;
+        const int r = ogg_stream_packetout(&stream, &packet);
+        if (r < 0) Note("a part of the stream is missing");
+        return r;
+    }
+
+    // Feeds pages until the stream has a packet; false at the end of the file.
     bool NextPacket(ogg_packet& packet) {
         for (;;) {
-            if (streamReady && ogg_stream_packetout(&stream, &packet) > 0) return true;
+            if (PacketOut(packet) > 0) return true;
             ogg_page page;
-            while (ogg_sync_pageout(&sync, &page) > 0) {
+            for (int r; (r = ogg_sync_pageout(&sync, &page)) != 0;) {
+                if (r < 0) {
+                    Note("it holds bytes that are no part of a stream");
+                    continue;
+                }
                 if (!streamReady) {
                     if (!ogg_page_bos(&page)) continue;
                     ogg_stream_init(&stream, ogg_page_serialno(&page));
                     streamReady = true;
                 }
-                if (ogg_page_serialno(&page) == stream.serialno) ogg_stream_pagein(&stream, &page);
-                if (ogg_stream_packetout(&stream, &packet) > 0) return true;
+                if (ogg_page_serialno(&page) == stream.serialno) {
+                    if (ogg_page_eos(&page)) sawEndOfStream = true;
+                    ogg_stream_pagein(&stream, &page);
+                }
+                if (PacketOut(packet) > 0) return true;
             }
             char* buffer = ogg_sync_buffer(&sync, 4096);
             const std::size_t n = std::fread(buffer, 1, 4096, file);
-            if (n == 0) return false;
+            if (n == 0) {
+                if (streamReady && !sawEndOfStream) Note("it ends before its stream does (cut short)");
+                return false;
+            }
             ogg_sync_wrote(&sync, static_cast<long>(n));
         }
     }
@@ -106,6 +131,8 @@ std::unique_ptr<VideoClip> VideoClip::Open(const std::string& path, std::string&
     return std::unique_ptr<VideoClip>(new VideoClip(std::move(s)));
 }
 
+const std::string& VideoClip::Damage() const { return _state->damage; }
+
 int VideoClip::Width() const { return static_cast<int>(_state->info.pic_width); }
 int VideoClip::Height() const { return static_cast<int>(_state->info.pic_height); }
 double VideoClip::FramesPerSecond() const {
@@ -129,6 +156,7 @@ bool VideoClip::NextFrame(Image& out) {
         const int r = th_decode_packetin(s.decoder, &packet, &granule);
         if (r == 0 || r == TH_DUPFRAME) break;
         // A damaged packet: skip it and try the next one.
+        s.Note("a frame of it cannot be decoded");
     }
     th_ycbcr_buffer yuv;
     th_decode_ycbcr_out(s.decoder, yuv);

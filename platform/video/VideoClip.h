@@ -1,7 +1,8 @@
 #pragma once
 // VideoClip: reads the frames of an Ogg Theora file, one at a time, as RGBA
 // images. Open() gives null (with the reason) for a file that is missing or
-// holds no Theora stream; a file cut short simply ends early.
+// holds no Theora stream; a file cut short ends early, and one with damaged
+// parts skips them: Damage() then says what was met first.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ public:
     double FramesPerSecond() const;
     // Decodes the next frame into `out`; false at the end of the clip.
     bool NextFrame(Image& out);
+    // The first fault met while reading ("" while none): bytes that belong
+    // to no stream, a missing part, an undecodable frame, or an end before
+    // the stream's end (a file cut short).
+    const std::string& Damage() const;
 
 private:
     struct State;

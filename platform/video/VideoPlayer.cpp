@@ -30,6 +30,7 @@ void VideoPlayer::Play() {
     _time = 0;
     _shownUntil = 0;
     _playing = true;
+    _damageTold = false;
     if (!DecodeNext()) End();
 }
 
@@ -39,7 +40,12 @@ void VideoPlayer::Stop() {
 }
 
 bool VideoPlayer::DecodeNext() {
-    if (!_video->NextFrame(_frame)) return false;
+    const bool more = _video->NextFrame(_frame);
+    if (!_damageTold && !_video->Damage().empty()) {
+        _damageTold = true;
+        Log::Warning("Video " + _clip + " is damaged (" + _video->Damage() + "); it plays what it can", &Object());
+    }
+    if (!more) return false;
     _frameIsNew = true;
     _shownUntil += _frameSeconds;
     return true;

@@ -7,8 +7,10 @@
 // and shows its first frame at once; it then advances with real time and,
 // after the last frame has had its time on screen, stops and raises
 // EndReached. A clip that cannot be opened raises ErrorReceived (with the
-// reason) instead and never plays; a disabled player does not start. Headless runs decode the same way, so
-// the timing of the end is the same with or without a window.
+// reason) instead and never plays; a disabled player does not start. A clip
+// that is damaged or cut short plays what it can and warns once, naming the
+// file. Headless runs decode the same way, so the timing of the end is the
+// same with or without a window.
 #include <memory>
 #include <string>
 
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<VideoClip> _video;
     Image _frame;
     bool _frameIsNew = false;
+    bool _damageTold = false;  // the clip's damage was warned about (once per play)
     TexturePtr _texture;
     bool _playing = false;
     double _time = 0;

@@ -167,6 +167,63 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NumberPastDouble", R"({"components": [{"type": "TestUnit", "power": 1e999}]})", "not valid JSON"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// Text fields with a rule: a file path that stays in the content folder, a
+// plain name that can be part of a file name.
+struct Named {
+    std::string name;
+    std::string file;
+    std::vector<std::string> files;
+};
+
+TEST_F(ContentTest, TextRulesRefuseNamesAndPathsNamingTheFileAndField) {
+    RegisterRecord<Named>("TestNamed")
+        .Field("name", &Named::name, PlainName(8))
+        .Field("file", &Named::file, ContentFilePath(true))
+        .Field("files", &Named::files, ContentFilePath(false));
+    struct Case {
+        const char* document;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"name": "../../escaped"})", "/name: \"../../escaped\" is not a plain name"},
+        {R"({"name": "abcdefghi"})", "/name: a name of 9 characters, more than the 8 allowed"},
+        {R"({"name": ""})", "/name: an empty name"},
+        {R"({"file": "../../outside.wav"})", "/file: \"../../outside.wav\" leaves the content folder"},
+        {R"({"file": "/etc/passwd"})", "leaves the content folder"},
+        {R"({"file": "sounds/../../x.wav"})", "leaves the content folder"},
+        {R"({"files": ["sounds/a.wav", "sounds\\b.wav"]})", "/files/1: \"sounds\\b.wav\" leaves"},
+        {R"({"files": [""]})", "/files/0: an empty path"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        const std::string file = "named/Bad" + std::to_string(++n);
+        Write(file + ".json", std::string(R"({"type": "TestNamed", )") + (c.document + 1));
+        try {
+            Content::LoadAsset<Named>(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(file + ".json: " ), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+    Write("named/Good.json", R"({"type": "TestNamed", "name": "Sign_A-1", "file": "", "files": ["sounds/..wav.x"]})");
+    EXPECT_EQ(Content::LoadAsset<Named>("named/Good")->name, "Sign_A-1");
+}
+
+// Documents are read recursively: one nested past the loader's limit fails
+// to load, naming the file, rather than overflow the stack.
+TEST_F(ContentTest, ADocumentNestedTooDeepFailsToLoadNamingTheFile) {
+    Write("templates/Deep.json", "{\"name\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+    try {
+        Content::LoadTemplate("templates/Deep");
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("templates/Deep.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("nested more than 64 levels deep"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(ContentTest, PathsMayNotLeaveTheContentFolder) {
     EXPECT_THROW(Content::LoadTemplate("../etc/passwd"), ContentError);
     EXPECT_THROW(Content::LoadTemplate("/etc/passwd"), ContentError);

@@ -80,4 +80,49 @@ TEST_F(VideoClipTest, AClipCutShortEndsEarlyWithoutFailing) {
     EXPECT_LT(frames, 30);
 }
 
+// A clip cut short, or with bytes of no stream inside it, plays what it can
+// and says what it met; a whole clip says nothing.
+TEST_F(VideoClipTest, ACutOrDamagedClipPlaysWhatItCanAndSaysWhy) {
+    const std::string whole = DataDir() + "/whole.ogv";
+    {
+        // Busy pictures, so the clip spans many pages.
+        VideoEncoder encoder(whole, 64, 64, 12, 60);
+        for (int i = 0; i < 48; ++i) {
+            Image image(64, 64, Color(0, 0, 0));
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x)
+                    image.Set(x, y, Color(((x * 7 + y * 13 + i * 31) % 97) / 97.0f, ((x * y + i) % 53) / 53.0f, 0.3f));
+            encoder.AddFrame(image);
+        }
+    }
+    const std::string bytes = Storage::ReadAllText(whole);
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* damage;
+    };
+    const Case cases[] = {
+        {"whole", bytes, ""},
+        {"cut", bytes.substr(0, bytes.size() * 2 / 3), "cut short"},
+        {"garbage", bytes.substr(0, bytes.size() / 2) + std::string(3000, 'x') + bytes.substr(bytes.size() / 2),
+         "no part of a stream"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = DataDir() + "/" + c.name + ".ogv";
+        Storage::WriteAllText(path, c.text);
+        std::string problem;
+        auto clip = VideoClip::Open(path, problem);
+        ASSERT_TRUE(clip) << problem;
+        Image frame;
+        int frames = 0;
+        while (clip->NextFrame(frame)) ++frames;
+        EXPECT_GT(frames, 0);
+        if (*c.damage)
+            EXPECT_NE(clip->Damage().find(c.damage), std::string::npos) << clip->Damage();
+        else
+            EXPECT_EQ(clip->Damage(), "");
+    }
+}
+
 }  // namespace
