@@ -6,6 +6,7 @@
 #include "framework/saved/SavedValue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/io/Application.h"
 
 using engine::Key;
 using DebugOp = DebugService::DebugOp;
@@ -31,7 +32,8 @@ DebugService::DebugService() : debugStream(_stream.AsObservable()) {
 }
 
 DebugOp DebugService::KeyOperation() {
-    if (!engine::Engine::Exists()) return DebugOp::None;
+    // In a player's run these keys are the player's (they may be bound to play).
+    if (!engine::Engine::Exists() || !engine::Application::DeveloperRun()) return DebugOp::None;
     const engine::Input& input = engine::Engine::Current().GetInput();
     for (const auto& [key, op] : DebugKeyTable)
         if (input.GetKeyDown(key)) return op;

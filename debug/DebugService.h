@@ -10,6 +10,10 @@
 // `Reset` (J) first deletes every saved value (SavedValue<>::Reset) and then
 // emits, so every subscriber already sees the cleared store.
 //
+// Keys are looked at only in developer runs (Application::DeveloperRun, the
+// --developer option): in a player's run J would delete every saved value
+// at one press, and those keys are the player's to bind.
+//
 // Without an engine (plain unit use) nothing is polled; Emit still works.
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"

@@ -4,6 +4,7 @@
 
 #include "game/controls/ControlsTypes.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/io/Application.h"
 
 void RegisterControlsTypes() {
     std::vector<std::pair<std::string, engine::Key>> keys;
@@ -11,7 +12,9 @@ void RegisterControlsTypes() {
         keys.emplace_back(engine::KeyName(static_cast<engine::Key>(k)), static_cast<engine::Key>(k));
     engine::RegisterEnum<engine::Key>("Key", std::move(keys));
     engine::RegisterRecord<ActionBinding>("ActionBinding")
-        .Field("action", &ActionBinding::action)
+        // The name keys the player's saved keys ("controls_<action>"): a plain
+        // name, so it stays a file name in the saved-value folder.
+        .Field("action", &ActionBinding::action, engine::PlainName(ActionBinding::MaxNameLength))
         .Field("label", &ActionBinding::label)
         .Field("controls", &ActionBinding::controls)
         .Field("keys", &ActionBinding::keys)
@@ -26,7 +29,8 @@ void RegisterControlsTypes() {
     engine::RegisterRecord<BindingTable>("BindingTable")
         .Field("actions", &BindingTable::actions)
         .Field("navigation", &BindingTable::navigation)
-        .Field("reservedKeys", &BindingTable::reservedKeys);
+        .Field("reservedKeys", &BindingTable::reservedKeys)
+        .Field("developerKeys", &BindingTable::developerKeys);
 }
 
 const ActionBinding* BindingTable::Find(const std::string& action) const {
@@ -36,5 +40,7 @@ const ActionBinding* BindingTable::Find(const std::string& action) const {
 }
 
 bool BindingTable::IsReserved(engine::Key key) const {
-    return std::find(reservedKeys.begin(), reservedKeys.end(), key) != reservedKeys.end();
+    if (std::find(reservedKeys.begin(), reservedKeys.end(), key) != reservedKeys.end()) return true;
+    return engine::Application::DeveloperRun() &&
+           std::find(developerKeys.begin(), developerKeys.end(), key) != developerKeys.end();
 }

@@ -10,15 +10,19 @@
 //
 // Navigation keys move the focus between the controls of the topmost screen
 // whenever no action of theirs has a control on screen; a confirm key presses
-// the focused control. Reserved keys (the debug keys, the pause and window
-// keys) are never accepted as game keys.
+// the focused control. Reserved keys (the pause and window keys) are never
+// accepted as game keys; the developer keys (the debug keys and the debug
+// overlay's) are reserved too, but only in developer runs
+// (Application::DeveloperRun): in a player's run they answer nothing else and
+// the player may bind them.
 #include <string>
 #include <vector>
 
 #include "platform/core/Input.h"
 
 struct ActionBinding {
-    std::string action;
+    static constexpr std::size_t MaxNameLength = 64;
+    std::string action;  // a plain name (letters, digits, '_', '-') of at most MaxNameLength
     std::string label;  // what the controls screen calls it
     std::vector<std::string> controls;
     std::vector<engine::Key> keys;
@@ -34,7 +38,9 @@ struct BindingTable {
     std::vector<ActionBinding> actions;
     NavigationKeys navigation;
     std::vector<engine::Key> reservedKeys;
+    std::vector<engine::Key> developerKeys;
 
     const ActionBinding* Find(const std::string& action) const;
+    // A reserved key, or a developer key in a developer run.
     bool IsReserved(engine::Key key) const;
 };

@@ -73,7 +73,8 @@ protected:
     nlohmann::json Monsters() const { return nlohmann::json::parse(Saved("unlockedMonsters")); }
     RunResult Headless(const std::string& script, const std::string& name) {
         const std::string path = WriteFile(dir.Path(), name + ".txt", script);
-        return RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--script", path},
+        // A developer's run: the scripts give coins with the debug key M.
+        return RunProgram({ZAN_EXECUTABLE, "--headless", "--developer", "--data-dir", Data(), "--script", path},
                           dir.Path() + "/" + name + ".out");
     }
     TempDir dir;

@@ -209,6 +209,192 @@ TEST_F(FaultTest, CoinsAtTheLimitStayThereAndLeftoversOfKilledSavesAreCleared) {
     EXPECT_NE(ReadFile(Data() + "/zan.log").find("Monster found: Emberwing"), std::string::npos);
 }
 
+// A player past the tutorial whose tutorial flag cannot be read: the flag is
+// only ever written when the tutorial is done, so the tutorial is not played
+// again, and the bot, told to buy nothing, buys nothing (the tutorial's last
+// step is an upgrade).
+TEST_F(FaultTest, AnUnreadableTutorialFlagDoesNotReplayTheTutorial) {
+    if (!CanDropToNobody()) GTEST_SKIP() << "needs root and setpriv to run the game as an unprivileged user";
+    SeedPlayer();
+    GiveDataTo(kNobody);
+    ASSERT_EQ(::chmod(Save("ftue").c_str(), 0), 0);
+    RunResult r = RunProgram({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", ZAN_EXECUTABLE,
+                              "--headless", "--data-dir", Data(), "--autoplay", "2", "--autoplay-no-upgrades"},
+                             dir.Path() + "/ftue.out");
+    EXPECT_NE(r.output.find("Saved value \"ftue\" could not be read"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("[info] Autoplay: 2 fights, "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(", 0 upgrades, "), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Tutorial prompt"), std::string::npos) << "no tutorial step:\n" << r.output;
+    EXPECT_EQ(ReadFile(Save("ftue.corrupt")), "false");
+    EXPECT_EQ(ReadFile(Save("unlockedMonsters")), "{\"Emberwing\":0}") << "no level bought";
+}
+
+// The framework's store and the analytics identity, unreadable: each is set
+// aside like any unreadable file (once a composition failure that kept
+// analytics from starting) and written anew, readable.
+TEST_F(FaultTest, UnreadableStoresAreSetAsideAndWrittenAnewReadable) {
+    if (!CanDropToNobody()) GTEST_SKIP() << "needs root and setpriv to run the game as an unprivileged user";
+    SeedPlayer();
+    ASSERT_EQ(RunProgram({ZAN_EXECUTABLE, "--headless", "--skip-splash", "--data-dir", Data(), "--seconds", "1"},
+                         dir.Path() + "/first.out")
+                  .exitCode,
+              0);
+    const std::string store = ReadFile(Data() + "/SaveData"), identity = ReadFile(Data() + "/Analytics");
+    ASSERT_FALSE(identity.empty());
+    GiveDataTo(kNobody);
+    for (const char* name : {"SaveData", "Analytics"}) ASSERT_EQ(::chmod((Data() + "/" + name).c_str(), 0), 0);
+    RunResult r = Play("stores", true);
+    ExpectTheWinScreen(r);
+    EXPECT_NE(r.output.find("HALVORN LITE: Save data valid: False"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("moved it aside to \"SaveData.corrupt\""), std::string::npos) << r.output;
+    EXPECT_EQ(ReadFile(Data() + "/SaveData.corrupt"), store);
+    EXPECT_EQ(ReadFile(Data() + "/Analytics.corrupt"), identity);
+    struct stat st {};
+    ASSERT_EQ(::stat((Data() + "/Analytics").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0600, 0600u) << "the new identity can be read at the next start";
+    EXPECT_NE(ReadFile(Data() + "/Analytics").find("userId"), std::string::npos) << "analytics started";
+}
+
+// Saved numbers the game never writes are refused with a warning that names
+// the key, the value and the default used.
+TEST_F(FaultTest, OutOfRangeSavedValuesAreRefusedWithAWarningNamingThem) {
+    SeedPlayer();
+    Seed("money", "-2147483648");
+    Seed("currentLevel", "-99");
+    Seed("volume_music", "7");
+    RunResult r = Play("range");
+    ExpectTheWinScreen(r);
+    EXPECT_NE(r.output.find("[warning] Saved value \"money\" holds -2147483648, outside 0 to 2147483647; using the "
+                            "default 200."),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("Saved value \"currentLevel\" holds -99, outside -1 to 2147483647; using the default -1."),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("Saved value \"volume_music\" holds 7, outside 0 to 1; using the default 0.7."),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("Starting level Meadow Trials at index 0, fight 0"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("index -98"), std::string::npos);
+    EXPECT_GT(std::stoi(ReadFile(Save("money"))), 200) << "the win paid onto the default";
+}
+
+// A FIFO where the coins' file should be would block the read for ever; a
+// link to a device would never end. Neither is read: both are set aside.
+TEST_F(FaultTest, AFifoOrADeviceInPlaceOfASavedFileIsNotRead) {
+    SeedPlayer();
+    fs::remove(Save("money"));
+    ASSERT_EQ(::mkfifo(Save("money").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", Save("haptics_enabled"));
+    RunResult r = Play("fifo");
+    ExpectTheWinScreen(r);
+    EXPECT_GE(Count(r.output, "is not a regular file"), 2) << r.output;
+    EXPECT_EQ(fs::status(Save("money.corrupt")).type(), fs::file_type::fifo);
+    EXPECT_GT(std::stoi(ReadFile(Save("money"))), 200);
+}
+
+// Documents of the data folder and the remote side: one nested 100,000
+// levels deep once overflowed the stack at every start; a huge number was
+// copied whole into the log on every start. Each is refused with a short
+// warning, and the next start is as good.
+TEST_F(FaultTest, DeepOrHugeDocumentsAreRefusedWithAShortWarning) {
+    SeedPlayer();
+    fs::create_directories(Data() + "/settings");
+    const std::string digits(3 * 1024 * 1024, '7');
+    WriteFile(Data() + "/settings", "remote.json", "{\"new_ui\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    WriteFile(Data(), "SaveData", "{\"a\":\"" + digits + "\"}");
+    WriteFile(Data(), "window.json", "{\"x\":" + digits + "}");
+    Seed("currentLevel", digits);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        RunResult r = Play("deep" + std::to_string(run));
+        ExpectTheWinScreen(r);
+        if (run == 1) {
+            EXPECT_NE(r.output.find("nested more than 64 levels deep"), std::string::npos) << r.output.substr(0, 4000);
+            EXPECT_NE(r.output.find("more than the 1048576 a document may have"), std::string::npos);
+            EXPECT_NE(r.output.find("Saved value \"currentLevel\" could not be read"), std::string::npos);
+        }
+        EXPECT_LT(r.output.size(), 200000u) << "the log quotes no document whole";
+        EXPECT_FALSE(fs::exists(Data() + "/settings/remote.cache.json")) << "nothing of it is cached";
+    }
+    EXPECT_EQ(fs::file_size(Data() + "/SaveData.corrupt"), digits.size() + 8) << "the player's store is kept aside";
+}
+
+// Content may not name files outside the content folder, nor give an action
+// a name that is no plain file name (it keys the player's saved keys).
+TEST_F(FaultTest, ContentReachingOutsideItsFolderIsRefusedNamingFileAndField) {
+    const std::string content = dir.Path() + "/content";
+    struct Case {
+        const char* file;
+        const char* from;
+        std::string to;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"audio/SoundCues.json", "\"sounds/Click.wav\"", "\"../../outside.wav\"",
+         "audio/SoundCues.json: /click: \"../../outside.wav\" leaves the content folder"},
+        {"input/Controls.json", "\"action\": \"Mute\"", "\"action\": \"../../escaped\"",
+         "input/Controls.json: /actions/10/action: \"../../escaped\" is not a plain name"},
+        {"input/Controls.json", "\"action\": \"Mute\"", "\"action\": \"" + std::string(300, 'a') + "\"",
+         "input/Controls.json: /actions/10/action: a name of 300 characters, more than the 64 allowed"},
+    };
+    SeedPlayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        fs::remove_all(content);
+        fs::copy(ZAN_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+        std::string text = ReadFile(content + "/" + c.file);
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::strlen(c.from), c.to);
+        std::ofstream(content + "/" + c.file) << text;
+        RunResult r = Play("outside", false, {{"ZAN_CONTENT_DIR", content}});
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find(c.where), std::string::npos) << r.output;
+    }
+}
+
+// A clip or a sound cut short played on without a word; each is now warned
+// about once, naming the file.
+TEST_F(FaultTest, TruncatedMediaPlayOnWithOneWarningNamingTheFile) {
+    const std::string content = dir.Path() + "/content";
+    fs::copy(ZAN_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    for (const char* file : {"video/Splash.ogv", "sounds/MusicMenu.wav"})
+        fs::resize_file(content + "/" + file, fs::file_size(content + "/" + file) / 2);
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--seconds", "4"},
+                             dir.Path() + "/media.out", {{"ZAN_CONTENT_DIR", content}});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Count(r.output, "[warning] Video video/Splash.ogv is damaged (it ends before its stream does"), 1)
+        << r.output;
+    EXPECT_EQ(Count(r.output, "[warning] Sound sounds/MusicMenu.wav is damaged: it is cut short"), 1) << r.output;
+    EXPECT_NE(r.output.find("Loader: Game is active"), std::string::npos) << "the game starts all the same";
+}
+
+// A loader pointed at a scene the build does not have once logged that every
+// frame and showed its last splash frame for ever (exit code 0): the run now
+// ends on the error, as a broken scene file does.
+TEST_F(FaultTest, ALoaderPointedAtASceneThatIsNotBuiltEndsTheRunOnTheError) {
+    const std::string content = dir.Path() + "/content";
+    fs::copy(ZAN_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    std::string loader = ReadFile(content + "/scenes/Loader.json");
+    const std::size_t at = loader.find("\"_sceneToLoad\": 1");
+    ASSERT_NE(at, std::string::npos);
+    loader.replace(at, 17, "\"_sceneToLoad\": 5");
+    std::ofstream(content + "/scenes/Loader.json") << loader;
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--seconds", "20"},
+                             dir.Path() + "/loader.out", {{"ZAN_CONTENT_DIR", content}});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_EQ(Count(r.output, "no scene at build index 5"), 2) << "the error line and standard error, once:\n" << r.output;
+    EXPECT_NE(r.output.find("zan: The game stopped on an error: Loader: no scene at build index 5"), std::string::npos);
+    if (!app::HasProgram("xvfb-run")) return;
+    const std::string png = dir.Path() + "/loader.png";
+    RunResult w = RunProgram({"xvfb-run", "-a", ZAN_EXECUTABLE, "--data-dir", Data(), "--seconds", "20", "--screenshot", png},
+                             dir.Path() + "/loader-window.out",
+                             {{"ZAN_CONTENT_DIR", content}, {"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}});
+    EXPECT_EQ(w.exitCode, 1) << w.output;
+    EXPECT_NE(w.output.find("Screenshot of the error written to"), std::string::npos) << w.output;
+}
+
 TEST_F(FaultTest, BrokenContentEndsTheRunWithTheFileAndFieldInTheLogAndOnStandardError) {
     const std::string content = dir.Path() + "/content";
     fs::copy(ZAN_SOURCE_DIR "/content", content, fs::copy_options::recursive);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "tests/app/AppRun.h"
+#include "tests/app/ChildProcess.h"
 #include "tests/support/TestEngine.h"
 
 namespace zan::testing {
@@ -242,6 +245,85 @@ TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
     EXPECT_EQ(upgrades, levels);
     EXPECT_EQ(unlocks, owned - 1) << "all but the default monster were unlocked after a fight";
     EXPECT_EQ(std::stoi(Saved("money")), 200 + coins - spent);
+}
+
+// A run that ends right after a win (the bot's one fight is over) ends before
+// the win screen shows: the coins of that win were once paid only there, so
+// the level was kept and its coins lost.
+TEST_F(GameRunTest, ARunThatEndsRightAfterAWinKeepsItsCoinsWithTheLevel) {
+    TutorialPlayed();
+    WriteFile(Data() + "/save3", "money", "5000");
+    WriteFile(Data() + "/save3", "currentLevel", "3");
+    WriteFile(Data() + "/save3", "unlockedMonsters", "{\"Emberwing\":0}");
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--autoplay", "1",
+                              "--autoplay-no-upgrades"},
+                             dir.Path() + "/one.out");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_NE(r.output.find("Autoplay: fight 1 won"), std::string::npos) << r.output;
+    long long start = -1, paid = -1, spent = -1;
+    const std::size_t at = r.output.find("Coin ledger: ");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + at, "Coin ledger: %lld at start, %lld paid by won fights, %lld spent",
+                          &start, &paid, &spent),
+              3);
+    EXPECT_EQ(start, 5000);
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(std::stoll(Saved("money")), start + paid - spent) << r.output.substr(at);
+    EXPECT_EQ(Saved("currentLevel"), "4");
+}
+
+// The first process called `name` among the children of `pid` and theirs.
+pid_t DescendantNamed(pid_t pid, const std::string& name) {
+    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    for (pid_t child; children >> child;) {
+        std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
+        std::string command;
+        std::getline(comm, command);
+        if (command == name) return child;
+        if (const pid_t deeper = DescendantNamed(child, name); deeper > 0) return deeper;
+    }
+    return -1;
+}
+
+// `timeout` and Ctrl+C: a headless run ignored both (the quit request was
+// only read from a window). It now ends as a window close does, with exit
+// code 0; a windowed run keeps its window's place on the way out.
+TEST_F(GameRunTest, SigtermAndSigintEndARunCleanlyAsAWindowCloseDoes) {
+    TutorialPlayed();
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        app::Child game = app::Launch({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--autoplay", "100000"});
+        ASSERT_GT(game.pid, 0);
+        ASSERT_TRUE(game.WaitFor("Autoplay: playing", app::Clock::now() + std::chrono::seconds(60))) << game.output;
+        ::kill(game.pid, signal);
+        const auto sent = app::Clock::now();
+        const bool ended = game.ReadUntil(sent + std::chrono::seconds(20));
+        const int status = ended ? game.Reap() : game.KillAndReap();
+        ASSERT_TRUE(ended) << "still running 20 s after the signal:\n" << game.output;
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+        EXPECT_NE(game.output.find(std::string("Stopping on ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT")),
+                  std::string::npos)
+            << game.output;
+        EXPECT_NE(game.output.find("Coin ledger: "), std::string::npos) << "the run ended through its usual end";
+    }
+    if (!app::HasProgram("xvfb-run")) return;
+    // A windowed run under xvfb-run (a script that does not pass signals on):
+    // the signal goes to the game itself.
+    app::Child window = app::Launch({"/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0:handle_segv=0", "xvfb-run", "-a",
+                                     ZAN_EXECUTABLE, "--data-dir", Data(), "--skip-splash"});
+    ASSERT_GT(window.pid, 0);
+    ASSERT_TRUE(window.WaitFor("] Intro", app::Clock::now() + std::chrono::seconds(60))) << window.output;
+    const pid_t game = DescendantNamed(window.pid, "zan");
+    ASSERT_GT(game, 0) << "no game process under xvfb-run";
+    std::filesystem::remove(Data() + "/window.json");
+    ::kill(game, SIGTERM);
+    const bool ended = window.ReadUntil(app::Clock::now() + std::chrono::seconds(20));
+    if (!ended) ::kill(game, SIGKILL);
+    const int status = ended ? window.Reap() : window.KillAndReap();
+    ASSERT_TRUE(ended) << window.output;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << window.output;
+    EXPECT_NE(window.output.find("Stopping on SIGTERM"), std::string::npos) << window.output;
+    EXPECT_TRUE(IsSaved("../window.json")) << "the window's place is kept, as at a window close";
 }
 
 // What an autoplay run did, fight by fight: its "Autoplay: fight ..." lines

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/AppRun.h"
 #include "tests/support/TestEngine.h"
@@ -32,11 +33,12 @@ protected:
 
     // These runs play the game after the first-run tutorial (its own runs
     // are in TutorialRunTest).
-    RunResult Headless(const std::string& script, const std::string& name) {
+    RunResult Headless(const std::string& script, const std::string& name, bool developer = false) {
         app::MarkTutorialPlayed(Data());
         const std::string path = WriteFile(dir.Path(), name + ".txt", script);
-        return RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--script", path},
-                          dir.Path() + "/" + name + ".out");
+        std::vector<std::string> args{ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--script", path};
+        if (developer) args.insert(args.begin() + 1, "--developer");
+        return RunProgram(args, dir.Path() + "/" + name + ".out");
     }
 
     TempDir dir;
@@ -89,6 +91,7 @@ TEST_F(SoundAndControlsRunTest, AGamepadAlonePlaysFromTheIntroThroughAWinIntoThe
 }
 
 TEST_F(SoundAndControlsRunTest, KeysRemappedOnTheControlsPageAreSavedRefuseDebugKeysAndPlayTheNextLaunch) {
+    // In a developer's run (the debug keys answer) they are refused.
     const std::string remap =
         "wait-for PlayButton 10\nwait 0.8\n"
         "key Escape\n"  // the pause menu
@@ -96,7 +99,7 @@ TEST_F(SoundAndControlsRunTest, KeysRemappedOnTheControlsPageAreSavedRefuseDebug
         "wait-for ControlsKeySpecial 3\ntap ControlsKeySpecial\nwait 0.1\nkey Q\nwait 0.1\n"
         "tap ControlsKeyAttack\nwait 0.1\nkey J\nwait 0.3\n"  // the debug reset key: refused, and no reset
         "tap ControlsKeyAttack\nwait 0.1\nkey L\nwait 0.3\n";
-    RunResult first = Headless(remap, "remap");
+    RunResult first = Headless(remap, "remap", true);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("Controls: J refused for Attack: J is reserved"), std::string::npos) << first.output;
     EXPECT_EQ(Saved("controls_Special"), "\"Q\"") << "still there: J did not reset the saves";
@@ -107,6 +110,30 @@ TEST_F(SoundAndControlsRunTest, KeysRemappedOnTheControlsPageAreSavedRefuseDebug
     RunResult second = Headless(fight, "play");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(Saved("currentLevel"), "0");
+}
+
+// A player's run (no --developer): J no longer deletes every saved value and
+// M gives no coins; the controls page lets the player bind them, and the
+// next launch fights with them.
+TEST_F(SoundAndControlsRunTest, InAPlayersRunTheDebugKeysDoNothingAndCanBeBoundToPlay) {
+    app::MarkTutorialPlayed(Data());
+    WriteFile(Data() + "/save3", "money", "500");
+    const std::string remap =
+        "wait-for PlayButton 10\nwait 0.8\n"
+        "key M\nwait 0.2\nkey J\nwait 0.2\nkey N\nwait 0.2\nkey F1\nwait 0.2\n"
+        "key Escape\n"
+        "wait-for PauseControlsButton 3\ntap PauseControlsButton\n"
+        "wait-for ControlsKeyAttack 3\ntap ControlsKeyAttack\nwait 0.1\nkey J\nwait 0.3\n";
+    RunResult first = Headless(remap, "player");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(Saved("money"), "500") << "M gave nothing, J deleted nothing";
+    EXPECT_EQ(Saved("controls_Attack"), "\"J\"");
+    EXPECT_EQ(Count(first.output, "[info] Reload\n"), 1) << "only the start's: N sent no debug operation";
+
+    const std::string fight = std::string(app::kIntroToFight) + Repeat("key J\nwait 0.4\n", 50) + "wait-for NextButton 15\n";
+    RunResult second = Headless(fight, "play");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(Saved("currentLevel"), "0") << "the fight was won with J";
 }
 
 TEST_F(SoundAndControlsRunTest, AWindowedRunPlaysThroughTheAudioDeviceWithoutAWarning) {

@@ -7,6 +7,7 @@
 
 #include "framework/saved/SavedValue.h"
 #include "platform/core/Input.h"
+#include "platform/io/Application.h"
 #include "platform/io/Storage.h"
 #include "tests/support/TestEngine.h"
 
@@ -15,8 +16,11 @@ using Op = DebugService::DebugOp;
 
 namespace {
 
+// The keys answer in developer runs only (--developer).
 class DebugServiceTest : public zan::testing::EngineTest {
 protected:
+    DebugServiceTest() { engine::Application::SetDeveloperRun(true); }
+    ~DebugServiceTest() override { engine::Application::SetDeveloperRun(false); }
     // Presses `keys` together, runs one frame, releases them.
     void PressTogether(std::initializer_list<Key> keys) {
         for (Key k : keys) Eng().GetInput().PressKey(k);
@@ -86,6 +90,16 @@ TEST_F(DebugServiceTest, PollingEndsWithTheService) {
     PressTogether({Key::R});
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(ops, std::vector<Op>{Op::Reload});
+}
+
+// In a player's run one key press must not delete every saved value: the
+// debug keys do nothing there.
+TEST_F(DebugServiceTest, InAPlayersRunTheKeysDoNothing) {
+    engine::Application::SetDeveloperRun(false);
+    SavedValue<int>("money", 0).SetValue(5);
+    for (Key key : {Key::R, Key::N, Key::P, Key::C, Key::B, Key::V, Key::J}) PressTogether({key});
+    EXPECT_TRUE(ops.empty());
+    EXPECT_EQ(SavedValue<int>("money", 0).Value(), 5) << "J deleted nothing";
 }
 
 }  // namespace

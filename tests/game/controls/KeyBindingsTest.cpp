@@ -8,6 +8,7 @@
 #include "framework/saved/SavedValue.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
+#include "platform/io/Application.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIFocus.h"
 #include "tests/platform/ui/UIFixture.h"
@@ -43,6 +44,7 @@ protected:
 };
 
 TEST_F(KeyBindingsTest, RemapRefusesDebugKeysGamepadButtonsTakenKeysAndFixedActions) {
+    engine::Application::SetDeveloperRun(true);  // the debug keys are the developer's
     struct Case {
         const char* action;
         Key key;
@@ -62,6 +64,22 @@ TEST_F(KeyBindingsTest, RemapRefusesDebugKeysGamepadButtonsTakenKeysAndFixedActi
     }
     EXPECT_EQ(KeyBindings::KeysOf("Attack"), (std::vector<Key>{Key::Space, Key::Z})) << "nothing changed";
     EXPECT_EQ(Saved("Attack"), "") << "nothing saved";
+    engine::Application::SetDeveloperRun(false);
+}
+
+// In a player's run the debug keys answer nothing, so the player may bind
+// them; the pause and window keys stay reserved.
+TEST_F(KeyBindingsTest, InAPlayersRunTheDebugKeysCanBeBound) {
+    for (Key key : {Key::M, Key::J, Key::F1, Key::Backquote}) {
+        KeyBindings::Result r = KeyBindings::Remap("Attack", key);
+        EXPECT_TRUE(r.accepted) << engine::KeyName(key) << ": " << r.message;
+        EXPECT_EQ(Saved("Attack"), engine::KeyName(key));
+    }
+    for (Key key : {Key::Escape, Key::F11}) {
+        KeyBindings::Result r = KeyBindings::Remap("Special", key);
+        EXPECT_FALSE(r.accepted) << engine::KeyName(key);
+        EXPECT_NE(r.message.find("is reserved"), std::string::npos) << r.message;
+    }
 }
 
 TEST_F(KeyBindingsTest, ARemappedKeyPressesTheControlIsSavedAndSurvivesARelaunch) {
@@ -97,8 +115,9 @@ TEST_F(KeyBindingsTest, ARemappedKeyPressesTheControlIsSavedAndSurvivesARelaunch
 }
 
 TEST_F(KeyBindingsTest, UnusableSavedKeysFallBackToTheDefaultsWithAWarning) {
+    engine::Application::SetDeveloperRun(true);
     KeyBindings::Uninstall();
-    Save("Attack", "M");         // a debug key
+    Save("Attack", "M");         // a debug key, the developer's in this run
     Save("Special", "Nonsense");  // no such key
     Save("SignA", "Space");       // Attack's default key
     Save("SignI", "O");           // fine
@@ -109,6 +128,7 @@ TEST_F(KeyBindingsTest, UnusableSavedKeysFallBackToTheDefaultsWithAWarning) {
     EXPECT_EQ(KeyBindings::KeysOf("SignA"), std::vector<Key>{Key::A});
     EXPECT_EQ(KeyBindings::KeysOf("SignI"), std::vector<Key>{Key::O});
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 3u);
+    engine::Application::SetDeveloperRun(false);
 }
 
 TEST_F(KeyBindingsTest, GamepadButtonsPlayTheFightAndConfirmTheScreens) {

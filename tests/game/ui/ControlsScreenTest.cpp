@@ -4,6 +4,7 @@
 
 #include "game/controls/KeyBindings.h"
 #include "game/ui/PauseMenu.h"
+#include "platform/io/Application.h"
 #include "tests/game/ui/ScreensTestSupport.h"
 
 using namespace engine;
@@ -44,6 +45,7 @@ protected:
 };
 
 TEST_F(ControlsScreenTest, TheNextKeyRebindsAnActionAndADebugKeyIsRefusedWithItsReason) {
+    engine::Application::SetDeveloperRun(true);  // the debug keys are the developer's
     BuildWithPages();
     EXPECT_EQ(page->KeyTextOf("Attack"), "Space / Z");
     EXPECT_EQ(page->KeyTextOf("Back"), "") << "fixed actions have no row";
@@ -61,6 +63,7 @@ TEST_F(ControlsScreenTest, TheNextKeyRebindsAnActionAndADebugKeyIsRefusedWithIts
 
     TapControl("ControlsDefaultsButton");
     EXPECT_EQ(page->KeyTextOf("Attack"), "Space / Z");
+    engine::Application::SetDeveloperRun(false);
 }
 
 TEST_F(ControlsScreenTest, BackAndEscapeReturnToThePauseMenuWhichHasTheKeysAgain) {
