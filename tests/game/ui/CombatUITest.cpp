@@ -73,7 +73,7 @@ TEST_F(CombatUITest, TheButtonsDriveThePlayerMonster) {
     StartDuel();
     Seconds(0.4);
     Click(*attack);
-    EXPECT_FLOAT_EQ(Enemy().CurrentHP, 70);
+    EXPECT_FLOAT_EQ(Enemy().CurrentHP(), 70);
     In().PressPointer(UI::ScreenCentre(*defend));
     Frames(1);
     EXPECT_TRUE(Player().Defending()) << "held";
@@ -84,7 +84,7 @@ TEST_F(CombatUITest, TheButtonsDriveThePlayerMonster) {
     EXPECT_FALSE(Player().Defending());
     Seconds(3);
     Click(*special);
-    EXPECT_FLOAT_EQ(Enemy().CurrentHP, 25);
+    EXPECT_FLOAT_EQ(Enemy().CurrentHP(), 25);
 }
 
 TEST_F(CombatUITest, TheTutorialRevealsTheButtonsOneByOneOnTheRealClock) {
