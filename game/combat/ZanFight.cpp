@@ -208,9 +208,10 @@ void ZanFight::OnPlayerDied() {
 }
 
 void ZanFight::OnEnemyMonsterDied() {
-    _enemyDied.Disconnect();
-    if (_over) return;
+    // The enemy's death has its cue whenever it comes, also after the player
+    // fell first in the same exchange; only the first death decides the fight.
     CombatHooks::Haptic(FightHaptic::EnemyDied);
+    _enemyDied.Disconnect();
     FightOver(true);
 }
 
@@ -220,7 +221,6 @@ void ZanFight::FightOver(bool success) {
     if (_over) return;
     _over = true;
     _playerDied.Disconnect();
-    _enemyDied.Disconnect();
     // A death before the fight became active: it must not become active now.
     _startTimer.Cancel();
 
