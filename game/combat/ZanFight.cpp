@@ -212,9 +212,10 @@ void ZanFight::OnPlayerDied() {
 }
 
 void ZanFight::OnEnemyMonsterDied() {
-    _enemyDied.Disconnect();
-    if (_over) return;
+    // The enemy's death has its cue whenever it comes, also after the player
+    // fell first in the same exchange; only the first death decides the fight.
     CombatHooks::Haptic(FightHaptic::EnemyDied);
+    _enemyDied.Disconnect();
     FightOver(true);
 }
 
@@ -224,7 +225,6 @@ void ZanFight::FightOver(bool success) {
     if (_over) return;
     _over = true;
     _playerDied.Disconnect();
-    _enemyDied.Disconnect();
     // A death before the fight became active: it must not become active now.
     _startTimer.Cancel();
 

@@ -420,7 +420,9 @@ void RegisterZanMonsterTypes() {
         .Field("IsSpecial", &ZanMonsterAttack::IsSpecial)
         .Field("Damage", &ZanMonsterAttack::Damage, FieldRange::AtLeast(0))
         .Field("Cooldown", &ZanMonsterAttack::Cooldown, FieldRange::AtLeast(0))
-        .Field("CooldownReductionPerAttack", &ZanMonsterAttack::CooldownReductionPerAttack, FieldRange::Between(0, 1))
+        // A share of the cool-down: the design clamps it into 0..1 where it is used.
+        .ClampedField("CooldownReductionPerAttack", &ZanMonsterAttack::CooldownReductionPerAttack,
+                      FieldRange::Between(0, 1))
         .Field("AttackSpeed", &ZanMonsterAttack::AttackSpeed, FieldRange::Above(0));
     engine::RegisterRecord<ZanMonsterLevel::LevelDetails>("ZanMonsterLevel.LevelDetails")
         .Field("MaxHP", &ZanMonsterLevel::LevelDetails::MaxHP, FieldRange::Above(0))

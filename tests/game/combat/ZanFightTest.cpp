@@ -298,6 +298,24 @@ TEST_F(ZanFightTest, EnemyDeathEndsTheFightAfterTheDelayAndLaterDeathsAreIgnored
     EXPECT_EQ(ended, 1);
 }
 
+// Both fall in one exchange, the player first: the fight is lost, and the
+// enemy's death still gives its cue when it comes.
+TEST_F(ZanFightTest, TheEnemysDeathGivesItsCueAfterALostFightToo) {
+    StartDuel(grub);
+    auto [player, enemy] = fight->Fighters();
+    haptics.clear();
+    player->TakeDamage(1000);
+    EXPECT_FALSE(fight->Success());
+    EXPECT_TRUE(haptics.empty());
+    enemy->TakeDamage(1000);
+    EXPECT_EQ(haptics, (std::vector<FightHaptic>{FightHaptic::EnemyDied}));
+    EXPECT_FALSE(fight->Success()) << "the first death decides";
+    enemy->TakeDamage(1000);
+    EXPECT_EQ(haptics.size(), 1u) << "a monster dies once";
+    Seconds(ZanFight::PostBattleDelay + 0.1);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(ZanFightTest, DeathBeforeTheStartKeepsTheFightFromBecomingActive) {
     fight->SetupFightScene(arenaA, grub, false);
     fight->StartSummoning();

@@ -167,6 +167,22 @@ TEST_F(ZanMonsterTest, HealthGoesBelowZeroAndDeathComesOnce) {
     EXPECT_FALSE(player->HasTarget()) << "the opponent drops a dead target";
 }
 
+// A replayed fight sets the same monster up again: it lives again and a
+// lethal hit kills it again.
+TEST_F(ZanMonsterTest, AMonsterSetUpAgainCanDieAgain) {
+    StartDuel();
+    int died = 0;
+    engine::ScopedConnection a = enemy->Died().Add([&](ZanMonster&) { ++died; });
+    enemy->TakeDamage(1000);
+    ASSERT_EQ(died, 1);
+    enemy->Activate();
+    EXPECT_FALSE(enemy->Dying());
+    EXPECT_TRUE(enemy->IsAlive());
+    enemy->TakeDamage(1000);
+    EXPECT_EQ(died, 2);
+    EXPECT_TRUE(enemy->Dying());
+}
+
 TEST_F(ZanMonsterTest, ZeroDamageAttackStartsItsCooldownButTouchesNoTarget) {
     StartDuel();
     player->NormalAttack().Damage = 0;
