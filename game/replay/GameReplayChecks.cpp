@@ -16,7 +16,7 @@ namespace {
 // that differ at all show it here.
 std::string Health(const ZanMonster& monster) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(monster.CurrentHP));
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(monster.CurrentHP()));
     return text;
 }
 
