@@ -30,7 +30,10 @@ namespace {
 class RunnerReplayTest : public ::testing::Test {
 protected:
     RunnerReplayTest() { Log::SetConsoleEnabled(false); }
-    ~RunnerReplayTest() override { Log::SetConsoleEnabled(true); }
+    ~RunnerReplayTest() override {
+        Log::SetConsoleEnabled(true);
+        Storage::SetPersistentDataPath("");  // the runs set it to folders that go with the test
+    }
 
     std::string Path(const std::string& name) const { return dir.Path() + "/" + name; }
     std::string Script(const std::string& text) {
