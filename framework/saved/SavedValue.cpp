@@ -155,9 +155,14 @@ engine::Signal<const std::string&>& WriteFailedSignal() {
     static engine::Signal<const std::string&> s;
     return s;
 }
+engine::Signal<const std::string&, const std::string&>& StoredSignal() {
+    static engine::Signal<const std::string&, const std::string&> s;
+    return s;
+}
 }  // namespace
 
 engine::Event<const std::string&>& SavedValue<void>::WriteFailed() { return WriteFailedSignal(); }
+engine::Event<const std::string&, const std::string&>& SavedValue<void>::Stored() { return StoredSignal(); }
 
 SavedValue<void>::Cache& SavedValue<void>::TheCache() {
     static Cache cache;
@@ -285,6 +290,7 @@ SavedValue<void>::KeyState& SavedValue<void>::Load(const std::string& id) {
 
 void SavedValue<void>::Store(const std::string& id, std::string text, std::any decoded) {
     KeyState& state = Load(id);
+    const std::string stored = text;
     state.text = std::move(text);
     state.decoded = std::move(decoded);
     state.setAside = false;
@@ -294,10 +300,11 @@ void SavedValue<void>::Store(const std::string& id, std::string text, std::any d
         cache.unsaved.push_back(id);
     }
     if (cache.changeDepth > 0) {
-        if (cache.changeFirst.empty()) cache.changeFirst = id;
-        return;  // the change writes when it ends
+        if (cache.changeFirst.empty()) cache.changeFirst = id;  // the change writes when it ends
+    } else {
+        WriteUnsaved(id);
     }
-    WriteUnsaved(id);
+    StoredSignal().Raise(id, stored);
 }
 
 // ------------------------------------------------------------ changes

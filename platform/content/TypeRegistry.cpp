@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/core/Log.h"
+
 namespace engine {
 
 // ------------------------------------------------------------ ReadContext
@@ -182,6 +184,17 @@ TextRule PlainName(std::size_t maxLength) {
                    " allowed";
         return "";
     };
+}
+
+double ClampToRange(double value, const FieldRange& range, const ContentJson& json, const ReadContext& ctx) {
+    const double clamped = std::clamp(value, range.min, range.max);
+    if (clamped != value) {
+        std::ostringstream bound;
+        bound << clamped;
+        Log::Warning(ctx.File() + ": " + ctx.JsonPath() + ": " + json.dump() + " is clamped to " +
+                     bound.str() + " (" + range.Describe() + ")");
+    }
+    return clamped;
 }
 
 std::string FieldRange::Describe() const {

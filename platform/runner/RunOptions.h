@@ -7,7 +7,11 @@
 //   --seconds S         end the run after S seconds of frames
 //   --developer         a developer's run: the debug keys and the debug
 //                       overlay answer (see Application::DeveloperRun)
+//   --seed N            the run's seed (0 to 4294967295; 1 when not given)
+//   --record FILE       write a replay of the run to FILE at its end
+//   --replay FILE       play a replay back headless and check it (Runner.h)
 // Everything else is left, in order, for the game (e.g. "--autoplay 3").
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,13 +24,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+inline constexpr const char* DeveloperOption = "--developer";
+
 struct RunOptions {
     bool headless = false;
     std::string dataDir;
     std::string scriptPath;
     std::string screenshotPath;
     std::optional<double> seconds;
-    bool developer = false;
+    bool developer = false;  // DeveloperOption was given
+    std::uint64_t seed = 1;
+    std::string recordPath;
+    std::string replayPath;
     std::vector<std::string> rest;  // options for the game
 
     // Throws RunOptionsError for a missing or bad value.
