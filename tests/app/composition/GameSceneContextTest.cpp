@@ -43,6 +43,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/di/SceneInjectable.h"
+#include "platform/io/Application.h"
 #include "platform/io/Storage.h"
 #include "platform/native/ControllerRumble.h"
 #include "platform/native/VirtualController.h"
@@ -223,7 +224,14 @@ TEST_F(GameSceneTest, SaveStoreHasADigestAndAOneSecondWriteCooldown) {
     EXPECT_NE(engine::Storage::ReadAllText(path).find("\"probe\":\"3\""), std::string::npos);
 }
 
+// The debug keys answer in developer runs (--developer).
+struct DeveloperRun {
+    DeveloperRun() { engine::Application::SetDeveloperRun(true); }
+    ~DeveloperRun() { engine::Application::SetDeveloperRun(false); }
+};
+
 TEST_F(GameSceneTest, StateGoesFromReloadToIntroOneFrameAfterStartAndAfterEachDebugReload) {
+    DeveloperRun developer;
     engine::LogCapture log;
     Launch();
     std::vector<GameState> seen;
@@ -246,6 +254,7 @@ TEST_F(GameSceneTest, StateGoesFromReloadToIntroOneFrameAfterStartAndAfterEachDe
 }
 
 TEST_F(GameSceneTest, DebugResetDeletesTheSavesAndReloads) {
+    DeveloperRun developer;
     Launch();
     Frames(1);
     ZanPlayerData::GiveMoney(50);
