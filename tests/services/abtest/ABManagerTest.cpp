@@ -67,13 +67,13 @@ TEST_F(ABManagerTest, TheStoredDefaultChoosesSkinsAndFontOnceTheAnswerArrives) {
 }
 
 TEST_F(ABManagerTest, AStoredZeroOrARemoteZeroSwitchesToTheOtherLook) {
-    ABManager::NewUIValue.SetValue(0);
+    ABManager::NewUIValue().SetValue(0);
     StartManager();
     Frames(2);
     EXPECT_EQ(manager->CurrentSkin(), std::vector<UISkinManager::SkinPtr>{classic});
     EXPECT_EQ(title->FontName(), "latin");
 
-    ABManager::NewUIValue.SetValue(1);
+    ABManager::NewUIValue().SetValue(1);
     WriteRemote(R"({"new_ui": 0})");
     StartManager();
     Frames(2);
