@@ -5,7 +5,7 @@ namespace engine {
 
 class Application {
 public:
-    // The game's version text, fixed at build time (ZAN_VERSION; "0.1.0" when not given).
+    // The game's version text, fixed at build time (the project's version in the top CMakeLists.txt).
     static std::string Version();
     // A developer's run (the --developer option): the debug keys, the debug
     // overlay and its options panel answer. Off in the build a player runs,

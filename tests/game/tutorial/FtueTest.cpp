@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "framework/saved/SavedValue.h"
 #include "game/combat/FightGuide.h"
+#include "game/saved/SavedKeys.h"
 #include "game/summoning/ZanSummonButton.h"
 #include "game/tutorial/TutorialSteps.h"
 #include "platform/core/SceneObject.h"
@@ -64,6 +66,25 @@ TEST_F(FtueTest, AFreshInstallWalksEveryStepInOrderAndRemembersTheCompletion) {
     EXPECT_EQ(Ftue::State().Value(), FtueState::TutorialComplete);
     EXPECT_TRUE(raised.empty());
     EXPECT_THROW(Ftue::StepAfter(FtueState::None), std::out_of_range) << "None has no next step either";
+}
+
+TEST_F(FtueTest, TheFlagIsSavedOnceAndOnlyByTheLastStep) {
+    // Every write of "ftue", with the step the tutorial stood in when it came.
+    std::vector<std::pair<FtueState, std::string>> writes;
+    engine::ScopedConnection stored =
+        SavedValue<>::Stored().Add([&](const std::string& key, const std::string& text) {
+            if (key == SavedKeys::Ftue) writes.emplace_back(Ftue::State().Value(), text);
+        });
+    while (Ftue::State().Value() != FtueState::WaitForUpgrade) {
+        Ftue::Progress();
+        ASSERT_TRUE(writes.empty()) << "saved in step " << static_cast<int>(Ftue::State().Value());
+        ASSERT_FALSE(engine::Storage::FileExists(engine::Storage::PersistentDataPath() + "/save3/ftue"));
+        ASSERT_TRUE(Ftue::ftueEnabled());
+    }
+    Ftue::Progress();
+    EXPECT_EQ(writes, (std::vector<std::pair<FtueState, std::string>>{{FtueState::WaitForUpgrade, "false"}}))
+        << "one write, before TutorialComplete is told";
+    EXPECT_EQ(Ftue::State().Value(), FtueState::TutorialComplete);
 }
 
 TEST_F(FtueTest, SignsAdvanceOnlyOnASwitchedOnThenFWithNoListenerLeft) {

@@ -106,6 +106,18 @@ TEST_F(ABManagerTest, OnlyAWholeNumberMatchesOtherwiseTheFirstCandidateIsUsed) {
     }
 }
 
+TEST_F(ABManagerTest, OfTwoCandidatesThatBothMatchTheFirstWins) {
+    skins->_skinLists = {{"other", 1, {classic}}, {"new_ui", 1, {fresh}}, {"new_ui", 1, {third}}};
+    fonts->_keywords = {{"new_ui", 0, "default"}, {"new_ui", 1, "latin"}, {"new_ui", 1, "default"}};
+    LogCapture log;
+    StartManager();
+    Frames(2);
+    EXPECT_EQ(manager->CurrentSkin(), std::vector<UISkinManager::SkinPtr>{fresh});
+    EXPECT_EQ(title->FontName(), "latin");
+    EXPECT_EQ(log.Count("UI skin AB keyword matched: new_ui, value 1"), 1);
+    EXPECT_EQ(log.Count("Font AB keyword matched: new_ui, value 1"), 1);
+}
+
 TEST_F(ABManagerTest, AnAbsentMapIsLoggedAndThePreviousOneAppliedAgain) {
     ABManager& ab = StartManager();
     Frames(2);
