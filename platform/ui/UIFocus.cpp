@@ -6,6 +6,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneRevision.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -17,6 +18,16 @@ namespace engine {
 namespace {
 
 Ref<Selectable> gFocused;
+
+// Key routes follow the focus (a confirm key presses the focused control).
+void FocusOn(Selectable* s) {
+    if (gFocused.Get() == s) return;
+    if (s)
+        gFocused = s;
+    else
+        gFocused.Reset();
+    SceneRevision::Bump();
+}
 
 RectF ScreenRectOf(const Selectable& s) {
     return RectTransform::CanvasToScreen(s.Object(), RectTransform::LayoutOf(s.Object()).CanvasRect());
@@ -35,25 +46,20 @@ Selectable* UIFocus::Focused() {
     return s;
 }
 
-void UIFocus::Set(Selectable* selectable) {
-    if (selectable)
-        gFocused = selectable;
-    else
-        gFocused.Reset();
-}
+void UIFocus::Set(Selectable* selectable) { FocusOn(selectable); }
 
-void UIFocus::Clear() { gFocused.Reset(); }
+void UIFocus::Clear() { FocusOn(nullptr); }
 
 void UIFocus::Move(Vec2 direction) {
     auto offered = UI::TopmostSelectables();
     if (offered.empty()) return;
     Selectable* from = Focused();
     if (!from) {
-        gFocused = offered.front();
+        FocusOn(offered.front());
         return;
     }
     // Left and right on a focused slider move its value instead of the focus.
-    if (auto* slider = dynamic_cast<Slider*>(from); slider && direction.y == 0 && direction.x != 0) {
+    if (auto* slider = detail::ComponentCast<Slider>(from); slider && direction.y == 0 && direction.x != 0) {
         slider->SetValue(slider->Value() + (direction.x > 0 ? SliderStep : -SliderStep));
         return;
     }
@@ -77,7 +83,7 @@ void UIFocus::Move(Vec2 direction) {
             best = s;
         }
     }
-    if (best) gFocused = best;
+    if (best) FocusOn(best);
 }
 
 void UIFocus::Draw(Renderer& renderer) {
