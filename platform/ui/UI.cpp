@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineScoped.h"
 #include "platform/core/ObjectNames.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRevision.h"
@@ -21,11 +22,16 @@ namespace engine {
 
 namespace {
 
-std::weak_ptr<int> gHookAlive;    // expires with the engine that holds the hook
-Ref<Component> gPointerTarget;    // the handler that got the last pointer down
-std::map<Key, std::string> gKeyMap;
-Ref<Canvas> gModal;  // while set, shortcut keys reach only selectables under it
-std::map<Key, Ref<Selectable>> gKeyPressed;
+// What the UI holds for one run: it lives with its engine, so a new engine
+// starts with no key map, no modal canvas and nothing pressed.
+struct RunState {
+    bool attached = false;         // the frame hook is in this engine
+    Ref<Component> pointerTarget;  // the handler that got the last pointer down
+    std::map<Key, std::string> keyMap;
+    Ref<Canvas> modal;  // while set, shortcut keys reach only selectables under it
+    std::map<Key, Ref<Selectable>> keyPressed;
+};
+RunState& S() { return EngineScoped<RunState>::Get(); }
 
 // True when an object has a Canvas component that is switched off: such a
 // canvas hides its subtree.
@@ -214,7 +220,7 @@ std::vector<Selectable*> InteractableUnder(const SceneObject& top) {
 }
 
 std::vector<Selectable*> SearchTopmostSelectables() {
-    if (Canvas* modal = gModal.Get()) return InteractableUnder(modal->Object());
+    if (Canvas* modal = S().modal.Get()) return InteractableUnder(modal->Object());
     const auto shown = Shown();
     for (auto c = shown->canvases.rbegin(); c != shown->canvases.rend(); ++c) {
         std::vector<Selectable*> found;
@@ -291,29 +297,30 @@ Vec2 UI::ScreenCentre(const Selectable& s) {
     return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-void UI::MapKey(Key key, std::string name) { gKeyMap[key] = std::move(name); }
-void UI::UnmapKey(Key key) { gKeyMap.erase(key); }
-void UI::ClearKeyMap() { gKeyMap.clear(); }
+void UI::MapKey(Key key, std::string name) { S().keyMap[key] = std::move(name); }
+void UI::UnmapKey(Key key) { S().keyMap.erase(key); }
 
 std::vector<std::pair<Key, std::string>> UI::KeyMap() {
-    return {gKeyMap.begin(), gKeyMap.end()};
+    const auto& keyMap = S().keyMap;
+    return {keyMap.begin(), keyMap.end()};
 }
 
-Component* UI::PointerTarget() { return gPointerTarget.Get(); }
+Component* UI::PointerTarget() { return S().pointerTarget.Get(); }
 
 void UI::ProcessInput(const Input& input) {
+    RunState& state = S();
     Vec2 pos = input.PointerPosition();
     if (input.PointerPressed()) {
-        gPointerTarget.Reset();
+        state.pointerTarget.Reset();
         Component* target = PointerTargetAt(pos);
         if (target) {
-            gPointerTarget = target;
+            state.pointerTarget = target;
             HandlerOf(target)->OnPointerDown({pos, RootOf(target)});
         }
     }
     if (input.PointerReleased()) {
-        if (Component* target = gPointerTarget.Get()) {
-            gPointerTarget.Reset();
+        if (Component* target = state.pointerTarget.Get()) {
+            state.pointerTarget.Reset();
             PointerEvent ev{pos, RootOf(target)};
             HandlerOf(target)->OnPointerUp(ev);
             if (PointerTargetAt(pos) == target) HandlerOf(target)->OnPointerClick(ev);
@@ -321,21 +328,21 @@ void UI::ProcessInput(const Input& input) {
     }
 
     if (!input.AnyKeyChanged()) return;
-    auto keys = gKeyMap;  // a handler may change the map
+    auto keys = state.keyMap;  // a handler may change the map
     for (const auto& [key, name] : keys) {
         if (input.GetKeyDown(key)) {
             Selectable* s = FindSelectable(name);
-            if (s && gModal && RootOf(s) != gModal.Get()) s = nullptr;
+            if (s && state.modal && RootOf(s) != state.modal.Get()) s = nullptr;
             if (s && s->IsInteractable()) {
                 s->Press();
-                gKeyPressed[key] = s;
+                state.keyPressed[key] = s;
             }
         }
         if (input.GetKeyUp(key)) {
-            auto it = gKeyPressed.find(key);
-            if (it != gKeyPressed.end()) {
+            auto it = state.keyPressed.find(key);
+            if (it != state.keyPressed.end()) {
                 Ref<Selectable> s = it->second;
-                gKeyPressed.erase(it);
+                state.keyPressed.erase(it);
                 if (s) s->Release(true);
             }
         }
@@ -343,19 +350,16 @@ void UI::ProcessInput(const Input& input) {
 }
 
 void UI::SetModalCanvas(Canvas* canvas) {
-    if (gModal.Get() == canvas) return;
-    gModal = canvas;
+    if (S().modal.Get() == canvas) return;
+    S().modal = canvas;
     SceneRevision::Bump();
 }
-Canvas* UI::ModalCanvas() { return gModal.Get(); }
+Canvas* UI::ModalCanvas() { return S().modal.Get(); }
 
 void UI::EnsureAttached() {
-    if (!Engine::Exists() || !gHookAlive.expired()) return;
-    auto alive = std::make_shared<int>(0);
-    gHookAlive = alive;
-    gPointerTarget.Reset();
-    gKeyPressed.clear();
-    Engine::Current().AddHook(LoopPhase::Frame, [alive] { UI::ProcessInput(Engine::Current().GetInput()); });
+    if (!Engine::Exists() || S().attached) return;
+    S().attached = true;
+    Engine::Current().AddHook(LoopPhase::Frame, [] { UI::ProcessInput(Engine::Current().GetInput()); });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRevision.h"
@@ -17,15 +18,19 @@ namespace engine {
 
 namespace {
 
-Ref<Selectable> gFocused;
+// The focus belongs to the run: a new engine starts with nothing focused.
+struct FocusState {
+    Ref<Selectable> focused;
+};
+Ref<Selectable>& Focus() { return EngineScoped<FocusState>::Get().focused; }
 
 // Key routes follow the focus (a confirm key presses the focused control).
 void FocusOn(Selectable* s) {
-    if (gFocused.Get() == s) return;
+    if (Focus().Get() == s) return;
     if (s)
-        gFocused = s;
+        Focus() = s;
     else
-        gFocused.Reset();
+        Focus().Reset();
     SceneRevision::Bump();
 }
 
@@ -36,11 +41,11 @@ RectF ScreenRectOf(const Selectable& s) {
 }  // namespace
 
 Selectable* UIFocus::Focused() {
-    Selectable* s = gFocused.Get();
+    Selectable* s = Focus().Get();
     if (!s) return nullptr;
     auto offered = UI::TopmostSelectables();
     if (std::find(offered.begin(), offered.end(), s) == offered.end()) {
-        gFocused.Reset();
+        Focus().Reset();
         return nullptr;
     }
     return s;
