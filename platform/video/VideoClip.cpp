@@ -141,6 +141,12 @@ double VideoClip::FramesPerSecond() const {
 }
 
 bool VideoClip::NextFrame(Image& out) {
+    if (!Advance()) return false;
+    Picture(out);
+    return true;
+}
+
+bool VideoClip::Advance() {
     State& s = *_state;
     if (s.ended) return false;
     ogg_packet packet;
@@ -158,6 +164,11 @@ bool VideoClip::NextFrame(Image& out) {
         // A damaged packet: skip it and try the next one.
         s.Note("a frame of it cannot be decoded");
     }
+    return true;
+}
+
+void VideoClip::Picture(Image& out) const {
+    State& s = *_state;
     th_ycbcr_buffer yuv;
     th_decode_ycbcr_out(s.decoder, yuv);
     const th_info& info = s.info;
@@ -181,7 +192,6 @@ bool VideoClip::NextFrame(Image& out) {
             row[x * 4 + 3] = 255;
         }
     }
-    return true;
 }
 
 // ------------------------------------------------------------------ writing

@@ -29,6 +29,12 @@ public:
     // to no stream, a missing part, an undecodable frame, or an end before
     // the stream's end (a file cut short).
     const std::string& Damage() const;
+    // Decodes the next frame without making its picture (Picture makes it
+    // later); false at the end of the clip. The clip ends at the same frame
+    // either way.
+    bool Advance();
+    // The picture of the frame the last Advance or NextFrame decoded, as RGBA.
+    void Picture(Image& out) const;
 
 private:
     struct State;

@@ -36,11 +36,26 @@ void VideoPlayer::Play() {
 
 void VideoPlayer::Stop() {
     _playing = false;
-    _video.reset();
+    ReleaseClip();
+}
+
+void VideoPlayer::ReleaseClip() {
+    // A decoded frame not drawn yet stays on show: the clip is kept until
+    // its picture is made (by the next draw), so a run that never draws
+    // never makes it.
+    if (!_frameIsNew) _video.reset();
+}
+
+void VideoPlayer::MakePicture() {
+    if (_frameIsNew && _video) _video->Picture(_frame);
+    if (!_playing) _video.reset();
 }
 
 bool VideoPlayer::DecodeNext() {
-    const bool more = _video->NextFrame(_frame);
+    // The picture is made when the frame is drawn: frames passed over in a
+    // long tick, and every frame of a run that draws nothing, cost only
+    // their decoding.
+    const bool more = _video->Advance();
     if (!_damageTold && !_video->Damage().empty()) {
         _damageTold = true;
         Log::Warning("Video " + _clip + " is damaged (" + _video->Damage() + "); it plays what it can", &Object());
@@ -53,7 +68,7 @@ bool VideoPlayer::DecodeNext() {
 
 void VideoPlayer::End() {
     _playing = false;
-    _video.reset();
+    ReleaseClip();
     _endReached.Raise(*this);
 }
 
@@ -67,8 +82,9 @@ void VideoPlayer::OnFrame() {
 void VideoPlayer::OnDisable() { Stop(); }
 
 void VideoPlayer::Draw(Renderer& renderer, const UIDrawArgs& args) {
-    if (_frameIsNew && !_frame.Empty()) {
-        _texture = renderer.CreateTexture(_frame);
+    if (_frameIsNew) {
+        MakePicture();
+        if (!_frame.Empty()) _texture = renderer.CreateTexture(_frame);
         _frameIsNew = false;
     }
     if (!_texture) return;

@@ -10,7 +10,8 @@
 // reason) instead and never plays; a disabled player does not start. A clip
 // that is damaged or cut short plays what it can and warns once, naming the
 // file. Headless runs decode the same way, so the timing of the end is the
-// same with or without a window.
+// same with or without a window; a frame's picture is only made when it is
+// drawn.
 #include <memory>
 #include <string>
 
@@ -47,11 +48,13 @@ protected:
 
 private:
     bool DecodeNext();
+    void MakePicture();
+    void ReleaseClip();
     void End();
 
     std::unique_ptr<VideoClip> _video;
     Image _frame;
-    bool _frameIsNew = false;
+    bool _frameIsNew = false;  // decoded since last drawn (its picture not made yet)
     bool _damageTold = false;  // the clip's damage was warned about (once per play)
     TexturePtr _texture;
     bool _playing = false;
