@@ -13,6 +13,8 @@
 //   press NAME            the pointer goes down on it and stays down
 //   release NAME          the pointer held by `press NAME` comes up
 //   key KEY               KEY (a key name, see Input.h) is down for one frame
+//   screenshot FILE       a PNG of this frame goes to FILE (windowed runs;
+//                         a headless run says it has none)
 //   quit                  the run ends here
 // Parsing checks every line first, so a mistake anywhere fails before the
 // run starts.
@@ -29,13 +31,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Quit };
+enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Screenshot, Quit };
 
 struct ScriptLine {
     int number = 0;       // 1-based line in the file
     std::string source;   // the line as written, trimmed
     ScriptOp op = ScriptOp::Wait;
-    std::string name;     // button name
+    std::string name;     // button name; the file of `screenshot`
     double seconds = 0;
     Key key = Key::None;
 };

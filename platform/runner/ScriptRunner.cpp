@@ -159,6 +159,13 @@ void ScriptRunner::Poll(Input& input) {
                         input.PressKey(line.key);
                         _phase = Phase::KeyRelease;
                         return;
+                    case ScriptOp::Screenshot:
+                        if (_screenshot)
+                            _screenshot(line.name);
+                        else
+                            Log::Warning("No screenshot in a headless run: " + line.name + " needs a window");
+                        Next();
+                        return;  // the next line starts after this frame is drawn
                     case ScriptOp::Quit:
                         _quit = true;
                         _finished = true;

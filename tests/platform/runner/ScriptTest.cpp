@@ -7,10 +7,10 @@ namespace {
 
 TEST(ScriptTest, EveryCommandParses) {
     Script s = Script::Parse(
-        "# start\n\nwait 1.5\n  tap Play  \ntap-if Skip\nwait-for Next 3\npress Defend\nrelease Defend\nkey Space\nquit\n",
+        "# start\n\nwait 1.5\n  tap Play  \ntap-if Skip\nwait-for Next 3\npress Defend\nrelease Defend\nkey Space\nscreenshot shots/a.png\nquit\n",
         "run.txt");
     const auto& l = s.Lines();
-    ASSERT_EQ(l.size(), 8u);
+    ASSERT_EQ(l.size(), 9u);
     EXPECT_EQ(l[0].op, ScriptOp::Wait);
     EXPECT_DOUBLE_EQ(l[0].seconds, 1.5);
     EXPECT_EQ(l[0].number, 3);
@@ -25,7 +25,9 @@ TEST(ScriptTest, EveryCommandParses) {
     EXPECT_EQ(l[5].op, ScriptOp::Release);
     EXPECT_EQ(l[6].op, ScriptOp::KeyTap);
     EXPECT_EQ(l[6].key, Key::Space);
-    EXPECT_EQ(l[7].op, ScriptOp::Quit);
+    EXPECT_EQ(l[7].op, ScriptOp::Screenshot);
+    EXPECT_EQ(l[7].name, "shots/a.png");
+    EXPECT_EQ(l[8].op, ScriptOp::Quit);
 }
 
 TEST(ScriptTest, MistakesNameTheFileAndLine) {
@@ -41,6 +43,7 @@ TEST(ScriptTest, MistakesNameTheFileAndLine) {
         {"wait-for A\n", "run.txt:1: usage: wait-for NAME SECONDS"},
         {"key Hyper\n", "run.txt:1: unknown key 'Hyper'"},
         {"quit now\n", "run.txt:1: usage: quit"},
+        {"screenshot\n", "run.txt:1: usage: screenshot FILE"},
         {"\n\nclick Play\n", "run.txt:3: unknown command 'click'"},
     };
     for (const Case& c : cases) {
