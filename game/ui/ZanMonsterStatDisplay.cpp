@@ -1,9 +1,12 @@
 #include "game/ui/ZanMonsterStatDisplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
 #include "game/combat/ZanMonster.h"
+#include "game/combat/ZanMonsterLevel.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/ui/BootcampMonsterCard.h"
 #include "game/ui/UITutorial.h"
@@ -87,29 +90,39 @@ void ZanMonsterStatDisplay::DisplayMonster(ZanMonster* monster) {
     if (ZanPlayerData::GetMonsterUnlockStatus(*monster) == MonsterUnlockStatus::Locked) Hide();
 }
 
+ZanMonsterStatDisplay::UpgradeOffer ZanMonsterStatDisplay::OfferFor(const ZanMonsterLevel& table, int level, int coins,
+                                                                  float adShare) {
+    if (table.RowCount() == 0 || level < 0) return UpgradeOffer::None;
+    if (level >= static_cast<int>(table.RowCount()) - 1) return UpgradeOffer::MaxLevel;
+    const int cost = table.GetUpgradeCost(level);
+    if (coins >= cost) return UpgradeOffer::Coins;
+    // The share in whole coins (a hair under, so 0.8 of 200 asks for 160).
+    const double needed = std::ceil(static_cast<double>(adShare) * cost - 1e-4);
+    return coins >= needed ? UpgradeOffer::Advertisement : UpgradeOffer::NotYet;
+}
+
 void ZanMonsterStatDisplay::ShowCorrectButton(ZanMonster& monster) {
     const MonsterUnlockStatus status = ZanPlayerData::GetMonsterUnlockStatus(monster);
-    bool coin = false, ad = false, badge = false;
-    if (status == MonsterUnlockStatus::Unlocked && monster.Level()) {
-        const ZanMonsterLevel& table = *monster.Level();
-        const int level = table.Level();
-        if (level < static_cast<int>(table.RowCount()) - 1) {
-            coin = ZanPlayerData::CanAfford(table.GetUpgradeCost(level));
-            ad = !coin;
-        } else {
-            badge = true;
-        }
-    }
+    UpgradeOffer offer = UpgradeOffer::None;
+    if (status == MonsterUnlockStatus::Unlocked && monster.Level())
+        offer = OfferFor(*monster.Level(), monster.Level()->Level(), ZanPlayerData::Money());
+    const bool coin = offer == UpgradeOffer::Coins || offer == UpgradeOffer::NotYet;
     ShowItem(_moneyUpgradeButton ? &_moneyUpgradeButton->Object() : nullptr, coin);
-    ShowItem(_adUpgradeButton ? &_adUpgradeButton->Object() : nullptr, ad);
-    ShowItem(_maxLevel.Get(), badge);
+    if (Button* b = _moneyUpgradeButton.Get()) b->SetInteractable(offer == UpgradeOffer::Coins);
+    ShowItem(_adUpgradeButton ? &_adUpgradeButton->Object() : nullptr, offer == UpgradeOffer::Advertisement);
+    ShowItem(_maxLevel.Get(), offer == UpgradeOffer::MaxLevel);
     ShowItem(_adUnlockButton ? &_adUnlockButton->Object() : nullptr, status == MonsterUnlockStatus::Available);
 }
 
 void ZanMonsterStatDisplay::UpgradeCurrentMonster(bool forced) {
     ZanMonster* monster = _displayedMonster.Get();
     if (!monster) return;
-    if (!forced && !ZanPlayerData::UseMoney(monster->UpgradeCost())) return;
+    if (forced) {
+        // The advertisement covers what the coins do not.
+        ZanPlayerData::UseMoney(std::min(ZanPlayerData::Money(), monster->UpgradeCost()));
+    } else if (!ZanPlayerData::UseMoney(monster->UpgradeCost())) {
+        return;
+    }
     UITutorial::ProgressIfState(FtueState::WaitForUpgrade);
     monster->LevelUp();
     DisplayMonster(monster);
