@@ -6,14 +6,20 @@
 // The title card is drawn by code with the game's renderer: the three
 // element signs light up one after the other, then the title "ZAN" and
 // "Monster Duels" rise in, and the card fades to the intro's backdrop
-// colour. 1.5 s at 24 frames a second, 320 x 528 (the game's portrait
+// colour. The signs wear the colours of the summon panel's buttons (the
+// "SignA", "SignF" and "SignI" images of content/scenes/Game.json and their
+// rings), read from the scene, so each sign has one look everywhere. 1.5 s at 24 frames a second, 320 x 528 (the game's portrait
 // aspect), so the shipped file stays small.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/io/Json.h"
+#include "platform/io/Storage.h"
 #include "platform/render/Font.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderContext.h"
@@ -88,25 +94,62 @@ void CenteredText(Renderer& r, const std::string& text, int size, float y, Color
     r.DrawTexture(*tex, dest, color);
 }
 
+// One sign as the summon panel shows it: its disc's colour and its ring's.
+struct SignLook {
+    const char* letter;
+    Color disc, ring;
+};
+
+Color HexColor(const std::string& s, const std::string& where) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') throw std::runtime_error(where + ": not a colour: " + s);
+    auto byte = [&](int i) { return static_cast<int>(std::strtol(s.substr(1 + 2 * i, 2).c_str(), nullptr, 16)); };
+    return Color::FromBytes(byte(0), byte(1), byte(2), s.size() == 9 ? byte(3) : 255);
+}
+
+const Json* FindNamed(const Json& node, const std::string& name) {
+    if (node.is_object() && node.value("name", "") == name) return &node;
+    for (const char* key : {"objects", "children"})
+        if (node.is_object() && node.contains(key))
+            for (const Json& child : node[key])
+                if (const Json* found = FindNamed(child, name)) return found;
+    return nullptr;
+}
+
+Color ImageColour(const Json& node, const std::string& where) {
+    for (const Json& c : node.value("components", Json::array()))
+        if (c.value("type", "") == "Image" && c.contains("_color")) return HexColor(c["_color"], where);
+    throw std::runtime_error(where + " has no Image colour");
+}
+
+std::vector<SignLook> ReadSigns(const std::string& scenePath) {
+    const Json scene = ParseJson(Storage::ReadAllText(scenePath), scenePath);
+    std::vector<SignLook> out;
+    for (const char* letter : {"A", "F", "I"}) {
+        const std::string name = std::string("Sign") + letter;
+        const Json* sign = FindNamed(scene, name);
+        const Json* ring = sign ? FindNamed(*sign, "Ring") : nullptr;
+        if (!sign || !ring) throw std::runtime_error(scenePath + " has no " + name + " with a Ring");
+        out.push_back({letter, ImageColour(*sign, name), ImageColour(*ring, name + "/Ring")});
+    }
+    return out;
+}
+
+std::vector<SignLook> gSigns;
+
 void DrawCard(Renderer& r, float t) {
     const Color top = Color::FromBytes(0x10, 0x14, 0x1f), bottom = Color::FromBytes(0x1f, 0x2d, 0x4a);
     Backdrop(r, top, bottom);
-    // The three signs, as on the summon panel: A (fire), F (forest), I (ice).
-    struct Sign {
-        const char* letter;
-        Color color;
-        float x;
-    } signs[] = {{"A", Color::FromBytes(0xff, 0x7a, 0x3d), 80},
-                 {"F", Color::FromBytes(0x5c, 0xd6, 0x7a), 160},
-                 {"I", Color::FromBytes(0x5c, 0xb8, 0xff), 240}};
-    for (int i = 0; i < 3; ++i) {
+    // The three signs, left to right as on the summon panel: Air, Fire, Ice.
+    for (int i = 0; i < static_cast<int>(gSigns.size()); ++i) {
         const float s = Pop((t - 0.08f - 0.12f * i) / 0.3f);
         if (s <= 0) continue;
-        const Vec2 c{signs[i].x, 330};
-        Disc(r, c, 46 * s, signs[i].color.WithAlpha(0.45f), signs[i].color.WithAlpha(0));
-        Ring(r, c, 30 * s, 5 * s, signs[i].color);
+        const SignLook& sign = gSigns[i];
+        const Vec2 c{80.0f + 80 * i, 330};
+        Disc(r, c, 46 * s, sign.disc.WithAlpha(0.45f), sign.disc.WithAlpha(0));
+        Disc(r, c, 30 * s, sign.disc, sign.disc);
+        Ring(r, c, 30 * s, 5 * s, sign.ring);
         FontPtr font = r.GetFont("default", std::max(1, static_cast<int>(30 * s)));
-        if (TexturePtr tex = r.MakeTextTexture(*font, signs[i].letter))
+        if (TexturePtr tex = r.MakeTextTexture(*font, sign.letter))
             r.DrawTexture(*tex, {c.x - tex->Width() / 2.0f, c.y - tex->Height() / 2.0f, (float)tex->Width(),
                                  (float)tex->Height()},
                           Color::White());
@@ -138,6 +181,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        gSigns = ReadSigns(Storage::ContentRoot() + "/scenes/Game.json");
         WindowSettings ws;
         ws.width = kWidth;
         ws.height = kHeight;
