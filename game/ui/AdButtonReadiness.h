@@ -23,6 +23,8 @@ class AdButtonReadiness : public engine::Component {
 public:
     // True while the button shows the loading label.
     bool Loading() const { return _loading; }
+    // The label as authored, shown while an ad is ready.
+    const std::string& ReadyText() const { return _readyText; }
 
     // Authored settings.
     engine::Ref<engine::Text> _label;  // the first Text below the button when left empty

@@ -80,6 +80,8 @@ void RegisterGameUITypes() {
         .Field("_moneyUpgradeButton", &ZanMonsterStatDisplay::_moneyUpgradeButton)
         .Field("_adUpgradeButton", &ZanMonsterStatDisplay::_adUpgradeButton)
         .Field("_adUpgradeShare", &ZanMonsterStatDisplay::_adUpgradeShare)
+        .Field("_hint", &ZanMonsterStatDisplay::_hint)
+        .Field("_lockedFormat", &ZanMonsterStatDisplay::_lockedFormat)
         .Field("_adUnlockButton", &ZanMonsterStatDisplay::_adUnlockButton)
         .Field("_maxLevel", &ZanMonsterStatDisplay::_maxLevel)
         .Field("_canvas", &ZanMonsterStatDisplay::_canvas);

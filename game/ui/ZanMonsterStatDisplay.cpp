@@ -36,6 +36,7 @@ void ShowItem(SceneObject* item, bool show) {
 
 void ZanMonsterStatDisplay::OnCreate() {
     if (!_canvas) _canvas = GetComponent<Canvas>();
+    if (Text* hint = _hint.Get()) _hintText = hint->GetText();
     if (Button* b = _moneyUpgradeButton.Get()) _coinClick = b->Clicked().Add([this] { UpgradeCurrentMonster(false); });
     if (Button* b = _adUpgradeButton.Get()) _adUpgradeClick = b->Clicked().Add([this] { UpgradeCurrentWithAd(); });
     if (Button* b = _adUnlockButton.Get()) _adUnlockClick = b->Clicked().Add([this] { UnlockCurrentWithAd(); });
@@ -54,10 +55,19 @@ void ZanMonsterStatDisplay::OnDisable() {
 
 void ZanMonsterStatDisplay::Show() {
     if (Canvas* c = _canvas.Get()) c->SetEnabled(true);
+    if (Text* hint = _hint.Get()) hint->Object().SetActive(false);
 }
 
 void ZanMonsterStatDisplay::Hide() {
     if (Canvas* c = _canvas.Get()) c->SetEnabled(false);
+    ShowHint(_hintText);
+}
+
+void ZanMonsterStatDisplay::ShowHint(const std::string& text) {
+    Text* hint = _hint.Get();
+    if (!hint) return;
+    hint->SetText(text);
+    hint->Object().SetActive(true);
 }
 
 bool ZanMonsterStatDisplay::Shown() const {
@@ -87,7 +97,12 @@ void ZanMonsterStatDisplay::DisplayMonster(ZanMonster* monster) {
     SetText(_damage, "攻击力 " + Number(monster->NormalAttack().Damage));
     SetText(_upgradeCost, "Y " + std::to_string(monster->UpgradeCost()));
     ShowCorrectButton(*monster);
-    if (ZanPlayerData::GetMonsterUnlockStatus(*monster) == MonsterUnlockStatus::Locked) Hide();
+    if (ZanPlayerData::GetMonsterUnlockStatus(*monster) == MonsterUnlockStatus::Locked) {
+        Hide();
+        std::string hint = _lockedFormat;
+        if (auto at = hint.find("{0}"); at != std::string::npos) hint.replace(at, 3, monster->Name());
+        ShowHint(hint);
+    }
 }
 
 ZanMonsterStatDisplay::UpgradeOffer ZanMonsterStatDisplay::OfferFor(const ZanMonsterLevel& table, int level, int coins,

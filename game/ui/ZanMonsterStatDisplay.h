@@ -12,6 +12,13 @@
 //
 // The share keeps advertisements from replacing coins altogether: a free
 // level for every advertisement would make the roster's prices meaningless.
+//
+// The roster's hint (`_hint`, under the panel) shows only while the panel is
+// hidden: its authored text ("tap a monster ...") until a card is selected,
+// and for a locked kind `_lockedFormat` with the kind's name, which says how
+// to get it (beat it in a fight: the win offers it).
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -57,6 +64,8 @@ public:
     engine::Ref<engine::SceneObject> _maxLevel;
     engine::Ref<engine::Canvas> _canvas;  // the one on this object when left empty
     float _adUpgradeShare = 0;  // share of the cost the coins must reach before an advertisement tops them up
+    engine::Ref<engine::Text> _hint;  // optional
+    std::string _lockedFormat = "{0} is locked: beat it in a fight and it is offered to you";  // {0}: the kind
 
 protected:
     void OnCreate() override;
@@ -64,7 +73,10 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowHint(const std::string& text);
+
     engine::Ref<ZanMonster> _displayedMonster;
+    std::string _hintText;  // the hint as authored
     engine::ScopedConnection _switched, _statsChanged;
     engine::ScopedConnection _coinClick, _adUpgradeClick, _adUnlockClick;
     bool _adInProgress = false;  // one advertisement at a time from this panel

@@ -104,7 +104,11 @@ struct SliderFields {
     static void Register() {
         auto b = RegisterComponent<Slider>("Slider");
         SelectableFields::Add(b);
-        b.Field("_value", &Slider::_value).Field("_fill", &Slider::_fill).Field("_handle", &Slider::_handle);
+        b.Field("_value", &Slider::_value)
+            .Field("_fill", &Slider::_fill)
+            .Field("_handle", &Slider::_handle)
+            .Field("_valueText", &Slider::_valueText)
+            .Field("_valueFormat", &Slider::_valueFormat);
     }
 };
 

@@ -2,6 +2,7 @@
 // its purchases, as a player taps them.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <tuple>
 
@@ -166,6 +167,48 @@ TEST_F(BootcampTest, SelectingACardPutsItsMonsterOnTheStageAndShowsItsStats) {
     TapControl("Card_Gustling");
     Seconds(1.5);
     EXPECT_EQ(gustling->GetTransform().LocalScale(), Vec3::One()) << "its pop-in, cut short before, starts over in full";
+}
+
+// A locked kind's card says how to get it; the hint under the panel is away
+// while the panel shows.
+TEST_F(BootcampTest, ALockedCardSaysThatBeatingTheKindInAFightOffersIt) {
+    Open();
+    Text* hint = bootcamp->Object().Find("Pick")->GetComponent<Text>();
+    const std::string pick = hint->GetText();
+    EXPECT_TRUE(hint->Object().ActiveSelf());
+    TapControl("Card_Gustling");
+    EXPECT_FALSE(panel->Shown());
+    EXPECT_TRUE(hint->Object().ActiveSelf());
+    EXPECT_EQ(hint->GetText(), "Gustling is locked: beat it in a fight and it is offered to you");
+    TapControl("Card_Emberwing");
+    EXPECT_TRUE(panel->Shown());
+    EXPECT_FALSE(hint->Object().ActiveSelf()) << "nothing shows through the panel";
+    bootcamp->Close();
+    Frames(1);
+    bootcamp->ShowBootcamp();
+    Frames(2);
+    EXPECT_TRUE(hint->Object().ActiveSelf());
+    EXPECT_EQ(hint->GetText(), pick) << "a new visit starts with the authored hint";
+}
+
+// The coin count stays on one line in its box, clear of the title, up to the
+// largest count the player data holds.
+TEST_F(BootcampTest, TheCoinCountFitsItsBoxUpToTheLargestCount) {
+    for (int money : {99999, 100000, 12345678, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(money);
+        Open({}, money);
+        Seconds(1.5);  // the count rolls to the amount
+        Text* amount = bootcamp->Object().Find("Coins/Amount")->GetComponent<Text>();
+        ASSERT_EQ(amount->GetText(), std::to_string(money));
+        EXPECT_LE(amount->ShownWidth(), RectTransform::LayoutOf(amount->Object()).rect.w);
+        const RectF coins = RectTransform::LayoutOf(*bootcamp->Object().Find("Coins")).CanvasRect();
+        Text* title = bootcamp->Object().Find("Title")->GetComponent<Text>();
+        const RectF titleBox = RectTransform::LayoutOf(title->Object()).CanvasRect();
+        const float titleRight = titleBox.x + (titleBox.w + title->ShownWidth()) / 2;
+        EXPECT_LT(titleRight, coins.x) << "the title runs into the coins";
+        Destroy(&bootcamp->Object());
+        Frames(1);
+    }
 }
 
 TEST_F(BootcampTest, ACoinUpgradePaysSavesTheLevelAndRelabelsCardAndPanel) {
