@@ -20,6 +20,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UI.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ Purchase NextPurchase() {
     const float adShare = panel ? panel->_adUpgradeShare : 0.0f;
     int bestLevel = 0;
     for (const bool advertisement : {false, true}) {
+        // An ad's offer counts only once an ad is ready (the button says it is loading before).
+        if (advertisement && !AdManager::RewardedAvailable()) break;
         for (const engine::TemplateRef& t : catalog->monsters) {
             const ZanMonster* monster = ZanMonster::OfTemplate(t);
             if (!monster || monster->Pattern().empty() || !ZanPlayerData::IsMonsterUnlocked(*monster)) continue;

@@ -13,20 +13,21 @@ void AdButtonReadiness::OnCreate() {
     if (Text* label = _label.Get()) _readyText = label->GetText();
 }
 
-void AdButtonReadiness::OnEnable() {
-    _loading = false;
-    Refresh();
-}
+void AdButtonReadiness::OnEnable() { Refresh(); }
 
 void AdButtonReadiness::OnFrame() { Refresh(); }
 
 void AdButtonReadiness::Refresh() {
-    const bool loading = !AdManager::RewardedAvailable();
-    if (loading == _loading && !(loading && _button && _button->Interactable())) return;
-    if (Button* b = _button.Get()) {
-        if (loading) b->SetInteractable(false);
-        else if (_loading) b->SetInteractable(true);
+    Button* b = _button.Get();
+    Text* label = _label.Get();
+    if (!AdManager::RewardedAvailable()) {
+        if (b && b->Interactable()) b->SetInteractable(false);
+        if (label && label->GetText() != _loadingText) label->SetText(_loadingText);
+        _loading = true;
+    } else if (_loading) {
+        // Only what this component took away is given back.
+        if (b) b->SetInteractable(true);
+        if (label) label->SetText(_readyText);
+        _loading = false;
     }
-    if (Text* label = _label.Get()) label->SetText(loading ? _loadingText : _readyText);
-    _loading = loading;
 }

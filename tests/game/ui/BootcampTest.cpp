@@ -279,9 +279,13 @@ TEST_F(BootcampTest, AdButtonsWithNoAdReadySayTheyAreLoading) {
         ASSERT_NE(ad, nullptr);
         EXPECT_FALSE(ad->IsInteractable());
         EXPECT_EQ(ad->Object().Find("Label")->GetComponent<Text>()->GetText(), "AD LOADING...");
+        // Hidden while it waits (another card chosen), it comes back ready.
+        ad->Object().SetActive(false);
         sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
         AdMediationSdk::Configure(sim);
         Frames(2);
+        ad->Object().SetActive(true);
+        Frames(1);
         EXPECT_TRUE(ad->IsInteractable());
         EXPECT_EQ(ad->Object().Find("Label")->GetComponent<Text>()->GetText(), ready);
     }
