@@ -85,7 +85,7 @@ Purchase NextPurchase() {
         for (const engine::TemplateRef& t : catalog->monsters) {
             const ZanMonster* monster = ZanMonster::OfTemplate(t);
             if (!monster || monster->Pattern().empty() || !ZanPlayerData::IsMonsterUnlocked(*monster)) continue;
-            const ZanMonsterLevel* table = monster->_playerLevels.get();
+            const ZanMonsterLevel* table = monster->PlayerLevels().get();
             if (!table) continue;
             const int level = ZanPlayerData::GetMonsterLevel(*monster);
             using Offer = ZanMonsterStatDisplay::UpgradeOffer;

@@ -3,12 +3,12 @@
 #include <map>
 #include <sstream>
 
+#include "game/combat/CombatAuthoring.h"
 #include "game/combat/CombatHooks.h"
 #include "game/combat/CombatTypes.h"
-#include "game/combat/FightTutorial.h"
+#include "game/combat/FightGuide.h"
 #include "game/combat/PlayerProgress.h"
 #include "platform/content/Template.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -113,18 +113,18 @@ void ZanMonster::CombatLog(const std::string& text) const {
 void ZanMonster::SetAsPlayer() {
     _isPlayer = true;
     SetMonsterLevel(PlayerLevel(), true);
-    if (FightTutorial::Running()) ListenToTutorialAsPlayer();
+    if (FightGuide::Current().Leads()) FollowGuideAsPlayer();
 }
 
 void ZanMonster::SetAsMonster(int enemyLevel) {
     _isPlayer = false;
     SetMonsterLevel(enemyLevel, false);
-    if (FightTutorial::Running()) ListenToTutorialAsEnemy();
+    if (FightGuide::Current().Leads()) FollowGuideAsEnemy();
 }
 
 void ZanMonster::SetMonsterLevel(int level, bool silent) {
-    if (_playerLevels) _playerLevels->_level = level;
-    if (_npcLevels) _npcLevels->_level = level;
+    if (_playerLevels) _playerLevels->SetLevel(level);
+    if (_npcLevels) _npcLevels->SetLevel(level);
     if (ZanMonsterLevel* table = Level())
         ApplyMonsterLevel(*table, silent);
     else
@@ -137,21 +137,21 @@ void ZanMonster::SetPlayerVisuals() { SetMonsterLevel(PlayerLevel(), true); }
 void ZanMonster::LevelUp() {
     ZanMonsterLevel* table = Level();
     if (!table) return;
-    table->_level = engine::SaturatingAdd(table->_level, 1);
-    if (PlayerProgress* progress = PlayerProgress::Required("LevelUp")) progress->SetMonsterLevel(Name(), table->_level);
-    SetMonsterLevel(table->_level, false);
+    table->SetLevel(engine::SaturatingAdd(table->Level(), 1));
+    if (PlayerProgress* progress = PlayerProgress::Required("LevelUp")) progress->SetMonsterLevel(Name(), table->Level());
+    SetMonsterLevel(table->Level(), false);
 }
 
 void ZanMonster::ApplyMonsterLevel(ZanMonsterLevel& table, bool silent) {
-    Log::Info("Setting monster " + Name() + " to level " + std::to_string(table._level), &Object());
-    EnableUpgradedVisuals(table._level > 0);
+    Log::Info("Setting monster " + Name() + " to level " + std::to_string(table.Level()), &Object());
+    EnableUpgradedVisuals(table.Level() > 0);
     if (table.RowCount() == 0) {
         Log::Error(Name() + ": level table has no rows; keeping the authored health and attacks", &Object());
         return;
     }
-    const ZanMonsterLevel::LevelDetails& row = table.GetDetails(table._level);
+    const ZanMonsterLevel::LevelDetails& row = table.GetDetails(table.Level());
     _maxHP = row.MaxHP;
-    CurrentHP = row.MaxHP;
+    _currentHP = row.MaxHP;
     if (row.NormalAttack) _normalAttack = row.NormalAttack;
     if (row.SpecialAttack) _specialAttack = row.SpecialAttack;
     _specialAttack->IsSpecial = true;
@@ -166,7 +166,7 @@ void ZanMonster::EnableUpgradedVisuals(bool enable) {
 // -------------------------------------------------------------- fight life
 
 void ZanMonster::Initialize(ZanMonster* target) {
-    CurrentHP = _maxHP;
+    _currentHP = _maxHP;
     if (target) Target(target);
     _attacking = _attackingSpecial = _defending = _dying = false;
     _normalAttack->TriggerCooldown();
@@ -325,11 +325,11 @@ float ZanMonster::GetAttackedBy(ZanMonster& attacker, Attack& attack) {
 }
 
 void ZanMonster::TakeDamage(float damage) {
-    CurrentHP -= damage;
-    CombatLog(Object().Name() + " took " + Number(damage) + " damage, current HP: " + Number(CurrentHP));
+    _currentHP -= damage;
+    CombatLog(Object().Name() + " took " + Number(damage) + " damage, current HP: " + Number(_currentHP));
     _damageTaken(*this);
     _healthChanged(*this);
-    if (CurrentHP <= 0) {
+    if (_currentHP <= 0) {
         Die();
     } else {
         if (IMonsterEffects* fx = Effects()) fx->OnHit(damage);
@@ -358,47 +358,47 @@ void ZanMonster::SetSpecialAttack(std::shared_ptr<Attack> attack) {
 
 void ZanMonster::SetMaxHP(float hp) {
     _maxHP = hp;
-    CurrentHP = hp;
+    _currentHP = hp;
 }
 
-// ---------------------------------------------------------------- tutorial
+// ------------------------------------------------------------- fight guide
 
-void ZanMonster::ListenToTutorialAsPlayer() {
-    // The first time the tutorial waits for the special attack, it is made
-    // ready; starting it moves the tutorial on.
+void ZanMonster::FollowGuideAsPlayer() {
+    // The first time the guide offers the special attack, it is made ready;
+    // starting it is reported.
     auto done = std::make_shared<bool>(false);
     engine::Ref<ZanMonster> self(this);
-    _ftueListener = FightTutorial::Connected()->SubscribeState([self, done](FtueState state) {
-        if (!self || *done || state != FtueState::WaitForSpecial) return;
+    _guideWatch = FightGuide::Current().Watch([self, done](const FightGuide::Answers& answers) {
+        if (!self || *done || !answers.offersSpecial) return;
         *done = true;
         ZanMonster& m = *self;
         m._specialAttack->MakeAvailable();
         m._attacking = false;
-        m._ftueSpecialStarted = m._performedAttackedSpecial.Add([&m](ZanMonster&, Attack&) {
-            m._ftueSpecialStarted.Disconnect();
-            if (FightTutorial* t = FightTutorial::Connected()) t->Progress();
+        m._guideSpecialStarted = m._performedAttackedSpecial.Add([&m](ZanMonster&, Attack&) {
+            m._guideSpecialStarted.Disconnect();
+            FightGuide::Current().Report(FightGuide::Moment::PlayerSpecialStarted);
         });
-        m._ftueListener.Dispose();
+        m._guideWatch.Dispose();
     });
-    // Delivered at once inside Subscribe: the handle only exists now.
-    if (*done) _ftueListener.Dispose();
+    // Delivered at once inside Watch: the handle only exists now.
+    if (*done) _guideWatch.Dispose();
 }
 
-void ZanMonster::ListenToTutorialAsEnemy() {
-    // Once the tutorial is Finished, the first special hit defeats the enemy
+void ZanMonster::FollowGuideAsEnemy() {
+    // Once the guide asks for it, the first special hit defeats the enemy
     // whatever its health.
     engine::Ref<ZanMonster> self(this);
-    _ftueListener = FightTutorial::Connected()->SubscribeState([self](FtueState state) {
-        if (!self || state != FtueState::Finished) return;
+    _guideWatch = FightGuide::Current().Watch([self](const FightGuide::Answers& answers) {
+        if (!self || !answers.finishingSpecial) return;
         ZanMonster& m = *self;
-        if (m._ftueHitTaken.Connected()) return;
-        m._ftueHitTaken = m._hitTaken.Add([&m](ZanMonster&, Attack& attack) {
+        if (m._finishingHit.Connected()) return;
+        m._finishingHit = m._hitTaken.Add([&m](ZanMonster&, Attack& attack) {
             if (!attack.IsSpecial) return;
-            m._ftueListener.Dispose();
-            m._ftueHitTaken.Disconnect();
-            m.TakeDamage(m.CurrentHP);
+            m._guideWatch.Dispose();
+            m._finishingHit.Disconnect();
+            m.TakeDamage(m._currentHP);
         });
-        if (FightTutorial* t = FightTutorial::Connected()) t->Progress();
+        FightGuide::Current().Report(FightGuide::Moment::FinishingBlowArmed);
     });
 }
 
@@ -412,42 +412,4 @@ std::string ZanMonster::PatternProblem(const std::string& pattern) {
     return {};
 }
 
-void RegisterZanMonsterTypes() {
-    // Negative damage would heal, a negative cool-down or health would break
-    // the fight's timing and its end; an attack of speed 0 never lands.
-    using engine::FieldRange;
-    engine::RegisterRecord<ZanMonsterAttack>("ZanMonster.Attack")
-        .Field("IsSpecial", &ZanMonsterAttack::IsSpecial)
-        .Field("Damage", &ZanMonsterAttack::Damage, FieldRange::AtLeast(0))
-        .Field("Cooldown", &ZanMonsterAttack::Cooldown, FieldRange::AtLeast(0))
-        .Field("CooldownReductionPerAttack", &ZanMonsterAttack::CooldownReductionPerAttack, FieldRange::Between(0, 1))
-        .Field("AttackSpeed", &ZanMonsterAttack::AttackSpeed, FieldRange::Above(0));
-    engine::RegisterRecord<ZanMonsterLevel::LevelDetails>("ZanMonsterLevel.LevelDetails")
-        .Field("MaxHP", &ZanMonsterLevel::LevelDetails::MaxHP, FieldRange::Above(0))
-        .Field("NormalAttack", &ZanMonsterLevel::LevelDetails::NormalAttack)
-        .Field("SpecialAttack", &ZanMonsterLevel::LevelDetails::SpecialAttack)
-        .Field("UpgradeCost", &ZanMonsterLevel::LevelDetails::UpgradeCost, FieldRange::AtLeast(0));
-    engine::RegisterRecord<ZanMonsterLevel>("ZanMonsterLevel")
-        .Field("_levelDetails", &ZanMonsterLevel::_levelDetails)
-        .Field("_level", &ZanMonsterLevel::_level);
-    engine::RegisterComponent<ZanMonster>("ZanMonster")
-        .Field("_name", &ZanMonster::_name)
-        .Custom("_pattern",
-                [](ZanMonster& m, const engine::ContentJson& j, engine::ReadContext& ctx) {
-                    // A pattern no sign sequence spells would leave the summon waiting for ever.
-                    std::string pattern;
-                    engine::ReadValue(pattern, j, ctx);
-                    if (std::string problem = ZanMonster::PatternProblem(pattern); !problem.empty())
-                        ctx.Fail("pattern \"" + pattern + "\" cannot be summoned: " + problem);
-                    m._pattern = pattern;
-                })
-        .Field("_sprite", &ZanMonster::_sprite)
-        .Field("_cardSprite", &ZanMonster::_cardSprite)
-        .Field("_playerLevels", &ZanMonster::_playerLevels)
-        .Field("_npcLevels", &ZanMonster::_npcLevels)
-        .Field("_maxHP", &ZanMonster::_maxHP, FieldRange::Above(0))
-        .Field("_normalAttack", &ZanMonster::_normalAttack)
-        .Field("_specialAttack", &ZanMonster::_specialAttack)
-        .Field("_showAttackLogs", &ZanMonster::_showAttackLogs)
-        .Field("_upgradeModels", &ZanMonster::_upgradeModels);
-}
+void RegisterZanMonsterTypes() { CombatAuthoring::RegisterMonsterFields(); }

@@ -12,8 +12,9 @@
 // Events are per monster, raised synchronously to listeners in the order they
 // connected. All times are on the game clock.
 //
-// Sections: authored settings, queries, roles and levels, fight life,
-// targeting, attacks, defence and damage, events.
+// Sections: queries, roles and levels, fight life, targeting, attacks,
+// defence and damage, events; the authored settings are private, read through
+// the queries and written only by content (CombatAuthoring).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,7 +46,8 @@ public:
     static const ZanMonster* OfTemplate(const engine::TemplateRef& monsterTemplate);
 
     // ---------------------------------------------------------- queries
-    bool IsAlive() const { return CurrentHP > 0; }
+    bool IsAlive() const { return _currentHP > 0; }
+    float CurrentHP() const { return _currentHP; }  // may go below 0
     bool IsPlayer() const { return _isPlayer; }
     // An enemy of a kind the player can own but does not own yet (PlayerProgress).
     bool IsUnlockable() const;
@@ -64,6 +66,12 @@ public:
     int UpgradeCost() const;
 
     float MaxHP() const { return _maxHP; }
+    // The authored level tables (the player's is absent for kinds the player cannot own).
+    const std::shared_ptr<ZanMonsterLevel>& PlayerLevels() const { return _playerLevels; }
+    const std::shared_ptr<ZanMonsterLevel>& NpcLevels() const { return _npcLevels; }
+    // Parts shown from level index 1 up.
+    const std::vector<engine::Ref<engine::SceneObject>>& UpgradeModels() const { return _upgradeModels; }
+    bool ShowsAttackLogs() const { return _showAttackLogs; }
     // The kind's identity; the object's name while none is authored.
     const std::string& Name() const;
     const std::string& Pattern() const { return _pattern; }
@@ -133,14 +141,20 @@ public:
     engine::Event<ZanMonster&>& HealthChanged() { return _healthChanged; }
     engine::Event<ZanMonster&>& StatsChanged() { return _statsChanged; }
 
-    float CurrentHP = 0;  // may go below 0
-
     // The signs a pattern is spelled with.
     static constexpr std::string_view PatternSigns = "AFI";
     // Empty when `pattern` can be spelled (or is empty), else why not.
     static std::string PatternProblem(const std::string& pattern);
 
-    // Authored settings (registered for content in ZanMonster.cpp).
+protected:
+    void OnCreate() override;
+
+private:
+    // Content documents write the authored settings through it; so do test
+    // fixtures that author a monster in code.
+    friend struct CombatAuthoring;
+
+    // Authored settings (CombatAuthoring registers them for content).
     MonsterEvents _events;
     std::string _name;
     std::string _pattern;      // summoning signs 'A', 'F', 'I'
@@ -152,17 +166,13 @@ public:
     std::shared_ptr<Attack> _normalAttack;
     std::shared_ptr<Attack> _specialAttack;
     bool _showAttackLogs = false;
-    std::vector<engine::Ref<engine::SceneObject>> _upgradeModels;  // shown from level index 1 up
+    std::vector<engine::Ref<engine::SceneObject>> _upgradeModels;
 
-
-protected:
-    void OnCreate() override;
-
-private:
     void PerformAttack(const std::shared_ptr<Attack>& attack, const engine::Ref<ZanMonster>& target);
     void OnTargetDeath(ZanMonster& target);
-    void ListenToTutorialAsPlayer();
-    void ListenToTutorialAsEnemy();
+    // What the fight's guide asks of this monster (FightGuide).
+    void FollowGuideAsPlayer();
+    void FollowGuideAsEnemy();
     void Impulse(int kind);
     void CombatLog(const std::string& text) const;
 
@@ -175,11 +185,12 @@ private:
     bool _dying = false;
     bool _isPlayer = false;
     bool _setup = false;
+    float _currentHP = 0;
 
-    // Tutorial listeners.
-    engine::Subscription _ftueListener;
-    engine::ScopedConnection _ftueSpecialStarted;
-    engine::ScopedConnection _ftueHitTaken;
+    // Following the fight's guide.
+    engine::Subscription _guideWatch;
+    engine::ScopedConnection _guideSpecialStarted;
+    engine::ScopedConnection _finishingHit;
 
     // Presentation found on demand (children / same object).
     mutable engine::Ref<engine::Component> _animatorHost;

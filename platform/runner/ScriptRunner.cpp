@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/debugui/OptionsPanel.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
@@ -111,6 +112,7 @@ void ScriptRunner::Poll(Input& input) {
         switch (_phase) {
             case Phase::Start:
                 Log::Info("Script " + std::to_string(line.number) + ": " + line.source);
+                if (_lineObserver) _lineObserver(line);
                 switch (line.op) {
                     case ScriptOp::Wait:
                     case ScriptOp::WaitFor:
@@ -166,6 +168,13 @@ void ScriptRunner::Poll(Input& input) {
                             Log::Warning("No screenshot in a headless run: " + line.name + " needs a window");
                         Next();
                         return;  // the next line starts after this frame is drawn
+                    case ScriptOp::Option:
+                        if (!OptionsPanel::Use(line.name, line.value)) {
+                            Fail("no debug option '" + line.name + "' takes this use");
+                            return;
+                        }
+                        Next();
+                        continue;
                     case ScriptOp::Quit:
                         _quit = true;
                         _finished = true;

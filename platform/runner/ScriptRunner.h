@@ -37,6 +37,8 @@ public:
     void Poll(Input& input) override;
     // Called with the file of each `screenshot` line, before that frame draws.
     void SetScreenshotHandler(std::function<void(const std::string&)> handler) { _screenshot = std::move(handler); }
+    // Told of each line as it begins (the run's recorder keeps them).
+    void SetLineObserver(std::function<void(const ScriptLine&)> observer) { _lineObserver = std::move(observer); }
 
     bool Finished() const { return _finished; }  // every line ran, or `quit`
     bool QuitSeen() const { return _quit; }
@@ -77,6 +79,7 @@ private:
     std::string _held;  // name pressed by `press`, until `release`
     Vec2 _heldPosition;
     std::function<void(const std::string&)> _screenshot;
+    std::function<void(const ScriptLine&)> _lineObserver;
     bool _finished = false;
     bool _quit = false;
     std::string _error;

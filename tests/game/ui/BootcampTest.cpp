@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "game/combat/CombatAuthoring.h"
 #include "game/combat/ZanMonster.h"
 #include "game/combat/ZanMonsterLevel.h"
 #include "game/flow/MonsterCatalog.h"
@@ -316,9 +317,11 @@ TEST_F(BootcampTest, TheAdOfferThatReplacesTheCoinButtonIgnoresAQuickSecondTap) 
 // The rule the panel shows, for a table of 100 and 200 coins and a last row.
 TEST_F(BootcampTest, TheOfferFollowsTheCoinsAgainstTheCost) {
     ZanMonsterLevel table;
-    table._levelDetails.resize(3);
-    table._levelDetails[0].UpgradeCost = 100;
-    table._levelDetails[1].UpgradeCost = 200;
+    for (int cost : {100, 200, 0}) {
+        ZanMonsterLevel::LevelDetails row;
+        row.UpgradeCost = cost;
+        CombatAuthoring::AddRow(table, row);
+    }
     using Offer = ZanMonsterStatDisplay::UpgradeOffer;
     struct Case {
         int level, coins;
@@ -350,7 +353,7 @@ TEST_F(BootcampTest, AnAvailableKindIsUnlockedAtLevelZeroThroughAnAd) {
 
 TEST_F(BootcampTest, TheLastLevelShowsTheBadgeAndNoUpgrade) {
     const auto& table = *ZanMonster::OfTemplate(TemplateRef(Content::LoadTemplate("templates/monsters/Emberwing")))
-                             ->_playerLevels;
+                             ->PlayerLevels();
     const int last = static_cast<int>(table.RowCount()) - 1;
     Open({{"Emberwing", last}}, 1000000);
     TapControl("Card_Emberwing");

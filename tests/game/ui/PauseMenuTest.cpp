@@ -46,14 +46,14 @@ TEST_F(PauseMenuTest, TheHudsPauseButtonStopsTheFightUntilResume) {
     BuildWithMenu();
     StartFight();
     ZanMonster& player = *fight->Fighters().first;
-    const float health = player.CurrentHP;
+    const float health = player.CurrentHP();
     TapControl("PauseButton");
     ASSERT_TRUE(menu->IsOpen());
     Frames(1);
     const double stopped = Time::GameTime();
     Seconds(6);  // long enough for the enemy to strike several times
     EXPECT_NEAR(Time::GameTime(), stopped, 1e-9) << "the fight clock stands still";
-    EXPECT_FLOAT_EQ(player.CurrentHP, health);
+    EXPECT_FLOAT_EQ(player.CurrentHP(), health);
 
     UI::MapKey(Key::Space, "AttackButton");
     const double nextAttack = player.NormalAttack().NextAttack();
@@ -159,13 +159,13 @@ TEST_F(PauseMenuTest, ItsControlsWriteTheSettingsAndAskForTheControlsPage) {
     EXPECT_EQ(Saved(SavedKeys::VolumeMaster), "0.5");
     ASSERT_NE(UI::FindToggle("PauseVibrationToggle"), nullptr);
     Tap(UI::ScreenCentre(*UI::FindToggle("PauseVibrationToggle")));
-    EXPECT_FALSE(HapticService::HapticsEnabled.Value());
+    EXPECT_FALSE(HapticService::HapticsEnabled().Value());
     TapControl("PauseControlsButton");
     EXPECT_EQ(controlsPages, 1);
 
     // What another screen changed meanwhile shows on the next opening.
     menu->Close();
-    HapticService::HapticsEnabled.SetValue(true);
+    HapticService::HapticsEnabled().SetValue(true);
     menu->Open();
     EXPECT_TRUE(UI::FindToggle("PauseVibrationToggle")->IsOn());
     EXPECT_FALSE(Eng().QuitRequested());

@@ -56,13 +56,13 @@ protected:
 
     // Waits up to `seconds` for the target's health to drop; the time it took.
     double UntilHit(ZanMonster& target, double seconds) {
-        const float before = target.CurrentHP;
+        const float before = target.CurrentHP();
         double waited = 0;
-        while (target.CurrentHP == before && waited < seconds) {
+        while (target.CurrentHP() == before && waited < seconds) {
             Frames(1);
             waited += 1.0 / 60;
         }
-        return target.CurrentHP < before ? waited : -1;
+        return target.CurrentHP() < before ? waited : -1;
     }
 };
 
@@ -82,16 +82,16 @@ TEST_F(MonsterTemplatesTest, EveryMonsterBuildsShowsItsUpgradesAndLandsItsAttack
         ASSERT_NE(animator->GetAnimator(), nullptr);
         ASSERT_NE(animator->GetAnimator()->Controller(), nullptr);
         ASSERT_NE(dynamic_cast<ZanMonsterEffects*>(monster->Effects()), nullptr);
-        ASSERT_GE(monster->_npcLevels ? monster->_npcLevels->RowCount() : 0u, 12u) << "NPC table rows";
+        ASSERT_GE(monster->NpcLevels() ? monster->NpcLevels()->RowCount() : 0u, 12u) << "NPC table rows";
 
-        ASSERT_FALSE(monster->_upgradeModels.empty());
+        ASSERT_FALSE(monster->UpgradeModels().empty());
         monster->SetAsMonster(0);
-        for (auto& part : monster->_upgradeModels) {
+        for (auto& part : monster->UpgradeModels()) {
             ASSERT_TRUE(part) << "upgrade part resolves";
             EXPECT_FALSE(part->ActiveSelf()) << part->Name() << " hidden at level index 0";
         }
         monster->SetAsMonster(1);
-        for (auto& part : monster->_upgradeModels) EXPECT_TRUE(part->ActiveSelf()) << part->Name() << " shown from 1";
+        for (auto& part : monster->UpgradeModels()) EXPECT_TRUE(part->ActiveSelf()) << part->Name() << " shown from 1";
         monster->SetAsMonster(0);
 
         // A plain target, so only this monster's presentation is under test.
@@ -104,16 +104,16 @@ TEST_F(MonsterTemplatesTest, EveryMonsterBuildsShowsItsUpgradesAndLandsItsAttack
 
         monster->AttackCurrentTarget();
         ASSERT_TRUE(monster->Attacking());
-        EXPECT_FLOAT_EQ(target.CurrentHP, 100000) << "the normal attack waits for its hit event";
+        EXPECT_FLOAT_EQ(target.CurrentHP(), 100000) << "the normal attack waits for its hit event";
         EXPECT_GT(UntilHit(target, 2), 0) << "the normal attack lands";
         EXPECT_FALSE(monster->AttackingAny());
-        EXPECT_FLOAT_EQ(target.CurrentHP, 100000 - monster->NormalAttack().Damage);
+        EXPECT_FLOAT_EQ(target.CurrentHP(), 100000 - monster->NormalAttack().Damage);
 
-        const float afterNormal = target.CurrentHP;
+        const float afterNormal = target.CurrentHP();
         monster->AttackSpecialCurrentTarget();
         ASSERT_TRUE(monster->AttackingSpecial());
         EXPECT_GT(UntilHit(target, 3), 0) << "the special attack lands";
-        EXPECT_FLOAT_EQ(target.CurrentHP, afterNormal - monster->SpecialAttack().Damage);
+        EXPECT_FLOAT_EQ(target.CurrentHP(), afterNormal - monster->SpecialAttack().Damage);
         Seconds(1.5);
         EXPECT_EQ(animator->GetAnimator()->CurrentStateName(), "Idle") << "back at rest after the special";
 
@@ -195,8 +195,8 @@ TEST_F(MonsterTemplatesTest, TheCatalogCanSummonEveryKindAndItsTablesPayForUpgra
             EXPECT_NE(std::string("AFI").find(c), std::string::npos) << m->Name() << ": signs are A, F and I";
             EXPECT_TRUE(signs.insert(c).second) << m->Name() << ": a sign is switched on once";
         }
-        ASSERT_TRUE(m->_playerLevels);
-        const ZanMonsterLevel& table = *m->_playerLevels;
+        ASSERT_TRUE(m->PlayerLevels());
+        const ZanMonsterLevel& table = *m->PlayerLevels();
         ASSERT_GE(table.RowCount(), 8u) << m->Name();
         for (std::size_t row = 0; row + 1 < table.RowCount(); ++row) {
             EXPECT_GT(table.GetUpgradeCost(static_cast<int>(row)), 0) << m->Name() << " row " << row;
