@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "game/combat/ZanFight.h"
@@ -72,12 +73,10 @@ struct Purchase {
     bool advertisement = false;
 };
 
-Purchase NextPurchase() {
+Purchase NextPurchase(float adShare) {
     Purchase out;
     const MonsterCatalog* catalog = ZanGameControls::MonsterCatalog();
     if (!catalog) return out;
-    const auto* panel = engine::FindComponent<ZanMonsterStatDisplay>(true);
-    const float adShare = panel ? panel->_adUpgradeShare : 0.0f;
     int bestLevel = 0;
     for (const bool advertisement : {false, true}) {
         // An ad's offer counts only once an ad is ready (the button says it is loading before).
@@ -232,8 +231,11 @@ bool Autoplay::FollowTutorial(engine::Input& input, std::string& tapped) {
 std::string Autoplay::NextScreenControl() {
     for (const char* name : {"DialogUnlockButton", "DialogUnlockAdButton", "DialogSkipButton"})
         if (Reachable(name)) return name;
+    // The roster's share for an ad's top-up, from its stat panel (found once).
+    if (!_statPanel) _statPanel = engine::FindComponent<ZanMonsterStatDisplay>(true);
+    const float adShare = _statPanel ? _statPanel->_adUpgradeShare : 0.0f;
     if (Reachable("BootcampCloseButton")) {
-        const Purchase next = _options.upgrades ? NextPurchase() : Purchase{};
+        const Purchase next = _options.upgrades ? NextPurchase(adShare) : Purchase{};
         if (!next.monster) return "BootcampCloseButton";
         const std::string card = "Card_" + next.monster->Name();
         if (_selectedCard != card) return Reachable(card) ? card : "BootcampCloseButton";
@@ -247,7 +249,7 @@ std::string Autoplay::NextScreenControl() {
         return Reachable(button) ? button : "BootcampCloseButton";
     }
     _selectedCard.clear();
-    if (Reachable("PlayButton") && _options.upgrades && NextPurchase().monster && Reachable("ShopButton"))
+    if (Reachable("PlayButton") && _options.upgrades && NextPurchase(adShare).monster && Reachable("ShopButton"))
         return "ShopButton";
     for (const char* name : {"NextButton", "RetryButton", "PlayButton"})
         if (Reachable(name)) return name;

@@ -54,6 +54,7 @@ class Selectable;
 }
 
 class ZanFight;
+class ZanMonsterStatDisplay;
 class ZanSummonUI;
 
 class Autoplay : public engine::InputSource {
@@ -155,6 +156,7 @@ private:
 
     engine::Ref<ZanFight> _fight;         // found once, kept while it lives
     engine::Ref<ZanSummonUI> _panel;
+    engine::Ref<ZanMonsterStatDisplay> _statPanel;  // the roster's, for its rule of the ad's top-up
     engine::ScopedConnection _fightEnded, _moneyChanged;
     struct ErrorCounter;
     std::shared_ptr<ErrorCounter> _errors;
