@@ -204,8 +204,8 @@ std::vector<long long> UpgradeCosts(const std::string& kind) {
 }
 
 // What a kill must not tear apart: the coins with what they bought (the
-// "wealth": coins plus the upgrade costs of every owned level) and the level
-// last won.
+// "wealth": coins plus the upgrade costs of every owned level, which a
+// purchase with coins leaves as it was) and the level last won.
 struct Progress {
     long long wealth = kStartMoney;
     int lastWon = -1;
@@ -292,8 +292,18 @@ TEST(KillTest, TheBotsWinsPurchasesAndUnlocksSurviveKillsWholeOrNotAtAll) {
             before.lastWon = announced.size() >= 2 ? announced[announced.size() - 2].first : kept.lastWon;
         }
         const Progress now = ReadProgress(data, round);
-        const bool whole = now.wealth == done.wealth && now.lastWon == done.lastWon;
-        const bool notYet = now.wealth == before.wealth && now.lastWon == before.lastWon;
+        // An upgrade an advertisement tops up takes the coins there are and
+        // gives a level worth more: in a round with one the wealth may only
+        // grow past the wins' coins; in any other it must match them exactly.
+        // A purchase cut apart (coins gone, level not) makes it fall short;
+        // a win cut apart (level kept, coins not) shows in the level won.
+        const bool toppedUp = game.output.find("Rewarded video for: UpgradeMonsterWithAd") != std::string::npos;
+        auto matches = [&](const Progress& expected) {
+            return now.lastWon == expected.lastWon &&
+                   (toppedUp ? now.wealth >= expected.wealth : now.wealth == expected.wealth);
+        };
+        const bool whole = matches(done);
+        const bool notYet = matches(before);
         EXPECT_TRUE(whole || notYet) << "round " << round << ": coins and purchases worth " << now.wealth
                                      << " with level " << now.lastWon << " won; expected " << done.wealth << " with "
                                      << done.lastWon << " (or " << before.wealth << " with " << before.lastWon
