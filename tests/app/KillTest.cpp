@@ -24,6 +24,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -209,6 +210,7 @@ std::vector<long long> UpgradeCosts(const std::string& kind) {
 struct Progress {
     long long wealth = kStartMoney;
     int lastWon = -1;
+    long long money = kStartMoney;
 };
 
 Progress ReadProgress(const std::string& data, int round) {
@@ -218,7 +220,7 @@ Progress ReadProgress(const std::string& data, int round) {
     const std::string money = Effective(save3, "money");
     const std::string level = Effective(save3, "currentLevel");
     const std::string monsters = Effective(save3, "unlockedMonsters");
-    if (!money.empty()) p.wealth = std::stoll(money);
+    if (!money.empty()) p.wealth = p.money = std::stoll(money);
     if (!level.empty()) p.lastWon = std::stoi(level);
     if (!monsters.empty()) {
         const nlohmann::json j = nlohmann::json::parse(monsters, nullptr, false);
@@ -254,7 +256,7 @@ TEST(KillTest, TheBotsWinsPurchasesAndUnlocksSurviveKillsWholeOrNotAtAll) {
     const int rounds = RoundsFromEnvironment();
     std::mt19937 random(std::random_device{}());
     Progress kept;
-    int killedStarting = 0, killedPlaying = 0, wins = 0, cutAfterAWin = 0;
+    int killedStarting = 0, killedPlaying = 0, wins = 0, cutAfterAWin = 0, freshStarts = 0, highest = -1;
     for (int round = 1; round <= rounds && !::testing::Test::HasFatalFailure(); ++round) {
         Child game = Launch({ZAN_EXECUTABLE, "--headless", "--data-dir", data, "--autoplay", "100000", "--seed",
                              std::to_string(round)});
@@ -285,7 +287,7 @@ TEST(KillTest, TheBotsWinsPurchasesAndUnlocksSurviveKillsWholeOrNotAtAll) {
         wins += static_cast<int>(announced.size());
         long long all = 0;
         for (const auto& w : announced) all += w.second;
-        Progress done{kept.wealth + all, announced.empty() ? kept.lastWon : announced.back().first};
+        Progress done{kept.wealth + all, announced.empty() ? kept.lastWon : announced.back().first, 0};
         Progress before = done;
         if (!announced.empty()) {
             before.wealth -= announced.back().second;
@@ -311,6 +313,16 @@ TEST(KillTest, TheBotsWinsPurchasesAndUnlocksSurviveKillsWholeOrNotAtAll) {
                                      << game.output.substr(game.output.size() > 4000 ? game.output.size() - 4000 : 0);
         if (!announced.empty() && notYet && !whole) ++cutAfterAWin;
         kept = now;
+        highest = std::max(highest, now.lastWon);
+        // Rewards grow with the level: far on, the coins would reach the
+        // limit of their count, where a reward is cut off (saturation, not a
+        // kill's doing). The bot starts over as a new player well before.
+        if (kept.money > 100'000'000) {
+            fs::remove_all(fs::path(data) / "save3");
+            app::MarkTutorialPlayed(data);
+            kept = Progress{};
+            ++freshStarts;
+        }
         std::vector<std::string> aside;
         for (const auto& entry : fs::directory_iterator(fs::path(data) / "save3"))
             if (entry.path().filename().string().find(".corrupt") != std::string::npos)
@@ -318,8 +330,8 @@ TEST(KillTest, TheBotsWinsPurchasesAndUnlocksSurviveKillsWholeOrNotAtAll) {
         EXPECT_TRUE(aside.empty()) << "round " << round << " set a file aside: " << aside.front();
     }
     std::printf("Kill test (bot): %d rounds (%d killed while playing, %d during start-up), %d wins announced, "
-                "%d kills between a win's announcement and its change; level %d won last, wealth %lld\n",
-                rounds, killedPlaying, killedStarting, wins, cutAfterAWin, kept.lastWon, kept.wealth);
+                "%d kills between a win's announcement and its change, %d fresh starts; highest level won %d\n",
+                rounds, killedPlaying, killedStarting, wins, cutAfterAWin, freshStarts, highest);
     EXPECT_GT(wins, 0) << "the bot never won a fight";
 }
 
