@@ -17,6 +17,10 @@ void Renderer::FillPixelRects(std::span<const RectI> rects, Color color) {
                      color);
 }
 
+void Renderer::CopyTexture(const Texture& texture, RectF dest, Color tint, std::optional<RectF> source, bool) {
+    DrawTexture(texture, dest, tint, source);
+}
+
 void Renderer::DrawTexture(const Texture& texture, RectF d, Color tint, std::optional<RectF> source) {
     float tw = static_cast<float>(std::max(1, texture.Width()));
     float th = static_cast<float>(std::max(1, texture.Height()));

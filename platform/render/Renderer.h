@@ -90,6 +90,15 @@ public:
     // triangles (a rasteriser that scans every triangle's bounding box).
     virtual bool PrefersPixelRects() const { return false; }
 
+    // Draws `source` (texture pixels; whole texture when empty) into the
+    // upright rectangle `dest` as one copy, tinted by `tint`: the picture
+    // DrawTexture gives, and on a software rasteriser a row-by-row copy
+    // instead of a walk over two triangles. Without `blend` the texels
+    // replace what is there (for an opaque picture, where blending would
+    // change nothing). The default draws through DrawTexture.
+    virtual void CopyTexture(const Texture& texture, RectF dest, Color tint = Color::White(),
+                             std::optional<RectF> source = std::nullopt, bool blend = true);
+
     // Helpers built on DrawTriangles.
     void FillRect(RectF rect, Color color);
     // Draws `source` (texture pixels; whole texture when empty) into `dest`,

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -140,6 +141,29 @@ void SdlRenderer::FillPixelRects(std::span<const RectI> rects, Color c) {
     SDL_RenderFillRects(_renderer, sdl.data(), static_cast<int>(sdl.size()));
     ++_stats.drawCalls;
     _stats.triangles += static_cast<long>(sdl.size()) * 2;
+}
+
+void SdlRenderer::CopyTexture(const Texture& texture, RectF dest, Color tint, std::optional<RectF> source,
+                              bool blend) {
+    SDL_Texture* native = NativeOf(&texture);
+    if (!native || dest.w <= 0 || dest.h <= 0) return;
+    SDL_SetTextureColorMod(native, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(native, ToByte(tint.a));
+    if (!blend) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+    const SDL_FRect d{dest.x, dest.y, dest.w, dest.h};
+    if (source) {
+        const SDL_Rect s{static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
+                         static_cast<int>(std::lround(source->w)), static_cast<int>(std::lround(source->h))};
+        SDL_RenderCopyF(_renderer, native, &s, &d);
+    } else {
+        SDL_RenderCopyF(_renderer, native, nullptr, &d);
+    }
+    // Textures keep blending and no tint between copies, as everything else draws them.
+    if (!blend) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+    ++_stats.drawCalls;
+    _stats.triangles += 2;
 }
 
 TexturePtr SdlRenderer::CreateTexture(const Image& image) {

@@ -32,6 +32,8 @@ public:
                        const Texture* texture) override;
 
     void FillPixelRects(std::span<const RectI> rects, Color color) override;
+    void CopyTexture(const Texture& texture, RectF dest, Color tint, std::optional<RectF> source,
+                     bool blend) override;
     bool PrefersPixelRects() const override { return _software; }
 
     TexturePtr CreateTexture(const Image& image) override;

@@ -378,6 +378,9 @@ int Runner::Run(const Setup& setup) {
             break;
         }
         if (recorder) recorder->FrameStepped(ticks);
+        // The start-up benchmark times a launch to this line: the first
+        // picture is on the screen.
+        if (window && frame == 1) Log::Info("First frame presented");
         if (link.keepPending) {
             link.keepPending = false;
             keep([&](const Replay& r) { RecentReplays::Keep(dataFolder, r); });
