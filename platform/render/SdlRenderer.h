@@ -31,10 +31,8 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                        const Texture* texture) override;
 
-    void FillPixelRects(std::span<const RectI> rects, Color color) override;
     void CopyTexture(const Texture& texture, RectF dest, Color tint, std::optional<RectF> source,
                      bool blend) override;
-    bool PrefersPixelRects() const override { return _software; }
 
     TexturePtr CreateTexture(const Image& image) override;
     TexturePtr LoadTexture(const std::string& path) override;
@@ -66,7 +64,6 @@ private:
     mutable SizeI _screenSize;
     std::unordered_map<std::string, CachedLine> _lines;
     long _frame = 0;
-    bool _software = false;  // SDL's own rasteriser
 };
 
 }  // namespace engine
