@@ -19,6 +19,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/runner/ErrorScreen.h"
+#include "platform/runner/RunSession.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/runner/WindowPlacementFile.h"
 #include "platform/ui/Screen.h"
@@ -28,8 +29,6 @@
 namespace engine {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 void SyncScreen(const Renderer& renderer) {
     SizeI s = renderer.OutputSize();
@@ -72,129 +71,158 @@ int Runner::Main(int argc, const char* const* argv, const Setup& setup) {
     return Runner(std::move(options)).Run(setup);
 }
 
+#ifndef __EMSCRIPTEN__
+// The browser's loop is in Runner.web.cpp: it cannot block between frames.
 int Runner::Run(const Setup& setup) {
+    RunSession session(std::move(_options));
+    if (session.Start(setup)) {
+        while (session.Frame())
+            if (auto at = session.NextFrameAt()) std::this_thread::sleep_until(*at);
+    }
+    return session.Finish();
+}
+#endif
+
+RunSession::RunSession(RunOptions options) : _options(std::move(options)) {}
+
+RunSession::~RunSession() {
+    if (_script && _engine) _engine->GetInput().RemoveSource(_script);
+    Web::SetOpener({});
+}
+
+bool RunSession::Start(const Runner::Setup& setup) {
     const bool headless = _options.headless;
     if (!_options.dataDir.empty()) Storage::SetPersistentDataPath(_options.dataDir);
     OpenLogFileInDataFolder();
 
-    // Declared so that the engine (and every texture its objects hold) goes
-    // first, then the overlay, the render context and the window.
-    std::unique_ptr<Window> window;
-    NullRenderer nullRenderer;
-    std::optional<RenderContext> render;
-    std::optional<DebugOverlay> overlay;
-    std::shared_ptr<ScriptRunner> script;
-
     if (!headless) {
         try {
-            window = std::make_unique<Window>(WindowPlacementFile::SettingsFor(WindowPlacementFile::Load()));
+#ifdef __EMSCRIPTEN__
+            // The page gives the canvas its size (the browser window's,
+            // letterboxed to the game's shape); there is no place to keep.
+            _window = std::make_unique<Window>(WindowSettings{});
+#else
+            _window = std::make_unique<Window>(WindowPlacementFile::SettingsFor(WindowPlacementFile::Load()));
+#endif
         } catch (const WindowError& e) {
             Log::Error(std::string("Cannot open the window: ") + e.what() + " (use --headless to run without one)");
-            return ExitFailed;
+            _exitCode = Runner::ExitFailed;
+            return false;
         }
     }
     // Headless runs stay silent; a window opens the audio device when there is one.
-    AudioSession audio(headless);
-    Renderer& renderer = window ? window->GetRenderer() : static_cast<Renderer&>(nullRenderer);
-    render.emplace(renderer);
+    _audio = std::make_unique<AudioSession>(headless);
+    _nullRenderer = std::make_unique<NullRenderer>();
+    Renderer& renderer = _window ? _window->GetRenderer() : static_cast<Renderer&>(*_nullRenderer);
+    _render.emplace(renderer);
     SyncScreen(renderer);
 
-    Engine engine;
+    _engine = std::make_unique<Engine>();
+    Engine& engine = *_engine;
     engine.SetTargetFrameRate(60);
     // Headless runs show no frame and cannot capture one: drawing them into
     // the null renderer would only cost time.
-    if (!headless) render->AttachTo(engine);
-    WorldRenderer::Install(*render);
-    UI::AddRenderPass(*render);
-    if (window) overlay.emplace(*window, *render);
+    if (!headless) _render->AttachTo(engine);
+    WorldRenderer::Install(*_render);
+    UI::AddRenderPass(*_render);
+    if (_window) _overlay = std::make_unique<DebugOverlay>(*_window, *_render);
     if (headless) {
         Web::SetOpener([](const std::string& url) {
             Log::Info("Headless run: not opening " + url);
             return false;
         });
     }
-    struct RestoreOpener {
-        ~RestoreOpener() { Web::SetOpener({}); }
-    } restoreOpener;
 
     if (!_options.scriptPath.empty()) {
         try {
-            script = std::make_shared<ScriptRunner>(Script::Load(_options.scriptPath));
+            _script = std::make_shared<ScriptRunner>(Script::Load(_options.scriptPath));
         } catch (const ScriptError& e) {
             Log::Error(e.what());
-            return ExitFailed;
+            _exitCode = Runner::ExitFailed;
+            return false;
         }
     }
 
-    RunContext ctx{engine, _options, *render, headless};
+    RunContext ctx{engine, _options, *_render, headless};
     try {
         setup(ctx);
     } catch (const std::exception& e) {
         ReportFatal("Start-up failed", e.what());
-        return ExitFailed;
+        _exitCode = Runner::ExitFailed;
+        return false;
     }
-    if (script) engine.GetInput().AddSource(script);
+    if (_script) engine.GetInput().AddSource(_script);
+    _previous = Clock::now();
+    _started = true;
+    return true;
+}
 
-    int exitCode = ExitOk;
-    std::optional<std::string> fatal;  // the error that ended the run
-    Clock::time_point previous = Clock::now();
-    bool first = true;
-    for (;;) {
-        Clock::time_point frameStart = Clock::now();
-        if (window && !window->PumpEvents(engine.GetInput())) break;
-        SyncScreen(renderer);
-        double dt = Engine::HeadlessFrameSeconds;
-        // A frame that took long (the window was dragged, the machine slept)
-        // counts as a short one, so the game clock never jumps.
-        if (window && !first)
-            dt = std::min(MaxFrameSeconds, std::chrono::duration<double>(frameStart - previous).count());
-        previous = frameStart;
-        first = false;
-        const bool loadingBefore = engine.Scenes().LoadsPending();
-        try {
-            engine.Step(dt);
-        } catch (const std::exception& e) {
-            // Most faults are caught per component; one that escapes the
-            // frame leaves the engine half-way through it: stop cleanly.
-            fatal = e.what();
-            ReportFatal("The game stopped on an error", *fatal);
-            exitCode = ExitFailed;
-            break;
-        }
-        // Frames that wait on a scene load (start-up's loader, then the game
-        // scene) go at once: the next scene is shown as soon as it is ready.
-        const bool loading = loadingBefore || engine.Scenes().LoadsPending();
-
-        if (script && script->Failed()) {
-            Log::Error("Script failed: " + script->Error());
-            exitCode = ExitFailed;
-            break;
-        }
-        if (script && script->Finished()) {
-            if (script->QuitSeen()) engine.Quit();
-            break;
-        }
-        if (engine.QuitRequested()) {
-            if (script) Log::Info("The game quit with the script at line " + std::to_string(script->CurrentLineNumber()));
-            break;
-        }
-        if (_options.seconds && engine.RealTime() >= *_options.seconds - 1e-9) {
-            if (script) {
-                Log::Error("The run reached its limit of " + std::to_string(*_options.seconds) +
-                           " s with the script still at line " + std::to_string(script->CurrentLineNumber()) +
-                           ": " + script->CurrentLineText());
-                exitCode = ExitFailed;
-            }
-            break;
-        }
-        if (window && engine.TargetFrameRate() > 0 && !loading)
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                           std::chrono::duration<double>(1.0 / engine.TargetFrameRate())));
+bool RunSession::Frame() {
+    Engine& engine = *_engine;
+    Renderer& renderer = _render->GetRenderer();
+    const Clock::time_point frameStart = Clock::now();
+    _nextFrameAt.reset();
+    if (_window && !_window->PumpEvents(engine.GetInput())) return false;
+    SyncScreen(renderer);
+    double dt = Engine::HeadlessFrameSeconds;
+    // A frame that took long (the window was dragged, the machine slept)
+    // counts as a short one, so the game clock never jumps.
+    if (_window && !_first)
+        dt = std::min(Runner::MaxFrameSeconds, std::chrono::duration<double>(frameStart - _previous).count());
+    _previous = frameStart;
+    _first = false;
+    const bool loadingBefore = engine.Scenes().LoadsPending();
+    try {
+        engine.Step(dt);
+    } catch (const std::exception& e) {
+        // Most faults are caught per component; one that escapes the
+        // frame leaves the engine half-way through it: stop cleanly.
+        _fatal = e.what();
+        ReportFatal("The game stopped on an error", *_fatal);
+        _exitCode = Runner::ExitFailed;
+        return false;
     }
+    // Frames that wait on a scene load (start-up's loader, then the game
+    // scene) go at once: the next scene is shown as soon as it is ready.
+    const bool loading = loadingBefore || engine.Scenes().LoadsPending();
 
-    if (window) WindowPlacementFile::Save(window->Placement());
-    if (fatal && window) {
-        ErrorScreen screen(*fatal);
+    if (_script && _script->Failed()) {
+        Log::Error("Script failed: " + _script->Error());
+        _exitCode = Runner::ExitFailed;
+        return false;
+    }
+    if (_script && _script->Finished()) {
+        if (_script->QuitSeen()) engine.Quit();
+        return false;
+    }
+    if (engine.QuitRequested()) {
+        if (_script) Log::Info("The game quit with the script at line " + std::to_string(_script->CurrentLineNumber()));
+        return false;
+    }
+    if (_options.seconds && engine.RealTime() >= *_options.seconds - 1e-9) {
+        if (_script) {
+            Log::Error("The run reached its limit of " + std::to_string(*_options.seconds) +
+                       " s with the script still at line " + std::to_string(_script->CurrentLineNumber()) + ": " +
+                       _script->CurrentLineText());
+            _exitCode = Runner::ExitFailed;
+        }
+        return false;
+    }
+    if (_window && engine.TargetFrameRate() > 0 && !loading)
+        _nextFrameAt = frameStart + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(1.0 / engine.TargetFrameRate()));
+    return true;
+}
+
+int RunSession::Finish() {
+    if (!_started) return _exitCode;  // start-up ended the run, and said why
+    Engine& engine = *_engine;
+    Renderer& renderer = _render->GetRenderer();
+#ifndef __EMSCRIPTEN__
+    if (_window) WindowPlacementFile::Save(_window->Placement());
+#endif
+    if (_fatal && _window) {
+        ErrorScreen screen(*_fatal);
         if (!_options.screenshotPath.empty()) {
             Image image;
             screen.Draw(renderer);
@@ -202,19 +230,26 @@ int Runner::Run(const Setup& setup) {
                 Log::Info("Screenshot of the error written to " + _options.screenshotPath);
             renderer.Present();
         }
+#ifdef __EMSCRIPTEN__
+        // The page keeps the last frame shown; nothing may wait here.
+        screen.Draw(renderer);
+        renderer.Present();
+#else
         // Scripted and timed runs have nobody to dismiss the screen.
-        const bool unattended = script || _options.seconds;
-        screen.ShowUntilDismissed(*window, engine.GetInput(), unattended ? 0.0 : 3600.0);
+        const bool unattended = _script || _options.seconds;
+        screen.ShowUntilDismissed(*_window, engine.GetInput(), unattended ? 0.0 : 3600.0);
+#endif
     } else if (!_options.screenshotPath.empty()) {
-        if (headless) {
+        if (_options.headless) {
             Log::Warning("No screenshot in a headless run: " + _options.screenshotPath + " needs a window");
-        } else if (exitCode == ExitOk && !WriteScreenshot(*render, _options.screenshotPath)) {
-            exitCode = ExitFailed;
+        } else if (_exitCode == Runner::ExitOk && !WriteScreenshot(*_render, _options.screenshotPath)) {
+            _exitCode = Runner::ExitFailed;
         }
     }
-    if (script) engine.GetInput().RemoveSource(script);
-    Log::Info("Run ended with exit code " + std::to_string(exitCode));
-    return exitCode;
+    if (_script) engine.GetInput().RemoveSource(_script);
+    _script.reset();
+    Log::Info("Run ended with exit code " + std::to_string(_exitCode));
+    return _exitCode;
 }
 
 }  // namespace engine

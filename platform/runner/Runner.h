@@ -9,6 +9,9 @@
 // goes, and no drawing at all (nothing is shown); the null renderer still
 // measures text and sizes.
 //
+// In a browser (Runner.web.cpp) the page's animation frames drive the same
+// frames one by one, and Run does not return: the page hears the exit code.
+//
 // A run ends when the game quits (or the window closes), when its script
 // ends, or when --seconds of frames have passed. Exit codes:
 //   0  success (the script ran to its end or `quit`, or the game quit)
