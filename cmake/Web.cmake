@@ -31,6 +31,9 @@ set(ZAN_WEB_IMGUI_DIR "${ZAN_WEB_PREFIX}/src/imgui")
 # libraries come in.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Its libc++ keeps the coroutine types in std::experimental, which this
+# clang still reads but warns about (platform/runner/RunSteps.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Not emscripten's built-in SDL 1 (its headers would stand in for SDL2's).
 add_compile_options(-sUSE_SDL=0)
 add_link_options(-sUSE_SDL=0)

@@ -61,6 +61,12 @@ void ErrorScreen::Draw(Renderer& renderer) const {
         renderer.DrawText(*body, line, {margin, y}, Color{0.85f, 0.75f, 0.72f, 1});
         y += body->LineHeight();
     }
+    if (_reportHint.empty()) return;
+    y += body->LineHeight();
+    for (const std::string& line : Wrap(_reportHint, maxChars)) {
+        renderer.DrawText(*body, line, {margin, y}, Color{0.85f, 0.75f, 0.72f, 1});
+        y += body->LineHeight();
+    }
 }
 
 void ErrorScreen::ShowUntilDismissed(Window& window, Input& input, double maxSeconds) const {

@@ -1,7 +1,7 @@
 #pragma once
 // ErrorScreen: what a window shows after an error ended the run — a title,
 // the error's message (which names the file and the field for content) and
-// how to leave. Drawn straight with the renderer, since the scene that failed
+// how to leave, and (when given) how to report it. Drawn straight with the renderer, since the scene that failed
 // cannot be trusted to draw anything.
 #include <string>
 #include <vector>
@@ -14,7 +14,8 @@ class Input;
 
 class ErrorScreen {
 public:
-    explicit ErrorScreen(std::string message) : _message(std::move(message)) {}
+    explicit ErrorScreen(std::string message, std::string reportHint = {})
+        : _message(std::move(message)), _reportHint(std::move(reportHint)) {}
 
     // Draws one frame (not presented; the caller presents or reads pixels).
     void Draw(Renderer& renderer) const;
@@ -28,6 +29,7 @@ public:
 
 private:
     std::string _message;
+    std::string _reportHint;
 };
 
 }  // namespace engine

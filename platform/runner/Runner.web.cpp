@@ -1,20 +1,22 @@
-// The browser's run loop. A page may not block between frames, so the run
-// is a RunSession on the heap and the browser calls one Frame per animation
-// frame (emscripten_set_main_loop); Run never returns to its caller, whose
-// stack the browser drops once start-up is through. When the run ends the
-// session finishes and the page hears the exit code (Module.zanRunEnded).
+// The browser's run loop. A page may not block between frames, so the run's
+// steps (RunSteps.h) live on the heap and the browser calls one step per
+// animation frame (emscripten_set_main_loop). Run does not return to its
+// caller, whose stack the browser drops once start-up is through; when the
+// run ends, the page hears the exit code (Module.zanRunEnded).
 //
-// The page's own events reach the run through the functions at the end:
-// a hidden tab holds the game as a lost focus does on the desktop, and the
+// The page's own events reach the run through the functions at the end: a
+// hidden tab holds the game as a lost focus does on the desktop, and the
 // safe area comes from the page's CSS insets (platform/web/page/zan-page.js).
 #include <emscripten.h>
 
 #include <exception>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/AppFocus.h"
 #include "platform/core/Log.h"
-#include "platform/runner/RunSession.h"
+#include "platform/runner/RunSteps.h"
 #include "platform/runner/Runner.h"
 #include "platform/ui/Screen.h"
 
@@ -22,7 +24,11 @@ namespace engine {
 
 namespace {
 
-RunSession* g_session = nullptr;
+struct BrowserRun {
+    std::unique_ptr<Runner> runner;  // the steps run on it
+    std::optional<RunSteps> steps;
+};
+BrowserRun* g_run = nullptr;
 bool g_framed = false;  // the first frame ran
 
 // How long each recent frame took to run (its logic and drawing calls, in
@@ -30,38 +36,42 @@ bool g_framed = false;  // the first frame ran
 constexpr std::size_t FramesKept = 8192;
 std::vector<float> g_frameMs;
 
-void EndRun() {
-    const int code = g_session->Finish();
-    delete g_session;
-    g_session = nullptr;
+void EndRun(int code) {
+    emscripten_cancel_main_loop();
+    delete g_run;
+    g_run = nullptr;
     EM_ASM({ if (Module.zanRunEnded) Module.zanRunEnded($0); }, code);
 }
 
 void OneFrame() {
-    if (!g_session) return;
+    if (!g_run) return;
     const double start = emscripten_get_now();
-    const bool goesOn = g_session->Frame();
+    bool goesOn = false;
+    try {
+        goesOn = g_run->steps->Next();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The run stopped on an error: ") + e.what());
+        EndRun(Runner::ExitFailed);
+        return;
+    }
     if (g_frameMs.size() == FramesKept) g_frameMs.erase(g_frameMs.begin(), g_frameMs.begin() + FramesKept / 2);
     g_frameMs.push_back(static_cast<float>(emscripten_get_now() - start));
-    if (!g_framed) {
+    if (goesOn && !g_framed) {
         g_framed = true;
         EM_ASM({ if (Module.zanFirstFrame) Module.zanFirstFrame(); });
     }
-    if (goesOn) return;
-    emscripten_cancel_main_loop();
-    EndRun();
+    if (!goesOn) EndRun(g_run->steps->ExitCode());
 }
 
 }  // namespace
 
 int Runner::Run(const Setup& setup) {
-    g_session = new RunSession(std::move(_options));
-    if (!g_session->Start(setup)) {
-        EndRun();
-        return ExitFailed;
-    }
+    g_run = new BrowserRun;
+    g_run->runner = std::make_unique<Runner>(std::move(_options), std::move(_replay));
+    g_run->steps.emplace(g_run->runner->Steps(setup));
     EM_ASM({ if (Module.zanRunStarted) Module.zanRunStarted(); });
-    // 0 frames per second: one frame per animation frame of the browser.
+    // 0 frames per second: one step per animation frame of the browser. The
+    // first step is start-up and the first frame.
     emscripten_set_main_loop(OneFrame, 0, 1);
     return ExitOk;  // not reached
 }
@@ -77,7 +87,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void ZanPageHidden(int hidden) {
     try {
         engine::AppFocus::Set(!hidden);
-        if (!hidden && engine::g_session) engine::g_session->ForgetFrameTime();
+        if (!hidden) engine::Runner::ForgetFrameTime();
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("The page's visibility change failed: ") + e.what());
     }

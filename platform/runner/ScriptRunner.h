@@ -14,6 +14,7 @@
 // of 0 keeps it unready) and its centre where it was in the previous frame
 // (a button sliding in or away would move from under the finger). A
 // `tap-if` looks at its button in two frames to see it stand still.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
     explicit ScriptRunner(Script script);
 
     void Poll(Input& input) override;
+    // Told of each line as it begins (the run's recorder keeps them).
+    void SetLineObserver(std::function<void(const ScriptLine&)> observer) { _lineObserver = std::move(observer); }
 
     bool Finished() const { return _finished; }  // every line ran, or `quit`
     bool QuitSeen() const { return _quit; }
@@ -69,6 +72,7 @@ private:
     std::string _cover;                          // what was over the button at the last look
     std::string _held;  // name pressed by `press`, until `release`
     Vec2 _heldPosition;
+    std::function<void(const ScriptLine&)> _lineObserver;
     bool _finished = false;
     bool _quit = false;
     std::string _error;

@@ -120,6 +120,8 @@ for p in "${packages[@]}"; do
     mkdir -p "$dir"
     (cd "$dir" && apt-get "${aptopts[@]}" source "$p" > apt-source.log 2>&1) ||
       { tail -n 20 "$dir/apt-source.log" >&2; exit 1; }
+    # The unpacked tree is all that is used again.
+    find "$dir" -maxdepth 1 -type f \( -name '*.tar.*' -o -name '*.dsc' -o -name '*.asc' -o -name '*.diff.gz' \) -delete
     touch "$dir/.unpacked"
   fi
   src[$p]=$(find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n 1)
