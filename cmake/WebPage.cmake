@@ -38,7 +38,7 @@ target_link_options(zan PRIVATE
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json"
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=67108864
+  -sINITIAL_MEMORY=33554432
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=@${web}/runtime-methods.json")
