@@ -27,12 +27,12 @@ bash scripts/web/setup.sh
 prefix=$(bash scripts/web/libraries.sh | tail -n 1)
 # A new set of libraries: CMake's cached look-ups point at the old one.
 if [ -f build-web/CMakeCache.txt ] && ! grep -qxF "ZAN_WEB_PREFIX:PATH=$prefix" build-web/CMakeCache.txt; then
-  rm -rf build-web
+  rm -rf build-web/CMakeCache.txt build-web/CMakeFiles
 fi
+mkdir -p build-web
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DZAN_WEB_PREFIX="$prefix" \
-  -DZAN_BUILD_TESTS=OFF -DZAN_BUILD_BENCH=OFF > build-web.configure.log 2>&1 ||
-  { tail -n 40 build-web.configure.log; exit 1; }
-mv build-web.configure.log build-web/configure.log
+  -DZAN_BUILD_TESTS=OFF -DZAN_BUILD_BENCH=OFF > build-web/configure.log 2>&1 ||
+  { tail -n 40 build-web/configure.log; exit 1; }
 cmake --build build-web -j "$jobs"
 echo "web.sh: built build-web/site in $((SECONDS - started)) s"
 
