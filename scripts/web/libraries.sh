@@ -205,13 +205,16 @@ add_library theoraenc "$theora_flags" "$s"/lib/{analyze,fdct,encfrag,encapiwrapp
 
 printf 'all: %s\n' "${all_libs[*]}" >> "$mk"
 say "compiling SDL2, FreeType, SDL2_ttf, SDL2_mixer, zlib, libpng, libogg and libtheora ($jobs jobs)"
+t=$SECONDS
 (cd "$build" && make -f "$mk" -j "$jobs" all > "$build/libraries.log" 2>&1) ||
   { tail -n 30 "$build/libraries.log" >&2; exit 1; }
+say "compiled them in $((SECONDS - t)) s"
 
 # --- OpenSSL's libcrypto, through its own Configure ---------------------------
 # Only what the save store's HMAC-MD5 and the identity's SHA-256 need stays
 # in (through the default provider); no threads, sockets, engines or assembly.
 say "building OpenSSL's libcrypto ($jobs jobs)"
+t=$SECONDS
 ossl="$build/openssl"
 cp -r "${src[openssl]}" "$ossl"
 (
@@ -226,6 +229,7 @@ cp -r "${src[openssl]}" "$ossl"
   make -j "$jobs" build_libs
   make install_dev
 ) > "$build/openssl.log" 2>&1 || { tail -n 30 "$build/openssl.log" >&2; exit 1; }
+say "built libcrypto in $((SECONDS - t)) s"
 rm -f "$out"/lib/libssl.a "$out"/lib/pkgconfig/{libssl,libcrypto,openssl}.pc
 
 # --- Headers, sources and CMake / pkg-config descriptions ----------------------

@@ -11,8 +11,9 @@
 // 2. The page reloaded: the saved progress is still there ("ftue" false, the
 //    same coins, no tutorial prompt), and the second level's fight is
 //    played: the summon panel's sign colours and the two monsters are
-//    checked in screenshots as the desktop's pixel tests check them; a hidden tab holds the game;
-//    a landscape window letterboxes the canvas and the game's drawing
+//    checked in screenshots as the desktop's pixel tests check them; a
+//    phone's notch moves the HUD into the safe area; a hidden tab holds the
+//    game; a landscape window letterboxes the canvas and the game's drawing
 //    surface follows it.
 // 3. A browser that keeps no site data (IndexedDB taken away): the page says
 //    so, and the game says "Progress cannot be saved" and plays on.
@@ -216,6 +217,7 @@ const afterReload = script([
   { line: "wait 1.5", mark: "fight" },
   { line: "wait 1.5", mark: "key-attack" },
   "key Space", "wait 0.4", "key Space",
+  { line: "wait 2", mark: "safe-area" },
   { line: "wait 3", mark: "hidden" },
   { line: "wait 2", mark: "landscape" },
   "wait 0.5",
@@ -330,6 +332,21 @@ async function afterTheReload(game, base, saved) {
   await game.key("Space", " ", 32);
   await sleep(500);
   check(game.said(/^\[info\] Sound: Attack$/).length > attacks, "keyboard: Space attacks");
+
+  // A notch and a home bar (CSS env(safe-area-inset-*)): the fight's HUD,
+  // which keeps to the safe area, moves down below the notch.
+  await game.scriptLine(afterReload.marks["safe-area"], 30);
+  const hudBar = (image, y0, y1) => Png.countNear(image, 20, y0, 250, y1, 0x2ecc71, 20);
+  const plain = await game.shot("reload-safe-area-none");
+  await game.page.send("Emulation.setSafeAreaInsetsOverride", { insets: { top: 48, bottom: 34, left: 0, right: 0 } });
+  await game.evaluate("window.dispatchEvent(new Event('resize'))");
+  await sleep(500);
+  const notched = await game.shot("reload-safe-area-notch");
+  await game.page.send("Emulation.setSafeAreaInsetsOverride", { insets: {} });
+  await game.evaluate("window.dispatchEvent(new Event('resize'))");
+  check(hudBar(plain, 60, 95) > 3000 && hudBar(notched, 60, 95) < 300 && hudBar(notched, 108, 143) > 3000,
+        `safe area: the HUD's health bar moves below a 48 px notch (rows 60-95: ${hudBar(plain, 60, 95)} -> ` +
+        `${hudBar(notched, 60, 95)} green pixels, rows 108-143: ${hudBar(notched, 108, 143)})`);
 
   // A hidden tab holds the game as a lost focus does on the desktop.
   await game.scriptLine(afterReload.marks.hidden, 30);
