@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "game/combat/ZanFight.h"
@@ -199,10 +200,15 @@ bool Autoplay::FollowTutorial(engine::Input& input, std::string& tapped) {
 std::string Autoplay::NextScreenControl() {
     for (const char* name : {"DialogUnlockButton", "DialogUnlockAdButton", "DialogSkipButton"})
         if (Reachable(name)) return name;
-    const ZanMonster* summoned = SummonedMonster();
+    // Asked only where it decides something: it reads every monster's level.
+    std::optional<const ZanMonster*> summonedOnce;
+    auto summoned = [&] {
+        if (!summonedOnce) summonedOnce = SummonedMonster();
+        return *summonedOnce;
+    };
     if (Reachable("BootcampCloseButton")) {
-        if (!_options.upgrades || !summoned || !UpgradeAffordable(*summoned)) return "BootcampCloseButton";
-        const std::string card = "Card_" + summoned->Name();
+        if (!_options.upgrades || !summoned() || !UpgradeAffordable(*summoned())) return "BootcampCloseButton";
+        const std::string card = "Card_" + summoned()->Name();
         if (_selectedCard != card) return Reachable(card) ? card : "BootcampCloseButton";
         // A coin tap shows in the player data before the next tap is due;
         // one that bought nothing ends the visit rather than repeating.
@@ -213,7 +219,7 @@ std::string Autoplay::NextScreenControl() {
         return Reachable("UpgradeCoinButton") ? "UpgradeCoinButton" : "BootcampCloseButton";
     }
     _selectedCard.clear();
-    if (Reachable("PlayButton") && _options.upgrades && summoned && UpgradeAffordable(*summoned) &&
+    if (Reachable("PlayButton") && _options.upgrades && summoned() && UpgradeAffordable(*summoned()) &&
         Reachable("ShopButton"))
         return "ShopButton";
     for (const char* name : {"NextButton", "RetryButton", "PlayButton"})
