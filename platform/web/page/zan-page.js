@@ -26,11 +26,15 @@
     document.getElementById("message").hidden = false;
   }
 
+  // A note over the game, closed by its button or after 20 s.
+  var noticeTimer = 0;
   function showNotice(text) {
     document.getElementById("notice-text").textContent = text;
     var notice = document.getElementById("notice");
     notice.hidden = false;
     notice.querySelector("button").onclick = function () { notice.hidden = true; };
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(function () { notice.hidden = true; }, 20000);
   }
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
