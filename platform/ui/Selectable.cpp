@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRevision.h"
 #include "platform/ui/Canvas.h"
@@ -78,7 +79,15 @@ void Selectable::Click() {
     OnClicked();
 }
 
-void Selectable::OnEnable() { RefreshLook(); }
+void Selectable::OnEnable() {
+    _enabledAt = Engine::Exists() ? Engine::Current().RealTime() : 0;
+    RefreshLook();
+}
+
+void Selectable::OnPointerDown(const PointerEvent&) {
+    if (_appearGuard > 0 && Engine::Exists() && Engine::Current().RealTime() - _enabledAt < _appearGuard) return;
+    Press();
+}
 
 void Selectable::OnDisable() {
     _releasedByPointerUp = false;

@@ -25,7 +25,8 @@ struct SelectableFields {
             .Field("_targetGraphic", &Selectable::_targetGraphic)
             .Field("_normalColor", &Selectable::_normalColor)
             .Field("_pressedColor", &Selectable::_pressedColor)
-            .Field("_disabledColor", &Selectable::_disabledColor);
+            .Field("_disabledColor", &Selectable::_disabledColor)
+            .Field("_appearGuard", &Selectable::_appearGuard);
     }
 };
 
@@ -103,7 +104,11 @@ struct SliderFields {
     static void Register() {
         auto b = RegisterComponent<Slider>("Slider");
         SelectableFields::Add(b);
-        b.Field("_value", &Slider::_value).Field("_fill", &Slider::_fill).Field("_handle", &Slider::_handle);
+        b.Field("_value", &Slider::_value)
+            .Field("_fill", &Slider::_fill)
+            .Field("_handle", &Slider::_handle)
+            .Field("_valueText", &Slider::_valueText)
+            .Field("_valueFormat", &Slider::_valueFormat);
     }
 };
 
