@@ -48,6 +48,8 @@ public:
     // exist. The permissions of the file replaced are kept when they let its
     // owner read and write it; otherwise (an unreadable file, say) the new one
     // gets the usual ones.
+    // In the browser build the change is then copied to the browser's storage,
+    // and a write it may not keep throws too (see BrowserStorage.h).
     static void WriteAllText(const std::string& path, const std::string& text);
 
 
