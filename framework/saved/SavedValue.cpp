@@ -3,7 +3,8 @@
 #include "framework/saved/SavedChange.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -466,17 +467,21 @@ bool SavedValue<void>::WriteUnsaved(const std::string& first) {
     return false;
 }
 
-std::string SavedValue<void>::ShortNumber(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+namespace {
+// The fewest significant digits that read back as `value` (the browser
+// build's library has no floating-point to_chars).
+template <class F>
+std::string Shortest(F value, int maxDigits) {
+    char buffer[40];
+    for (int digits = 1;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (digits >= maxDigits || static_cast<F>(std::strtod(buffer, nullptr)) == value) return buffer;
+    }
 }
+}  // namespace
 
-std::string SavedValue<void>::ShortNumber(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+std::string SavedValue<void>::ShortNumber(float value) { return Shortest(value, 9); }
+std::string SavedValue<void>::ShortNumber(double value) { return Shortest(value, 17); }
 
 std::string SavedValue<void>::MoveAside(const std::string& id) {
     return Storage::MoveAside(PathOf(id), MaxAsideFiles);
