@@ -25,7 +25,8 @@ struct SelectableFields {
             .Field("_targetGraphic", &Selectable::_targetGraphic)
             .Field("_normalColor", &Selectable::_normalColor)
             .Field("_pressedColor", &Selectable::_pressedColor)
-            .Field("_disabledColor", &Selectable::_disabledColor);
+            .Field("_disabledColor", &Selectable::_disabledColor)
+            .Operation("SetInteractable", &Selectable::SetInteractable);
     }
 };
 

@@ -5,8 +5,14 @@
 #include <map>
 #include <optional>
 
+#include "platform/content/Content.h"
+#include "platform/content/Template.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "tests/game/tutorial/TutorialTestSupport.h"
+#include "tests/support/ScratchContent.h"
 #include "tests/support/TestEngine.h"
 
 namespace zan::testing {
@@ -104,6 +110,33 @@ TEST_F(FTUEFilterTest, DetachesAtCompletionAndDrivesItsAuthoredReactions) {
     EXPECT_FALSE(f.Listening());
     Ftue::state = FtueState::Summon1;
     EXPECT_FALSE(shown.ActiveSelf()) << "a detached filter no longer follows the tutorial";
+}
+
+// The filter's event as content binds it (the shipped screens hide the
+// Bootcamp button so): the raised value passed on, or matched.
+TEST_F(FTUEFilterTest, ItsAuthoredActionsFollowTheRaisedValue) {
+    ScratchContent content;
+    content.Write("templates/Hint", R"({"name": "Hint"})");
+    content.Write("templates/Gate", R"({"name": "Gate", "components": [{"type": "FTUEFilter",
+        "_targetState": "Summon1", "_stateMode": "MininumStep",
+        "FTUEModeChanged": [{"action": "setActive", "object": "Door", "active": "passed"},
+                            {"action": "effect", "template": "templates/Hint", "when": true}]}],
+      "children": [{"name": "Door"}]})");
+    engine::SceneObject& gate = engine::Content::LoadTemplate("templates/Gate")->Instantiate();
+    engine::SceneObject* door = gate.Find("Door");
+    auto hints = [] {
+        int n = 0;
+        for (auto& root : engine::Engine::Current().Scenes().ActiveScene().Roots()) n += root->Name() == "Hint";
+        return n;
+    };
+    Frames(1);
+    EXPECT_FALSE(door->ActiveSelf()) << "before the step";
+    EXPECT_EQ(hints(), 0);
+    Ftue::Progress();
+    EXPECT_TRUE(door->ActiveSelf());
+    EXPECT_EQ(hints(), 1);
+    content.ExpectRefused("FTUEFilter", R"("FTUEModeChanged": [{"action": "setActive", "object": "Nowhere", "active": true}])",
+                          "FTUEModeChanged/0/object", "no object at path 'Nowhere'");
 }
 
 TEST_F(FTUEFilterTest, WithTheTutorialCompleteAtStartItIsNeverEvaluated) {

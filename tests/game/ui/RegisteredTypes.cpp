@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/lite/LiteTypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/combat/presentation/PresentationTypes.h"
 #include "game/controls/ControlsTypes.h"
@@ -43,6 +44,7 @@ public:
         RegisterWidgetTypes();
         RegisterGameUITypes();
         RegisterTutorialTypes();
+        RegisterAudioTypes();  // the monsters' templates bind sound cues
     }
 };
 
