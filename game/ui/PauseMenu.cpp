@@ -41,7 +41,7 @@ void PauseMenu::OnCreate() {
     BindSlider(_musicSlider, _musicVolume);
     BindSlider(_effectsSlider, _effectsVolume);
     if (engine::Toggle* t = _vibrationToggle.Get())
-        _connections.emplace_back(t->ValueChanged().Add([](bool on) { HapticService::HapticsEnabled.SetValue(on); }));
+        _connections.emplace_back(t->ValueChanged().Add([](bool on) { HapticService::HapticsEnabled().SetValue(on); }));
     _connections.emplace_back(engine::AppFocus::Changed().Add([this](bool focused) { OnFocusChanged(focused); }));
     if (!engine::AppFocus::HasFocus()) OnFocusChanged(false);
     if (engine::Canvas* c = _canvas.Get()) c->SetEnabled(false);
@@ -66,7 +66,7 @@ void PauseMenu::Refresh() {
     if (engine::Slider* s = _masterSlider.Get()) s->SetValueWithoutNotify(_masterVolume.Value());
     if (engine::Slider* s = _musicSlider.Get()) s->SetValueWithoutNotify(_musicVolume.Value());
     if (engine::Slider* s = _effectsSlider.Get()) s->SetValueWithoutNotify(_effectsVolume.Value());
-    if (engine::Toggle* t = _vibrationToggle.Get()) t->SetIsOnWithoutNotify(HapticService::HapticsEnabled.Value());
+    if (engine::Toggle* t = _vibrationToggle.Get()) t->SetIsOnWithoutNotify(HapticService::HapticsEnabled().Value());
 }
 
 void PauseMenu::Open() {

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/debugui/OptionsPanel.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
@@ -160,6 +161,13 @@ void ScriptRunner::Poll(Input& input) {
                         input.PressKey(line.key);
                         _phase = Phase::KeyRelease;
                         return;
+                    case ScriptOp::Option:
+                        if (!OptionsPanel::Use(line.name, line.value)) {
+                            Fail("no debug option '" + line.name + "' takes this use");
+                            return;
+                        }
+                        Next();
+                        continue;
                     case ScriptOp::Quit:
                         _quit = true;
                         _finished = true;

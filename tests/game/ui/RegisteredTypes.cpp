@@ -11,6 +11,7 @@
 #include "game/combat/presentation/PresentationTypes.h"
 #include "game/controls/ControlsTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/saved/SavedKeys.h"
 #include "game/summoning/SummoningTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/GameUITypes.h"
@@ -20,7 +21,9 @@
 #include "platform/graphics/GraphicsTypes.h"
 #include "platform/particles/ParticleTypes.h"
 #include "platform/ui/UITypes.h"
+#include "services/abtest/ABManager.h"
 #include "services/abtest/ABTestTypes.h"
+#include "services/haptics/HapticService.h"
 #include "services/haptics/HapticsTypes.h"
 
 namespace {
@@ -45,6 +48,10 @@ public:
         RegisterGameUITypes();
         RegisterTutorialTypes();
         RegisterAudioTypes();  // the monsters' templates bind sound cues
+        // What the game's composition hands the services (NameServiceSavedKeys).
+        HapticService::UseSwitchKey(SavedKeys::HapticsEnabled, SavedKeys::HapticsEnabledDefault);
+        ABManager::UseKeys(SavedKeys::NewUI, SavedKeys::NewUIDefault, SavedKeys::DebugABKeywords,
+                           SavedKeys::DebugABKeywordsDefault);
     }
 };
 

@@ -43,10 +43,10 @@ TEST_F(HapticHookActionTest, TheNamedCuePlaysThroughTheServiceBehindTheSwitch) {
     probe.Buzz();
     EXPECT_EQ(Types(), (std::vector<std::string>{"Heavy"})) << "the light one falls into the bridge's cool-down";
     Seconds(1);
-    HapticService::HapticsEnabled.SetValue(false);
+    HapticService::HapticsEnabled().SetValue(false);
     probe.Buzz();
     EXPECT_EQ(Types().size(), 1u) << "the player's switch is off";
-    HapticService::HapticsEnabled.SetValue(true);
+    HapticService::HapticsEnabled().SetValue(true);
 }
 
 TEST_F(HapticHookActionTest, AnUnknownCueFailsToLoad) {
