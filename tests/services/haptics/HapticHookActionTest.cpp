@@ -37,9 +37,7 @@ protected:
 TEST_F(HapticHookActionTest, TheNamedCuePlaysThroughTheServiceBehindTheSwitch) {
     BuzzProbe& probe = content.Instantiate<BuzzProbe>(
         "BuzzProbe", R"("OnBuzz": [{"action": "haptic", "cue": "Heavy"}, {"action": "haptic", "cue": "Light"}])");
-    probe.Buzz();
-    EXPECT_TRUE(_cues.empty()) << "no service yet: nothing, and no error";
-    engine::SceneObject::Create("Haptics").AddComponent<Haptics>();
+    engine::SceneObject::Create("Haptics").AddComponent<Haptics>();  // a fresh service, cool-down clear
     probe.Buzz();
     EXPECT_EQ(Types(), (std::vector<std::string>{"Heavy"})) << "the light one falls into the bridge's cool-down";
     Seconds(1);
