@@ -220,9 +220,10 @@ std::map<std::string, HookActionReader>& Readers() {
 void* FindRegisteredComponent(SceneObject& object, const TypeInfo& info) {
     TypeRegistry& registry = TypeRegistry::Instance();
     for (const auto& c : object.Components()) {
-        const TypeInfo* own = registry.Find(std::type_index(typeid(*c)));
+        Component& component = *c;
+        const TypeInfo* own = registry.Find(std::type_index(typeid(component)));
         if (!own || !own->componentToSelf) continue;
-        void* self = own->componentToSelf(c.get());
+        void* self = own->componentToSelf(&component);
         if (own == &info) return self;
         if (void* base = registry.AsBase(*own, self, info.type)) return base;
     }

@@ -29,7 +29,7 @@ class Input;
 
 class ReplayRecorder {
 public:
-    static constexpr std::size_t MaxKeptEntries = 20000;
+    static constexpr std::size_t MaxKeptEntries = 10000;
 
     // `start` holds the identity, seed, options and start files.
     ReplayRecorder(Replay start, bool unbounded);
