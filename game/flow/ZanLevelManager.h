@@ -23,6 +23,7 @@
 // plays its fights; a reload of the same index (a retry) keeps them.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/saved/SavedKeys.h"
@@ -58,11 +59,20 @@ public:
     Level* CurrentLevel() const { return _currentLevel.get(); }
     int CurrentFight() const { return _currentFight; }
     int CurrentLevelIndex() const { return _currentLevelIndex; }
+    // The name the player sees for level index `index`: its level's name on
+    // the first round of the rotation, then numbered by round through
+    // `_roundNameFormat` ("Meadow Trials II" on the second round). Empty when
+    // the rotation has no level there.
+    std::string LevelNameAt(int index) const;
+    std::string CurrentLevelName() const { return LevelNameAt(_currentLevelIndex); }
+    // Roman numerals of 1..3999 ("II", "XIV"); other numbers in digits.
+    static std::string RoundNumeral(int round);
     ZanFight* FightManager() const { return _fightManager.Get(); }
 
     // Authored settings.
     std::vector<engine::AssetRef<Level>> _levelRotation;  // at least one entry
     engine::Ref<ZanFight> _fightManager;                  // on the same object when left empty
+    std::string _roundNameFormat = "{0} {1}";  // {0}: the level's name, {1}: the round's numeral
 
 protected:
     void OnCreate() override;

@@ -65,7 +65,7 @@ std::string IntroUI::LevelLine(const std::string& format) {
     ZanLevelManager* flow = LevelFlow();
     Level* level = flow ? flow->CurrentLevel() : nullptr;
     if (!level) return {};
-    return Fill(format, std::to_string(flow->CurrentLevelIndex() + 1), level->Name());
+    return Fill(format, std::to_string(flow->CurrentLevelIndex() + 1), flow->CurrentLevelName());
 }
 
 std::string IntroUI::FightLine(const std::string& format) {

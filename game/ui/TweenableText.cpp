@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-void TweenableText::SetCurrent(float value) {
+void TweenableText::SetCurrent(double value) {
     _value = value;
     if (engine::Text* t = _text.Get()) t->SetText(Format(value));
 }
 
-std::string TweenableText::Format(float value) {
-    long rounded = std::lround(value);
+std::string TweenableText::Format(double value) {
+    long long rounded = std::llround(value);
     return std::to_string(rounded);
 }

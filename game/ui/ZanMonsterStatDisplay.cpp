@@ -1,9 +1,12 @@
 #include "game/ui/ZanMonsterStatDisplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
 #include "game/combat/ZanMonster.h"
+#include "game/combat/ZanMonsterLevel.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/ui/BootcampMonsterCard.h"
 #include "game/ui/UITutorial.h"
@@ -33,6 +36,7 @@ void ShowItem(SceneObject* item, bool show) {
 
 void ZanMonsterStatDisplay::OnCreate() {
     if (!_canvas) _canvas = GetComponent<Canvas>();
+    if (Text* hint = _hint.Get()) _hintText = hint->GetText();
     if (Button* b = _moneyUpgradeButton.Get()) _coinClick = b->Clicked().Add([this] { UpgradeCurrentMonster(false); });
     if (Button* b = _adUpgradeButton.Get()) _adUpgradeClick = b->Clicked().Add([this] { UpgradeCurrentWithAd(); });
     if (Button* b = _adUnlockButton.Get()) _adUnlockClick = b->Clicked().Add([this] { UnlockCurrentWithAd(); });
@@ -51,10 +55,19 @@ void ZanMonsterStatDisplay::OnDisable() {
 
 void ZanMonsterStatDisplay::Show() {
     if (Canvas* c = _canvas.Get()) c->SetEnabled(true);
+    if (Text* hint = _hint.Get()) hint->Object().SetActive(false);
 }
 
 void ZanMonsterStatDisplay::Hide() {
     if (Canvas* c = _canvas.Get()) c->SetEnabled(false);
+    ShowHint(_hintText);
+}
+
+void ZanMonsterStatDisplay::ShowHint(const std::string& text) {
+    Text* hint = _hint.Get();
+    if (!hint) return;
+    hint->SetText(text);
+    hint->Object().SetActive(true);
 }
 
 bool ZanMonsterStatDisplay::Shown() const {
@@ -84,32 +97,47 @@ void ZanMonsterStatDisplay::DisplayMonster(ZanMonster* monster) {
     SetText(_damage, "攻击力 " + Number(monster->NormalAttack().Damage));
     SetText(_upgradeCost, "Y " + std::to_string(monster->UpgradeCost()));
     ShowCorrectButton(*monster);
-    if (ZanPlayerData::GetMonsterUnlockStatus(*monster) == MonsterUnlockStatus::Locked) Hide();
+    if (ZanPlayerData::GetMonsterUnlockStatus(*monster) == MonsterUnlockStatus::Locked) {
+        Hide();
+        std::string hint = _lockedFormat;
+        if (auto at = hint.find("{0}"); at != std::string::npos) hint.replace(at, 3, monster->Name());
+        ShowHint(hint);
+    }
+}
+
+ZanMonsterStatDisplay::UpgradeOffer ZanMonsterStatDisplay::OfferFor(const ZanMonsterLevel& table, int level, int coins,
+                                                                  float adShare) {
+    if (table.RowCount() == 0 || level < 0) return UpgradeOffer::None;
+    if (level >= static_cast<int>(table.RowCount()) - 1) return UpgradeOffer::MaxLevel;
+    const int cost = table.GetUpgradeCost(level);
+    if (coins >= cost) return UpgradeOffer::Coins;
+    // The share in whole coins (a hair under, so 0.8 of 200 asks for 160).
+    const double needed = std::ceil(static_cast<double>(adShare) * cost - 1e-4);
+    return coins >= needed ? UpgradeOffer::Advertisement : UpgradeOffer::NotYet;
 }
 
 void ZanMonsterStatDisplay::ShowCorrectButton(ZanMonster& monster) {
     const MonsterUnlockStatus status = ZanPlayerData::GetMonsterUnlockStatus(monster);
-    bool coin = false, ad = false, badge = false;
-    if (status == MonsterUnlockStatus::Unlocked && monster.Level()) {
-        const ZanMonsterLevel& table = *monster.Level();
-        const int level = table.Level();
-        if (level < static_cast<int>(table.RowCount()) - 1) {
-            coin = ZanPlayerData::CanAfford(table.GetUpgradeCost(level));
-            ad = !coin;
-        } else {
-            badge = true;
-        }
-    }
+    UpgradeOffer offer = UpgradeOffer::None;
+    if (status == MonsterUnlockStatus::Unlocked && monster.Level())
+        offer = OfferFor(*monster.Level(), monster.Level()->Level(), ZanPlayerData::Money());
+    const bool coin = offer == UpgradeOffer::Coins || offer == UpgradeOffer::NotYet;
     ShowItem(_moneyUpgradeButton ? &_moneyUpgradeButton->Object() : nullptr, coin);
-    ShowItem(_adUpgradeButton ? &_adUpgradeButton->Object() : nullptr, ad);
-    ShowItem(_maxLevel.Get(), badge);
+    if (Button* b = _moneyUpgradeButton.Get()) b->SetInteractable(offer == UpgradeOffer::Coins);
+    ShowItem(_adUpgradeButton ? &_adUpgradeButton->Object() : nullptr, offer == UpgradeOffer::Advertisement);
+    ShowItem(_maxLevel.Get(), offer == UpgradeOffer::MaxLevel);
     ShowItem(_adUnlockButton ? &_adUnlockButton->Object() : nullptr, status == MonsterUnlockStatus::Available);
 }
 
 void ZanMonsterStatDisplay::UpgradeCurrentMonster(bool forced) {
     ZanMonster* monster = _displayedMonster.Get();
     if (!monster) return;
-    if (!forced && !ZanPlayerData::UseMoney(monster->UpgradeCost())) return;
+    if (forced) {
+        // The advertisement covers what the coins do not.
+        ZanPlayerData::UseMoney(std::min(ZanPlayerData::Money(), monster->UpgradeCost()));
+    } else if (!ZanPlayerData::UseMoney(monster->UpgradeCost())) {
+        return;
+    }
     UITutorial::ProgressIfState(FtueState::WaitForUpgrade);
     monster->LevelUp();
     DisplayMonster(monster);

@@ -318,6 +318,17 @@ int Runner::Run(const Setup& setup) {
         ReportFatal("Start-up failed", e.what());
         return ExitFailed;
     }
+    if (script && !headless) {
+        RenderContext& frames = *render;
+        script->SetScreenshotHandler([&frames](const std::string& path) {
+            frames.CaptureNextFrame([path](const Image& image) {
+                if (!image.Empty() && WritePng(image, path))
+                    Log::Info("Screenshot written to " + path);
+                else
+                    Log::Error("Cannot write the screenshot " + path);
+            });
+        });
+    }
     if (script) engine.GetInput().AddSource(script);
     if (player) engine.GetInput().AddSource(player);
 

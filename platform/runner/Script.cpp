@@ -72,6 +72,10 @@ Script Script::Parse(const std::string& text, const std::string& origin) {
             l.op = ScriptOp::KeyTap;
             l.key = KeyFromName(w[1]);
             if (l.key == Key::None) fail("unknown key '" + w[1] + "'");
+        } else if (cmd == "screenshot") {
+            expectArgs(1, "screenshot FILE");
+            l.op = ScriptOp::Screenshot;
+            l.name = w[1];
         } else if (cmd == "option") {
             if (w.size() != 2 && w.size() != 3) fail("usage: option NAME [VALUE]");
             l.op = ScriptOp::Option;

@@ -13,6 +13,8 @@
 //   press NAME            the pointer goes down on it and stays down
 //   release NAME          the pointer held by `press NAME` comes up
 //   key KEY               KEY (a key name, see Input.h) is down for one frame
+//   screenshot FILE       a PNG of this frame goes to FILE (windowed runs;
+//                         a headless run says it has none)
 //   option NAME [VALUE]   uses the debug overlay's option NAME as the overlay
 //                         would (OptionsPanel::Use: a command runs, a whole
 //                         number is set to VALUE, a switch turns on for a
@@ -33,13 +35,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Option, Quit };
+enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Screenshot, Option, Quit };
 
 struct ScriptLine {
     int number = 0;       // 1-based line in the file
     std::string source;   // the line as written, trimmed
     ScriptOp op = ScriptOp::Wait;
-    std::string name;     // button or option name
+    std::string name;     // button or option name; the file of `screenshot`
     double seconds = 0;
     int value = 0;        // an option's value
     Key key = Key::None;

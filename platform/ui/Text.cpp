@@ -72,7 +72,26 @@ std::vector<Token> Tokenize(const std::string& s, std::size_t begin, std::size_t
 
 }  // namespace
 
-void Text::SetText(std::string text) { _text = std::move(text); }
+void Text::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    ++_version;
+}
+
+void Text::SetFont(std::string nameOrPath) {
+    _font = std::move(nameOrPath);
+    ++_version;
+}
+
+void Text::SetFontSize(float size) {
+    _fontSize = size;
+    ++_version;
+}
+
+void Text::SetWrap(bool wrap) {
+    _wrap = wrap;
+    ++_version;
+}
 
 void Text::Parse() const {
     if (_parsedOnce && _parsedFrom == _text) return;
@@ -214,6 +233,25 @@ float Text::ShownWidth() const {
     float widest = 0;
     for (const Line& line : LayOut(args).lines) widest = std::max(widest, line.width);
     return widest / args.pixelsPerUnit;
+}
+
+float Text::RestingWidth() const {
+    const Canvas* canvas = RectTransform::CanvasOf(Object());
+    const float k = canvas ? canvas->ScaleFactor() : 1.0f;
+    if (k <= 0) return 0;
+    const int px = static_cast<int>(std::lround(_fontSize * k));
+    const float rectWidth = _wrap ? RectTransform::LayoutOf(Object()).rect.w * k : 0;
+    const float maxWidth = rectWidth > 0 ? rectWidth : std::numeric_limits<float>::infinity();
+    Resting& r = _resting;
+    if (r.valid && r.version == _version && r.pixelSize == px && r.maxWidth == maxWidth) return r.width;
+    const std::string& s = ShownText();
+    float widest = 0;
+    if (px >= 1 && !s.empty()) {
+        const FontPtr font = RenderContext::CurrentRenderer().GetFont(_font, px);
+        for (const BrokenLine& line : BreakLines(*font, s, maxWidth)) widest = std::max(widest, line.width);
+    }
+    r = {true, _version, px, maxWidth, widest / k};
+    return r.width;
 }
 
 void Text::Draw(Renderer& renderer, const UIDrawArgs& args) {

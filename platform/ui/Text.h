@@ -31,13 +31,13 @@ public:
     const std::string& ShownText() const;
 
     const std::string& FontName() const { return _font; }
-    void SetFont(std::string nameOrPath) { _font = std::move(nameOrPath); }
+    void SetFont(std::string nameOrPath);
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
+    void SetFontSize(float size);
     TextAlignment Alignment() const { return _alignment; }
     void SetAlignment(TextAlignment a) { _alignment = a; }
     bool Wrap() const { return _wrap; }
-    void SetWrap(bool wrap) { _wrap = wrap; }
+    void SetWrap(bool wrap);
 
     const std::vector<TextLink>& Links() const;
     // Index of the link under a screen point (pixels), or -1.
@@ -59,6 +59,11 @@ public:
     // Width of the widest line as it would be drawn now, in canvas units
     // (0 while no font can be had, as without a renderer).
     float ShownWidth() const;
+    // The same at the element's resting size: with no scale on it or above
+    // it, as after a bounce or a pulse, so it holds still while one plays.
+    // The text is measured again only when its text, font, font size or wrap
+    // width or the canvas scale changed.
+    float RestingWidth() const;
     // Screen rectangles of link `index` (one per line it spans).
     std::vector<RectF> LinkRects(int index) const;
 
@@ -92,6 +97,16 @@ private:
         std::vector<BrokenLine> lines;
     };
     mutable LineBreaks _breaks;
+    // Goes up with every change of the text or how it is set (not its colour).
+    unsigned _version = 0;
+    struct Resting {
+        bool valid = false;
+        unsigned version = 0;
+        int pixelSize = 0;
+        float maxWidth = 0;
+        float width = 0;  // canvas units
+    };
+    mutable Resting _resting;
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ struct SelectableFields {
             .Field("_normalColor", &Selectable::_normalColor)
             .Field("_pressedColor", &Selectable::_pressedColor)
             .Field("_disabledColor", &Selectable::_disabledColor)
+            .Field("_appearGuard", &Selectable::_appearGuard)
             .Operation("SetInteractable", &Selectable::SetInteractable);
     }
 };
@@ -104,7 +105,11 @@ struct SliderFields {
     static void Register() {
         auto b = RegisterComponent<Slider>("Slider");
         SelectableFields::Add(b);
-        b.Field("_value", &Slider::_value).Field("_fill", &Slider::_fill).Field("_handle", &Slider::_handle);
+        b.Field("_value", &Slider::_value)
+            .Field("_fill", &Slider::_fill)
+            .Field("_handle", &Slider::_handle)
+            .Field("_valueText", &Slider::_valueText)
+            .Field("_valueFormat", &Slider::_valueFormat);
     }
 };
 

@@ -77,6 +77,26 @@ TEST_F(ZanLevelManagerTest, LevelIndexPlaysItsRotationEntry) {
     EXPECT_EQ(manager.CurrentLevel(), manager._levelRotation[2].get());
 }
 
+// Each level index has a name of its own: the first round of the rotation
+// shows the levels' names, later rounds number them.
+TEST_F(ZanLevelManagerTest, LaterRoundsOfTheRotationNumberTheLevelNames) {
+    engine::SceneObject& object = engine::SceneObject::Create("Game");
+    auto& manager = object.AddComponent<ZanLevelManager>();
+    for (const char* name : {"Meadow", "Road", "Gate"}) {
+        auto level = std::make_shared<Level>();
+        level->_name = name;
+        manager._levelRotation.push_back(level);
+    }
+    const std::pair<int, const char*> cases[] = {{0, "Meadow"},         {2, "Gate"},     {3, "Meadow II"},
+                                                 {5, "Gate II"},        {6, "Meadow III"}, {10, "Road IV"},
+                                                 {3 * 13 + 1, "Road XIV"}, {3 * 48, "Meadow XLIX"}};
+    for (auto [index, name] : cases) EXPECT_EQ(manager.LevelNameAt(index), name) << index;
+    manager._roundNameFormat = "{0} (round {1})";
+    EXPECT_EQ(manager.LevelNameAt(4), "Road (round II)");
+    EXPECT_EQ(ZanLevelManager::RoundNumeral(1994), "MCMXCIV");
+    EXPECT_EQ(ZanLevelManager::RoundNumeral(4000), "4000") << "past the numerals: digits";
+}
+
 TEST_F(ZanLevelManagerTest, WinSavesTheLevelIndexAndTheNextRunResumesAtTheNextLevel) {
     SaveLastCompleted(3);
     Launch();

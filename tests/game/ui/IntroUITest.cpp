@@ -83,7 +83,8 @@ TEST_F(IntroUITest, ShowsTheLevelsNumberAndNameAndTheFightWithinIt) {
     EXPECT_EQ(intro->_levelText->GetText(), "Level 1 · " + name + "\nFight 1 of 2");
     levels->LoadLevel(4, 1);
     intro->Show();
-    EXPECT_EQ(intro->_levelText->GetText(), "Level 5 · " + name + "\nFight 2 of 2");
+    EXPECT_EQ(intro->_levelText->GetText(), "Level 5 · " + name + " V\nFight 2 of 2")
+        << "the fifth round of a rotation of one level";
 }
 
 TEST_F(IntroUITest, TheCoinFieldFollowsThePlayersCoins) {
