@@ -136,9 +136,11 @@ void ZanLevelManager::FightCompleted(ZanFight& fight) {
     // a kill before the screen shows keeps all of them or none.
     SavedChange change;
     _lastCompletedLevel.SetValue(_currentLevelIndex);
-    ZanPlayerData::GiveMoney(coins);
     if (WinSignal().ListenerCount() == 0) Log::Warning("No win screen is connected", &Object());
     WinSignal()(fight);
+    // After the request, as when the screen paid them: the win sounds
+    // before the coins.
+    ZanPlayerData::GiveMoney(coins);
 }
 
 void ZanLevelManager::RestartFight() {
