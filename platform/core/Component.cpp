@@ -8,6 +8,7 @@ namespace engine {
 
 Component::~Component() {
     SceneRevision::Bump();
+    detail::ComponentClasses::Remove(*this);
     if (_registered && Engine::Exists()) Engine::Current().Unregister(*this);
 }
 

@@ -36,6 +36,7 @@ class Component;
 void Destroy(Component* component);
 namespace detail {
 template <class T> T* ComponentCast(Component* c);
+class ComponentClasses;
 }
 
 // Stops a per-frame step sequence. Stopping one that has ended does nothing.
@@ -115,6 +116,7 @@ private:
     friend class ComponentFactory;
     friend void Destroy(Component*);
     template <class T> friend T* detail::ComponentCast(Component* c);
+    friend class detail::ComponentClasses;
 
     SceneObject* _object = nullptr;
     Lifetime _lifetime;
@@ -131,7 +133,8 @@ private:
     bool _wantsFrame = false, _wantsLate = false, _wantsFixed = false;
     int _frameSlot = -1, _lateSlot = -1, _fixedSlot = -1;
     int _sequenceCount = 0;
-    int _classId = -1;  // its concrete class in the type index (ComponentTypes.h), once added
+    int _classId = -1;    // its concrete class in the type index (ComponentTypes.h), once added
+    int _classSlot = -1;  // its place in that class's list of components on objects
     std::vector<std::function<void()>> _disposers;
 };
 

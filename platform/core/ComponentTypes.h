@@ -47,5 +47,16 @@ inline std::int32_t KnownCast(int classId, int slot) {
 
 void RememberCast(int classId, int slot, std::int32_t answer);
 
+// The components of each concrete class that sit on an object now (added,
+// not yet destroyed), in no particular order: what a search for a type
+// looks through instead of walking the scenes. Main thread only.
+class ComponentClasses {
+public:
+    static void Add(Component& c);
+    static void Remove(Component& c);
+    static int Count();
+    static const std::vector<Component*>& Of(int classId);
+};
+
 }  // namespace detail
 }  // namespace engine

@@ -104,6 +104,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, bool 
     Component& c = *component;
     c._object = this;
     c._classId = detail::ConcreteClassId(typeid(c));
+    detail::ComponentClasses::Add(c);
     c._wantsFrame = wantsFrame;
     c._wantsLate = wantsLate;
     c._wantsFixed = wantsFixed;

@@ -1,7 +1,5 @@
 #include "platform/io/Device.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <cctype>
@@ -59,20 +57,17 @@ std::string MachineId() {
 }
 
 std::string DeriveFromMachineId(const std::string& machineId) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    size_t length = 0;
-    const std::string label = AppLabel;
-    if (!EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, machineId.data(), machineId.size(),
-                   reinterpret_cast<const unsigned char*>(label.data()), label.size(), out, sizeof out, &length))
-        return {};
-    return Digest::HexEncode(std::string(reinterpret_cast<const char*>(out), 16));
+    return Digest::HexEncode(Digest::HmacSha256(machineId, AppLabel).substr(0, 16));
 }
 
 std::string RandomId() {
+    // The system's entropy (getrandom on Linux, the browser's crypto API in
+    // the web build), through the standard library.
     unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) {
-        std::random_device rd;
-        for (auto& b : bytes) b = static_cast<unsigned char>(rd());
+    std::random_device rd;
+    for (std::size_t i = 0; i < sizeof bytes; i += 4) {
+        const unsigned v = rd();
+        for (std::size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<unsigned char>(v >> (8 * k));
     }
     return Digest::HexEncode(std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
 }

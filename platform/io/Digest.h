@@ -12,6 +12,8 @@ public:
     static std::string HmacMd5(const std::string& key, const std::string& data);
     // The same, as standard padded Base64 (24 characters).
     static std::string HmacMd5Base64(const std::string& key, const std::string& data);
+    // HMAC-SHA-256 of `data` under `key`: the 32 raw bytes.
+    static std::string HmacSha256(const std::string& key, const std::string& data);
     // SHA-256 of `data` as 64 lower-case hexadecimal digits.
     static std::string Sha256Hex(const std::string& data);
 

@@ -1,6 +1,5 @@
 zan_module(zan_platform_io
-  DEPS zan_platform_core nlohmann_json::nlohmann_json
-  PRIVATE_DEPS OpenSSL::Crypto)
+  DEPS zan_platform_core nlohmann_json::nlohmann_json)
 # Development builds read the authored data straight from the source tree.
 # Only this module bakes the source path in, so the other libraries' objects
 # do not depend on where the tree is checked out (compiler caches are shared

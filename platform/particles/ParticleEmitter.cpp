@@ -81,6 +81,8 @@ void ParticleEmitter::OnLateFrame() { Simulate(_config.useRealTime ? Time::RealD
 // ------------------------------------------------------------ simulation
 
 void ParticleEmitter::Simulate(double seconds) {
+    // Nothing to move, nothing to emit, nothing to finish: the frame changes nothing.
+    if (_particles.empty() && !_emitting && !_wasAlive) return;
     const float dt = static_cast<float>(std::max(0.0, seconds));
     const float keep = _config.drag > 0 ? std::exp(-_config.drag * dt) : 1.0f;
     std::erase_if(_particles, [&](Particle& p) {

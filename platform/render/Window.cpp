@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/core/AppFocus.h"
 #include "platform/core/Engine.h"
@@ -56,6 +57,20 @@ Key PadFromSdl(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::PadRight;
         default: return Key::None;
     }
+}
+
+// Whether the machine has a device for OpenGL to draw on. On Linux that is
+// a node of the kernel's graphics drivers (or NVIDIA's own device file);
+// elsewhere (the browser's WebGL among them) there is assumed to be one.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    std::error_code ec;
+    for (const char* device : {"/dev/dri", "/dev/nvidia0"})
+        if (std::filesystem::exists(device, ec)) return true;
+    return false;
+#else
+    return true;
+#endif
 }
 
 }  // namespace
@@ -123,9 +138,17 @@ Window::Window(const WindowSettings& settings) : _state(std::make_unique<State>(
 
     Uint32 rflags = SDL_RENDERER_TARGETTEXTURE;
     if (settings.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    if (!settings.software) _state->sdlRenderer = SDL_CreateRenderer(_state->window, -1, rflags | SDL_RENDERER_ACCELERATED);
-    if (!_state->sdlRenderer)
+    // SDL's own choice when SDL_RENDER_DRIVER names one (to try a driver by hand).
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool askedForOne = asked && *asked && SDL_strcasecmp(asked, "software") != 0;
+    const bool gpu = !settings.software && (askedForOne || HasGraphicsDevice());
+    if (gpu) _state->sdlRenderer = SDL_CreateRenderer(_state->window, -1, rflags | SDL_RENDERER_ACCELERATED);
+    if (!_state->sdlRenderer) {
+        // The window's pixels go straight to the display server, not through
+        // an OpenGL texture (which would load the GL driver after all).
+        if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         _state->sdlRenderer = SDL_CreateRenderer(_state->window, -1, rflags | SDL_RENDERER_SOFTWARE);
+    }
     if (!_state->sdlRenderer) {
         std::string err = SDL_GetError();
         SDL_DestroyWindow(_state->window);

@@ -1,14 +1,23 @@
 #pragma once
 // Window: the game's one window and its SDL renderer.
 //
-// Portrait by default (540x960, 9:16), resizable. The renderer is the
-// hardware one when there is one (vsync on when asked), else the software
-// one. PumpEvents runs between frames: it feeds keys, game controller buttons
-// (as the Pad keys; every controller plugged in is opened), the mouse and touches
-// (as the pointer) into Input, tracks size changes and turns the window's
-// close into Engine::Quit(). It reports the focus (AppFocus): lost with the
-// input focus, on minimising and on going to the background; back with them.
-// F11 toggles desktop fullscreen.
+// Portrait by default (540x960, 9:16), resizable.
+//
+// The renderer is SDL's hardware one when the machine has a graphics device
+// (vsync on when asked). Without one (a virtual machine, a container, a
+// display server in memory), or when the settings ask for it, our own
+// rasteriser draws (RasterRenderer) and SDL's software renderer presents:
+// on such a machine SDL's "hardware" renderer would be an OpenGL done in
+// software itself (Mesa's llvmpipe), no faster and tens of megabytes of
+// compiled code and driver memory more. SDL_RENDER_DRIVER, when it names a
+// driver, has SDL choose the renderer as it would.
+//
+// PumpEvents runs between frames: it feeds keys, game controller buttons
+// (as the Pad keys; every controller plugged in is opened), the mouse and
+// touches (as the pointer) into Input, tracks size changes and turns the
+// window's close into Engine::Quit(). It reports the focus (AppFocus): lost
+// with the input focus, on minimising and on going to the background; back
+// with them. F11 toggles desktop fullscreen.
 //
 // Pointer positions are in output pixels (the renderer's coordinates), which
 // differ from window points on high-density displays.
@@ -30,7 +39,7 @@ struct WindowSettings {
     int height = 960;
     bool resizable = true;
     bool vsync = true;
-    bool software = false;  // force the software renderer
+    bool software = false;  // the software renderer even with a graphics device
     bool hidden = false;    // no visible window (tests, benchmarks)
     bool centred = true;    // else placed at (x, y), in desktop points
     int x = 0, y = 0;

@@ -10,6 +10,7 @@
 #include "platform/core/EngineScoped.h"
 #include "platform/core/ObjectNames.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneOrder.h"
 #include "platform/core/SceneRevision.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -72,26 +73,6 @@ Canvas* ShownUnder(const SceneObject& o) {
     return root && !rootHidden && root->IsActiveAndEnabled() ? root : nullptr;
 }
 
-// Whether `a` comes before `b` in a depth-first walk (parents before their
-// children, siblings in order). Both are under the same root.
-bool BeforeInHierarchy(const SceneObject* a, const SceneObject* b) {
-    std::vector<const SceneObject*> pa, pb;  // root first
-    for (const SceneObject* o = a; o; o = o->Parent()) pa.push_back(o);
-    for (const SceneObject* o = b; o; o = o->Parent()) pb.push_back(o);
-    std::reverse(pa.begin(), pa.end());
-    std::reverse(pb.begin(), pb.end());
-    std::size_t i = 0;
-    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
-    if (i == pa.size()) return i != pb.size();  // a is b or an ancestor of it
-    if (i == pb.size()) return false;           // b is an ancestor of a
-    if (const SceneObject* parent = pa[i]->Parent())
-        for (const auto& s : parent->Children()) {
-            if (s.get() == pa[i]) return true;
-            if (s.get() == pb[i]) return false;
-        }
-    return pa[i] < pb[i];  // different roots: not reached for one canvas
-}
-
 // Topmost first: the higher canvas, then the earlier in its hierarchy.
 bool DrawnAbove(const Canvas& a, const Canvas& b) {
     if (a.SortOrder() != b.SortOrder()) return a.SortOrder() > b.SortOrder();
@@ -137,7 +118,7 @@ T* SearchShown(const std::string& name) {
     if (candidates.size() > 1)
         std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
             if (a.root != b.root) return DrawnAbove(*a.root, *b.root);
-            return BeforeInHierarchy(a.object, b.object);
+            return HierarchyBefore(*a.object, *b.object);
         });
     T* firstActive = nullptr;
     for (const Candidate& c : candidates) {
@@ -221,13 +202,10 @@ std::vector<Selectable*> InteractableUnder(const SceneObject& top) {
 
 std::vector<Selectable*> SearchTopmostSelectables() {
     if (Canvas* modal = S().modal.Get()) return InteractableUnder(modal->Object());
-    const auto shown = Shown();
-    for (auto c = shown->canvases.rbegin(); c != shown->canvases.rend(); ++c) {
-        std::vector<Selectable*> found;
-        for (const SceneObject* o : c->objects)
-            o->ForEachComponent<Selectable>([&](Selectable& s) {
-                if (s.IsInteractable()) found.push_back(&s);
-            });
+    // Canvases from the top down, each walked only if the ones above offer nothing.
+    const std::vector<Canvas*> canvases = Canvas::RootCanvasesInOrder();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        std::vector<Selectable*> found = InteractableUnder((*c)->Object());
         if (!found.empty()) return found;
     }
     return {};

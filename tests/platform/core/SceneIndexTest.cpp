@@ -134,8 +134,15 @@ TEST_F(SceneIndexTest, FindComponentSeesEveryChangeThatMatters) {
     auto& earlier = SceneObject::Create("Earlier");
     Loud& second = earlier.AddComponent<Loud>();
     EXPECT_EQ(FindComponents<Speaker>(), (std::vector<Speaker*>{&first, &second}));
+    // Scene order: roots in order, then depth first, components in order.
+    auto& inner = SceneObject::Create("Inner", &holder);
+    Speaker& deep = inner.AddComponent<Speaker>();
+    Speaker& alsoOnHolder = holder.AddComponent<Speaker>();
+    EXPECT_EQ(FindComponents<Speaker>(), (std::vector<Speaker*>{&first, &alsoOnHolder, &deep, &second}));
+    Destroy(&first);
+    EXPECT_EQ(FindComponent<Speaker>(), &alsoOnHolder) << "a component being destroyed is passed over at once";
     Destroy(&holder);
-    EXPECT_EQ(FindComponent<Speaker>(), &second) << "one being destroyed is passed over at once";
+    EXPECT_EQ(FindComponent<Speaker>(), &second) << "so is everything under a root being destroyed";
     Frames(1);
     EXPECT_EQ(FindComponents<Speaker>(), std::vector<Speaker*>{&second});
 }

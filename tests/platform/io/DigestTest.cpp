@@ -40,6 +40,29 @@ TEST(DigestTest, Sha256MatchesFips180Vectors) {
               "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
 }
 
+TEST(DigestTest, Sha256OfLongAndBlockEdgeMessages) {
+    EXPECT_EQ(Digest::Sha256Hex(std::string(1000000, 'a')),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    // 55 and 56 bytes: the length still fits the last block, or needs one more.
+    EXPECT_EQ(Digest::Sha256Hex(std::string(55, 'a')),
+              "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318");
+    EXPECT_EQ(Digest::Sha256Hex(std::string(56, 'a')),
+              "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a");
+}
+
+TEST(DigestTest, HmacSha256MatchesRfc4231) {
+    struct Case {
+        std::string key, data, hex;
+    };
+    const Case cases[] = {
+        {Repeat(0x0b, 20), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {Repeat(0xaa, 131), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Digest::HexEncode(Digest::HmacSha256(c.key, c.data)), c.hex);
+}
+
 TEST(DigestTest, HexEncodeCase) {
     EXPECT_EQ(Digest::HexEncode("\x01\xab\xff"), "01abff");
     EXPECT_EQ(Digest::HexEncode("\x01\xab\xff", true), "01ABFF");
