@@ -227,6 +227,8 @@ RunSteps Runner::Steps(Setup setup) {
         }
         Log::Info("Replaying " + _options.replayPath + ": " + std::to_string(player->LastFrame()) + " frames");
     } else {
+        // Writes of kept replays that a kill cut short leave temporary files.
+        Storage::RemoveStaleTemporaryFiles(dataFolder + "/" + RecentReplays::Folder);
         try {
             Replay start;
             start.identity = OwnIdentity(_replay);
@@ -414,6 +416,9 @@ RunSteps Runner::Steps(Setup setup) {
             break;
         }
         if (recorder) recorder->FrameStepped(ticks);
+        // The start-up benchmark times a launch to this line: the first
+        // picture is on the screen.
+        if (window && frame == 1) Log::Info("First frame presented");
         if (link.keepPending) {
             link.keepPending = false;
             keep([&](const Replay& r) { RecentReplays::Keep(dataFolder, r); });
