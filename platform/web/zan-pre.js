@@ -31,15 +31,24 @@
   }
 
   var storage = { problem: null, unavailable: false, copying: false, again: false };
+  var ENOENT = 44;  // emscripten's errno for a missing file
   function describe(error) {
     if (!error) return "";
     return String(error.message || error.name || error.errno || error);
   }
+  // A copy lists the folder when it starts and reads the files after the
+  // browser's storage answered: a file the game removed in between is
+  // missing then, which says nothing about the storage, so that copy is
+  // simply made again.
   function copyBack() {
     storage.copying = true;
     storage.again = false;
     FS.syncfs(false, function (error) {
       storage.copying = false;
+      if (error && error.errno === ENOENT) {
+        copyBack();
+        return;
+      }
       var problem = error ? "the browser refused to keep it: " + describe(error) : null;
       if (problem !== storage.problem && Module.zanStorageStatus) Module.zanStorageStatus(problem, false);
       storage.problem = problem;
@@ -48,11 +57,18 @@
   }
 
   Module.zanDataFolder = folder;
-  // Called by the game after each change to a file in its folder.
+  // Called by the game after each change to a file in its folder. The copy
+  // starts once the game's code in hand has run (a frame makes several
+  // changes at once, and a folder listed half-way through a log rotation
+  // would only need another copy).
   Module.zanStorageChanged = function () {
     if (storage.unavailable) return storage.problem;
-    if (storage.copying) storage.again = true;
-    else copyBack();
+    if (storage.copying) {
+      storage.again = true;
+    } else {
+      storage.copying = true;
+      setTimeout(copyBack, 0);
+    }
     return storage.problem;
   };
   // No copy running or waiting (for tests and measurements).

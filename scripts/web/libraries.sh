@@ -11,8 +11,9 @@
 #
 # <key> digests emscripten's version, every source package's version, the
 # header packages' versions and this recipe, so a new Debian release or a
-# changed recipe builds afresh and a warm cache costs a second. Standard
-# output's last line is the prefix; progress goes to standard error.
+# changed recipe builds afresh and a warm cache costs a second; a set no
+# checkout asked for in two weeks is removed. Standard output's last line is
+# the prefix; progress goes to standard error.
 #
 # Sources come through `apt-get source` with a deb-src entry for the system's
 # own Debian suites, kept in a private apt state folder inside the cache, so
@@ -75,7 +76,7 @@ refresh_lists() {
   apt-get "${aptopts[@]}" update >&2
 }
 
-if ! find "$apt_dir/lists" -maxdepth 1 -name '*_Sources*' -mtime -7 2>/dev/null | grep -q .; then
+if [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*_Sources*' -mtime -7 -print -quit 2>/dev/null)" ]; then
   refresh_lists
 fi
 
@@ -97,7 +98,7 @@ fi
 declare -A version
 for line in "${found[@]}"; do version[${line%% *}]=${line#* }; done
 
-emcc_version=$(emcc --version | head -n 1)
+emcc_version=$(emcc --version | sed -n 1p)  # sed reads it all: no broken pipe for emcc
 key=$( {
   echo "$emcc_version"
   for p in "${packages[@]}"; do echo "$p ${version[$p]}"; done
@@ -106,6 +107,7 @@ key=$( {
 } | sha256sum | cut -c1-12)
 prefix="$cache/libs-$key"
 if [ -f "$prefix/.complete" ]; then
+  touch "$prefix/.used"
   echo "$prefix"
   exit 0
 fi
@@ -124,7 +126,7 @@ for p in "${packages[@]}"; do
     find "$dir" -maxdepth 1 -type f \( -name '*.tar.*' -o -name '*.dsc' -o -name '*.asc' -o -name '*.diff.gz' \) -delete
     touch "$dir/.unpacked"
   fi
-  src[$p]=$(find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+  src[$p]=$(find "$dir" -mindepth 1 -maxdepth 1 -type d -print -quit)
 done
 
 # --- Compilers ---------------------------------------------------------------
@@ -286,11 +288,10 @@ write_pc theoradec -ltheoradec ogg
 write_pc theoraenc -ltheoraenc "theoradec ogg"
 
 mv "$out" "$prefix"
-touch "$prefix/.complete"
+touch "$prefix/.complete" "$prefix/.used"
 rm -rf "$build"
-# Older builds of the set are of no further use.
-for old in "$cache"/libs-*; do
-  [ "$old" = "$prefix" ] || [ ! -d "$old" ] || rm -rf "$old"
-done
+# Sets no checkout has asked for in two weeks go (checkouts of other
+# versions may share the cache and still use theirs).
+find "$cache" -mindepth 2 -maxdepth 2 -path "$cache/libs-*/.used" -mtime +14 -printf '%h\n' | xargs -r rm -rf
 say "built into $prefix"
 echo "$prefix"

@@ -388,8 +388,9 @@ async function afterTheReload(game, base, saved) {
   const metrics = await game.page.send("Performance.enable").then(() => game.page.send("Performance.getMetrics"));
   const metric = (name) => (metrics.metrics.find((m) => m.name === name) || {}).value;
   const wasm = await game.evaluate("Module.HEAP8 ? Module.HEAP8.length : 0");
-  figures.push(["memory: the game's WebAssembly memory / the page's JavaScript heap",
-                (wasm / 1048576).toFixed(0) + " MB / " + (metric("JSHeapUsedSize") / 1048576).toFixed(1) + " MB"]);
+  figures.push(["memory: the game's WebAssembly memory / the page's JavaScript heap / the tab's renderer process",
+                (wasm / 1048576).toFixed(0) + " MB / " + (metric("JSHeapUsedSize") / 1048576).toFixed(1) + " MB / " +
+                (game.browser.rendererMemory() / 1048576).toFixed(0) + " MB resident"]);
 }
 
 async function withoutSiteData(browser, base) {

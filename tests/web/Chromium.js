@@ -115,6 +115,38 @@ class Chromium {
     this.sessions.delete(session.sessionId);
   }
 
+  // The resident memory (bytes) of this browser's largest renderer process
+  // (a busy tab's own), found among the browser process's descendants; 0
+  // where /proc cannot tell.
+  rendererMemory() {
+    const parent = new Map();
+    const pids = fs.readdirSync("/proc").filter((n) => /^\d+$/.test(n));
+    for (const pid of pids) {
+      try {
+        const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+        parent.set(pid, stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      } catch (e) {
+        // the process went meanwhile
+      }
+    }
+    const ours = (pid) => {
+      for (let p = pid, hops = 0; p && p !== "0" && hops < 20; p = parent.get(p), ++hops)
+        if (p === String(this.child.pid)) return true;
+      return false;
+    };
+    let total = 0;
+    for (const pid of pids) {
+      try {
+        if (!ours(pid) || !fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("--type=renderer")) continue;
+        const rss = /VmRSS:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${pid}/status`, "utf8"));
+        if (rss) total = Math.max(total, Number(rss[1]) * 1024);
+      } catch (e) {
+        // the process went meanwhile
+      }
+    }
+    return total;
+  }
+
   async close() {
     try {
       await Promise.race([this.call("Browser.close"), new Promise((r) => setTimeout(r, 3000))]);
