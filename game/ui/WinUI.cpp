@@ -55,11 +55,18 @@ void WinUI::Show() {
     if (SceneObject* t = text.Get()) ScaleIn(*t, 0);
     if (SceneObject* b = button.Get()) ScaleIn(*b, 1.5f);
     money = 0;
+    const int before = ZanPlayerData::Money();
     if (ZanFight* f = _fightData.Get()) {
         money = f->CurrentReward().Coins;
         ZanPlayerData::GiveMoney(money);
+        if (MonsterStage* stage = _monsterStage.Get())
+            stage->Show(f->Specs() ? f->Specs()->EnemyTemplate : TemplateRef{}, false);
     }
     _paid = money;
+    if (CoinFlight* flight = _coinFlight.Get()) flight->Play(_coinFlightDelay);
+    if (ZanMoneyDisplay* counter = _coinCounter.Get())
+        counter->CountUp(before, ZanPlayerData::Money(),
+                         _coinFlightDelay + (_coinFlight ? _coinFlight->FirstLanding() : 0.0f));
     if (Text* coins = moneyField.Get()) {
         coins->SetText("$" + std::to_string(money));
         ScaleIn(coins->Object(), 0.5f);
