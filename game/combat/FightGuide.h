@@ -36,6 +36,9 @@ public:
         double enemyHoldWhenHurt = 0;        // game seconds the enemy's next decision waits after a hurt
         bool offersSpecial = false;          // the player's special attack is ready now, cool-down or not
         bool finishingSpecial = false;       // the enemy is to fall to the next special hit
+        // The enemy's attacks started now play at this share of their speed
+        // (their hit comes that much later).
+        double enemyAttackPace = 1;
         bool operator==(const Answers&) const = default;
     };
     using AnswersObserver = std::function<void(const Answers&)>;

@@ -34,8 +34,10 @@ void ZanAIEnemy::Tick(double t) {
         monster->Defend(true);
         return;
     }
-    if (!monster->AttackingAny() && monster->HasTarget() && monster->AnyAttacksAvailable())
+    if (!monster->AttackingAny() && monster->HasTarget() && monster->AnyAttacksAvailable()) {
+        monster->SetAttackPace(FightGuide::Current().Now().enemyAttackPace);
         monster->AttackAnyCurrentTarget();
+    }
     monster->Defend(false);
 }
 

@@ -241,7 +241,7 @@ void ZanMonster::AttackTarget(ZanMonster* target) {
     engine::Ref<ZanMonster> targetRef(target);
     if (IMonsterAnimator* animator = Animator()) {
         engine::Ref<ZanMonster> self(this);
-        animator->NormalAttack(_normalAttack->AttackSpeed, [self, targetRef] {
+        animator->NormalAttack(static_cast<float>(_normalAttack->AttackSpeed * _attackPace), [self, targetRef] {
             if (self) self->PerformAttack(self->_normalAttack, targetRef);
         });
     } else {
@@ -262,7 +262,7 @@ void ZanMonster::AttackSpecialTarget(ZanMonster* target) {
         _specialAttack->SetCamToken(CombatHooks::ShowSpecialCamera(*this, *target));
     if (animator) {
         engine::Ref<ZanMonster> self(this);
-        animator->SpecialAttack(_specialAttack->AttackSpeed, [self, targetRef] {
+        animator->SpecialAttack(static_cast<float>(_specialAttack->AttackSpeed * _attackPace), [self, targetRef] {
             if (self) self->PerformAttack(self->_specialAttack, targetRef);
         });
     } else {

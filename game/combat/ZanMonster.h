@@ -119,6 +119,10 @@ public:
     void AttackSpecialCurrentTarget() { AttackSpecialTarget(CurrentTarget()); }
     // The special attack if available, else the normal one if available.
     void AttackAnyCurrentTarget();
+    // The share of their speed the attacks this monster starts play at from
+    // now on (its AI sets it from the fight's guide); 1 as authored.
+    void SetAttackPace(double pace) { _attackPace = pace > 0 ? pace : 1; }
+    double AttackPace() const { return _attackPace; }
 
     // ----------------------------------------------- defence and damage
     void Defend(bool on);
@@ -181,6 +185,7 @@ private:
     engine::ScopedConnection _targetDied;
     bool _attacking = false;
     bool _attackingSpecial = false;
+    double _attackPace = 1;
     bool _defending = false;
     bool _activated = false;
     bool _dying = false;

@@ -45,6 +45,7 @@ struct Ftue::Run {
     std::shared_ptr<Halvorn::Utils::ICoroutineHandle> preSpecialStep;
     engine::Signal<FtueState> progress;
     engine::ScopedConnection signListener;
+    bool airOn = false;  // sign 'A' is switched on, as the sign listener last heard
     FtueSteps steps;
     TutorialFightGuide guide{steps};
 };
@@ -71,6 +72,11 @@ void Ftue::Progress() {
     const FtueState next = StepAfter(run.state.Value());
     switch (next) {
         case FtueState::Summon1:
+            // The summon panel opens with every sign off.
+            run.airOn = false;
+            run.state = next;
+            ListenForSigns();
+            break;
         case FtueState::Summon2:
             run.state = next;
             ListenForSigns();
@@ -112,8 +118,18 @@ void Ftue::OnSummonSignActivated(bool activated, char element) {
         run.signListener.Disconnect();
         return;
     }
-    const char expected = s == FtueState::Summon1 ? 'A' : 'F';
-    if (!activated || element != expected) return;
+    if (element == 'A') run.airOn = activated;
+    if (s == FtueState::Summon1) {
+        if (!activated || element != 'A') return;
+    } else if (element == 'A' && !activated) {
+        // 'A' went off (switched off, or the panel cleared a locked kind's
+        // pattern): guide to it again rather than wait for an 'F' that
+        // would spell nothing.
+        run.state = FtueState::Summon1;
+        return;
+    } else if (!activated || element != 'F' || !run.airOn) {
+        return;
+    }
     run.signListener.Disconnect();
     Progress();
 }

@@ -14,7 +14,10 @@
 //
 // Progress, by the current step:
 //   Start -> Summon1 -> Summon2 (each also listens for the next sign, 'A'
-//   then 'F', on ZanSummonButton::SignActivated) -> WaitForBattle ->
+//   then 'F', on ZanSummonButton::SignActivated; 'F' counts only while 'A'
+//   is on, and 'A' going off in Summon2 goes back to Summon1, so a pattern
+//   the summon panel cleared, say A then I, a locked kind's, guides to 'A'
+//   again instead of taking the next 'F' for the tutorial's) -> WaitForBattle ->
 //   WaitForAttack -> PlayerAttacked -> WaitForEnemy -> WaitForDefend (the
 //   game eases to a stop over 0.8 real seconds) -> PreSpecial (the pause
 //   ends at once; 6 s of game time later, on the global task host, the game

@@ -12,6 +12,7 @@ FightGuide::Answers TutorialFightGuide::AnswersIn(FtueState state, bool enabled)
     a.enemyHoldWhenHurt = state == FtueState::PlayerAttacked ? EnemyHoldAfterFirstHit : 0;
     a.offersSpecial = state == FtueState::WaitForSpecial;
     a.finishingSpecial = state == FtueState::Finished;
+    a.enemyAttackPace = state == FtueState::WaitForEnemy ? FirstAttackPace : 1;
     return a;
 }
 

@@ -25,6 +25,9 @@ class TutorialSteps;
 class TutorialFightGuide final : public FightGuide {
 public:
     static constexpr double EnemyHoldAfterFirstHit = 2.0;  // game seconds
+    // The fastest enemy's hit (a fifth of a second into its attack) then
+    // comes twice as late as the clock stops.
+    static constexpr double FirstAttackPace = 0.25;
 
     // `steps` outlives the guide.
     explicit TutorialFightGuide(TutorialSteps& steps) : _steps(steps) {}

@@ -4,6 +4,8 @@
 #include "game/combat/ZanFight.h"
 #include "game/summoning/ZanSummonHands.h"
 #include "game/ui/AdButtonReadiness.h"
+#include "game/ui/CoinFlight.h"
+#include "game/ui/MonsterStage.h"
 #include "game/ui/AdSimulatorScreen.h"
 #include "game/ui/Bootcamp.h"
 #include "game/ui/BootcampMonsterCard.h"
@@ -45,14 +47,19 @@ void RegisterGameUITypes() {
         .Field("shopButton", &IntroUI::shopButton)
         .Field("_levelText", &IntroUI::_levelText)
         .Field("_levelFormat", &IntroUI::_levelFormat)
-        .Field("_fightFormat", &IntroUI::_fightFormat);
+        .Field("_fightFormat", &IntroUI::_fightFormat)
+        .Field("_monsterStage", &IntroUI::_monsterStage);
     RegisterComponent<WinUI>("WinUI")
         .Field("text", &WinUI::text)
         .Field("button", &WinUI::button)
         .Field("moneyField", &WinUI::moneyField)
         .Field("multiplyButton", &WinUI::multiplyButton)
         .Field("_multiplyLabel", &WinUI::_multiplyLabel)
-        .Field("_adLoadingText", &WinUI::_adLoadingText);
+        .Field("_adLoadingText", &WinUI::_adLoadingText)
+        .Field("_monsterStage", &WinUI::_monsterStage)
+        .Field("_coinFlight", &WinUI::_coinFlight)
+        .Field("_coinCounter", &WinUI::_coinCounter)
+        .Field("_coinFlightDelay", &WinUI::_coinFlightDelay, engine::FieldRange::AtLeast(0));
     RegisterComponent<FailUI>("FailUI")
         .Field("text", &FailUI::text)
         .Field("button", &FailUI::button)
@@ -169,7 +176,17 @@ void RegisterGameUITypes() {
     RegisterComponent<PauseMenuOpener>("PauseMenuOpener");
     RegisterComponent<ZanMoneyDisplay>("ZanMoneyDisplay")
         .Field("_text", &ZanMoneyDisplay::_text)
-        .Field("_countSeconds", &ZanMoneyDisplay::_countSeconds, FieldRange::AtLeast(0));
+        .Field("_countSeconds", &ZanMoneyDisplay::_countSeconds, FieldRange::AtLeast(0))
+        .Field("_realTime", &ZanMoneyDisplay::_realTime);
+    RegisterComponent<MonsterStage>("MonsterStage")
+        .Field("_spot", &MonsterStage::_spot)
+        .Field("_popSeconds", &MonsterStage::_popSeconds, FieldRange::AtLeast(0));
+    RegisterComponent<CoinFlight>("CoinFlight")
+        .Field("_from", &CoinFlight::_from)
+        .Field("_to", &CoinFlight::_to)
+        .Field("_flyers", &CoinFlight::_flyers)
+        .Field("_flightSeconds", &CoinFlight::_flightSeconds, FieldRange::AtLeast(0))
+        .Field("_stagger", &CoinFlight::_stagger, FieldRange::AtLeast(0));
 
     RegisterComponent<SaveProblemNotice>("SaveProblemNotice")
         .Field("_panel", &SaveProblemNotice::_panel)

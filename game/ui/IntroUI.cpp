@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "game/combat/ZanMonster.h"
 #include "game/flow/GameplayService.h"
+#include "game/flow/MonsterCatalog.h"
 #include "game/flow/Level.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
@@ -75,6 +77,20 @@ std::string IntroUI::FightLine(const std::string& format) {
     return Fill(format, std::to_string(flow->CurrentFight() + 1), std::to_string(level->Fights.size()));
 }
 
+TemplateRef IntroUI::CurrentMonster() {
+    const MonsterCatalog* catalog = ZanGameControls::MonsterCatalog();
+    if (!catalog) return {};
+    TemplateRef best;
+    int bestLevel = -1;
+    for (const TemplateRef& t : catalog->monsters) {
+        const ZanMonster* monster = ZanMonster::OfTemplate(t);
+        if (!monster || !ZanPlayerData::IsMonsterUnlocked(*monster)) continue;
+        const int level = ZanPlayerData::GetMonsterLevel(*monster);
+        if (level > bestLevel) best = t, bestLevel = level;
+    }
+    return best;
+}
+
 void IntroUI::RefreshLevelText() {
     Text* label = _levelText.Get();
     if (!label) return;
@@ -85,6 +101,7 @@ void IntroUI::RefreshLevelText() {
 void IntroUI::Show() {
     GameModeUIView::Show();
     RefreshLevelText();
+    if (MonsterStage* stage = _monsterStage.Get()) stage->Show(CurrentMonster(), true);
     if (UIImage* bg = _background.Get()) bg->SetAlpha(0);
     SceneObject* t = text.Get();
     SceneObject* b = button.Get();

@@ -3,7 +3,9 @@
 // the coin field and the level about to be played (its number and name, and
 // the fight within it). The level flow raises ShowIntroScreen with the callback
 // that starts the level; the screen shows and calls it when the player taps
-// play (once per showing; it is kept for the next showing).
+// play (once per showing; it is kept for the next showing). Its monster stage
+// (optional) shows the player's current monster: the owned kind with the
+// highest level (the first in catalog order among equals), at that level.
 #include <functional>
 #include <string>
 
@@ -11,7 +13,9 @@
 #include "game/flow/GameplayService.h"
 #include "framework/saved/IReadonlySavedValue.h"
 #include "game/ui/GameModeUIView.h"
+#include "game/ui/MonsterStage.h"
 #include "game/ui/widgets/BounceField.h"
+#include "platform/content/ContentRefs.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/di/SceneInjectable.h"
@@ -34,6 +38,8 @@ public:
     // loaded (level numbers count from 1); empty without a level flow.
     static std::string LevelLine(const std::string& format);
     static std::string FightLine(const std::string& format);
+    // The player's current monster (see above); empty when none is owned.
+    static engine::TemplateRef CurrentMonster();
     void RefreshLevelText();
 
     void OnIntroScreenShown(const std::function<void()>& callback);
@@ -51,6 +57,7 @@ public:
     engine::Ease _textScaleInEase = engine::Ease::OutBack;
     engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::Text> _levelText;  // optional; the level and the fight within it
+    engine::Ref<MonsterStage> _monsterStage;  // optional
     std::string _levelFormat = "Level {0} · {1}";
     std::string _fightFormat = "Fight {0} of {1}";
 

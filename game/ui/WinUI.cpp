@@ -1,5 +1,6 @@
 #include "game/ui/WinUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/combat/ZanFight.h"
@@ -56,8 +57,18 @@ void WinUI::Show() {
     if (SceneObject* b = button.Get()) ScaleIn(*b, 1.5f);
     // The level manager paid the coins with the win (see ZanLevelManager).
     money = 0;
-    if (ZanFight* f = _fightData.Get()) money = f->CurrentReward().Coins;
+    if (ZanFight* f = _fightData.Get()) {
+        money = f->CurrentReward().Coins;
+        if (MonsterStage* stage = _monsterStage.Get())
+            stage->Show(f->Specs() ? f->Specs()->EnemyTemplate : TemplateRef{}, false);
+    }
+    // The counter starts from the coins before the win was paid.
+    const int before = std::max(0, ZanPlayerData::Money() - money);
     _paid = money;
+    if (CoinFlight* flight = _coinFlight.Get()) flight->Play(_coinFlightDelay);
+    if (ZanMoneyDisplay* counter = _coinCounter.Get())
+        counter->CountUp(before, ZanPlayerData::Money(),
+                         _coinFlightDelay + (_coinFlight ? _coinFlight->FirstLanding() : 0.0f));
     if (Text* coins = moneyField.Get()) {
         coins->SetText("$" + std::to_string(money));
         ScaleIn(coins->Object(), 0.5f);

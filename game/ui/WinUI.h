@@ -5,6 +5,10 @@
 // button to the next fight (behind an interstitial). Once the next button
 // was used the multiplier is no longer offered on this showing (ScreenAdFlow).
 //
+// Its monster stage (optional) shows the beaten kind; the coins fly from the
+// earned amount into the screen's coin counter (CoinFlight), which counts up
+// as they land.
+//
 // While no rewarded advertisement is ready the multiplier button stays on
 // screen, not interactable, with its label saying the ad is loading; it
 // becomes usable (and its authored label returns) as soon as one is ready.
@@ -12,7 +16,10 @@
 
 #include "game/flow/GameStateService.h"
 #include "game/flow/GameplayService.h"
+#include "game/ui/CoinFlight.h"
 #include "game/ui/GameModeUIView.h"
+#include "game/ui/MonsterStage.h"
+#include "game/ui/ZanMoneyDisplay.h"
 #include "game/ui/ScreenAdFlow.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -41,6 +48,10 @@ public:
     engine::Ref<engine::Button> multiplyButton;
     engine::Ref<engine::Text> _multiplyLabel;  // optional; the label inside the multiplier button
     std::string _adLoadingText = "x3 COINS  (ad loading...)";
+    engine::Ref<MonsterStage> _monsterStage;   // optional
+    engine::Ref<CoinFlight> _coinFlight;       // optional
+    engine::Ref<ZanMoneyDisplay> _coinCounter;  // optional; counts as the coins land
+    float _coinFlightDelay = 0.8f;              // real seconds after the screen shows
 
     GameStateService* gameStateService = nullptr;
     GameplayService* gameplayService = nullptr;

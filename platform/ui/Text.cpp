@@ -227,6 +227,24 @@ int Text::FindLink(Vec2 screenPoint) const {
     return -1;
 }
 
+RectF Text::ShownScreenRect() const {
+    const Layout layout = LayOut(CurrentArgs());
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (const Line& line : layout.lines) {
+        if (line.end <= line.begin || line.width <= 0) continue;
+        const float lx1 = line.topLeft.x + line.width, ly1 = line.topLeft.y + layout.lineHeight;
+        if (!any) {
+            x0 = line.topLeft.x, y0 = line.topLeft.y, x1 = lx1, y1 = ly1;
+            any = true;
+        } else {
+            x0 = std::min(x0, line.topLeft.x), y0 = std::min(y0, line.topLeft.y);
+            x1 = std::max(x1, lx1), y1 = std::max(y1, ly1);
+        }
+    }
+    return any ? RectF{x0, y0, x1 - x0, y1 - y0} : RectF{0, 0, 0, 0};
+}
+
 float Text::ShownWidth() const {
     const UIDrawArgs args = CurrentArgs();
     if (args.pixelsPerUnit <= 0) return 0;

@@ -64,6 +64,10 @@ public:
     // The text is measured again only when its text, font, font size or wrap
     // width or the canvas scale changed.
     float RestingWidth() const;
+    // The screen rectangle (pixels) the shown lines cover as drawn now: the
+    // glyphs' extent, not the element's (a short centred text in a wide
+    // box covers only its middle); empty (zero size) when nothing shows.
+    RectF ShownScreenRect() const;
     // Screen rectangles of link `index` (one per line it spans).
     std::vector<RectF> LinkRects(int index) const;
 

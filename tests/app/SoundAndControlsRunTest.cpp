@@ -59,10 +59,12 @@ TEST_F(SoundAndControlsRunTest, TheMonstersTemplatesSoundTheFirstFightAsTheGameD
         const std::size_t from = at + mark.size();
         heard.push_back(r.output.substr(from, r.output.find('\n', from) - from));
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"Click", "SignOn", "SignOn", "Summon", "Attack", "Hit", "Attack", "Hit",
-                                               "Attack", "BlockedHit", "SpecialReady", "Special", "Hit", "Attack",
-                                               "Hit", "Attack", "Hit", "Attack", "Hit", "Special", "Hit", "Death",
-                                               "Win", "Coins", "Click"}))
+    // The enemy's first attack is the one the tutorial has blocked (its hit
+    // waits for the block prompt), so its first sound is a blocked hit.
+    EXPECT_EQ(heard, (std::vector<std::string>{"Click", "SignOn", "SignOn", "Summon", "Attack", "Hit", "Attack",
+                                               "BlockedHit", "SpecialReady", "Attack", "Hit", "Special", "Hit",
+                                               "Attack", "Hit", "Attack", "Hit", "Special", "Attack", "Hit", "Hit",
+                                               "Death", "Win", "Coins", "Click"}))
         << r.output;
 }
 

@@ -103,6 +103,21 @@ TEST_F(TutorialRunTest, AFreshInstallPlaysTheWholeTutorialThenInterstitialsComeA
     EXPECT_EQ(ReadFile(Data() + "/save3/ftue"), "false");
 }
 
+// A, then I (Gustling's pattern, locked: the panel clears it), then F: the
+// tutorial guides to A again instead of waiting for a fight nothing was
+// summoned for, and A then F leads into the tutorial fight.
+TEST_F(TutorialRunTest, ALockedPatternDuringTheFirstSummonGuidesBackToTheSigns) {
+    RunResult r = Headless(
+        "wait-for PlayButton 10\nwait 0.8\ntap PlayButton\nwait-for SignA 5\nwait 0.8\n"
+        "tap SignA\nwait 0.5\ntap SignI\nwait 1\ntap SignF\nwait 1\n"
+        "tap SignF\nwait 0.5\ntap SignA\nwait 0.5\ntap SignF\nwait-for AttackButton 8\nwait 1.5\nquit\n",
+        "locked");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Monster not yet unlocked: Gustling"), std::string::npos) << r.output;
+    EXPECT_EQ(Prompts(r.output), (std::vector<std::string>{"Tap PLAY to begin", "Switch on A", "Now F", "Switch on A",
+                                                           "Now F", "Tap to attack"}));
+}
+
 // The intro screen's Bootcamp button waits for the tutorial to lead there:
 // a new player finds only PLAY (and the prompt) until the first fight is
 // won; a player past the tutorial finds it at once.

@@ -185,6 +185,9 @@ function script(lines) {
 
 const tutorial = script([
   "wait-for PlayButton 15",
+  // The tutorial frames PLAY once it has grown in and stands still, then
+  // moves its frame there: the shot comes after that.
+  "wait 1.5",
   { line: "wait 1.5", mark: "intro" },
   "tap PlayButton",
   "wait-for SignA 5", "wait 0.8", "tap SignA", "wait 0.5", "tap SignF",

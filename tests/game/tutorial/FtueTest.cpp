@@ -110,6 +110,29 @@ TEST_F(FtueTest, SignsAdvanceOnlyOnASwitchedOnThenFWithNoListenerLeft) {
     EXPECT_EQ(ZanSummonButton::SignActivated().ListenerCount(), listenersBefore) << "no listener left behind";
 }
 
+// The summon panel clears a locked kind's pattern (A then I) by switching
+// its signs off: the tutorial guides to A again, and an F alone, which
+// spells nothing, does not move it on.
+TEST_F(FtueTest, APatternTheSummonPanelClearedGuidesToAAgain) {
+    auto& a = Sign('A');
+    auto& f = Sign('F');
+    auto& i = Sign('I');
+    Ftue::Progress();
+    a.Enable(true);
+    ASSERT_EQ(Ftue::State().Value(), FtueState::Summon2);
+    i.Enable(true);
+    EXPECT_EQ(Ftue::State().Value(), FtueState::Summon2);
+    a.Enable(false);  // the panel's reset, sign by sign
+    i.Enable(false);
+    EXPECT_EQ(Ftue::State().Value(), FtueState::Summon1);
+    f.Enable(true);
+    EXPECT_EQ(Ftue::State().Value(), FtueState::Summon1) << "F alone summons nothing";
+    f.Enable(false);
+    a.Enable(true);
+    f.Enable(true);
+    EXPECT_EQ(Ftue::State().Value(), FtueState::WaitForBattle);
+}
+
 TEST_F(FtueTest, ASignListenerOutsideTheSummonStepsRemovesItself) {
     auto& a = Sign('A');
     const std::size_t listenersBefore = ZanSummonButton::SignActivated().ListenerCount();

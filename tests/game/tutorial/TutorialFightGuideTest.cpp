@@ -31,6 +31,7 @@ TEST_F(TutorialFightGuideTest, AnswersFollowTheSteps) {
         EXPECT_EQ(a.enemyHoldWhenHurt, step == FtueState::PlayerAttacked ? 2.0 : 0.0);
         EXPECT_EQ(a.offersSpecial, step == FtueState::WaitForSpecial);
         EXPECT_EQ(a.finishingSpecial, step == FtueState::Finished);
+        EXPECT_EQ(a.enemyAttackPace, step == FtueState::WaitForEnemy ? TutorialFightGuide::FirstAttackPace : 1.0);
         EXPECT_EQ(TutorialFightGuide::AnswersIn(step, false), Answers{}) << "a complete tutorial leads nothing";
 
         FakeTutorialSteps steps(step);

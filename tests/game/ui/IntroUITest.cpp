@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/ui/Bootcamp.h"
 #include "platform/core/Find.h"
 #include "platform/di/Container.h"
 #include "platform/native/ControllerRumble.h"
@@ -85,6 +86,24 @@ TEST_F(IntroUITest, ShowsTheLevelsNumberAndNameAndTheFightWithinIt) {
     intro->Show();
     EXPECT_EQ(intro->_levelText->GetText(), "Level 5 · " + name + " V\nFight 2 of 2")
         << "the fifth round of a rotation of one level";
+}
+
+// The intro shows the player's current monster: the owned kind with the
+// highest level (the first in catalog order among equals).
+TEST_F(IntroUITest, TheStageShowsThePlayersCurrentMonster) {
+    Build();
+    Seconds(0.6);
+    ASSERT_TRUE(intro->_monsterStage);
+    EXPECT_EQ(intro->_monsterStage->ShownKind(), "templates/Ember") << "the default monster";
+    ASSERT_NE(intro->_monsterStage->Shown(), nullptr);
+    EXPECT_EQ(intro->_monsterStage->Shown()->Object().Layer(), Bootcamp::StageLayer);
+    ZanPlayerData::SetMonsterLevel("Grub", 0);
+    intro->Show();
+    EXPECT_EQ(intro->_monsterStage->ShownKind(), "templates/Ember") << "equal levels: catalog order";
+    ZanPlayerData::SetMonsterLevel("Grub", 3);
+    intro->Show();
+    EXPECT_EQ(intro->_monsterStage->ShownKind(), "templates/Grub");
+    EXPECT_EQ(intro->_monsterStage->Shown()->PlayerLevel(), 3) << "the copy takes its saved level";
 }
 
 TEST_F(IntroUITest, TheCoinFieldFollowsThePlayersCoins) {

@@ -38,6 +38,35 @@ TEST_F(WinUITest, AWinPaysTheFightsCoinsAndRecordsTheLevel) {
     EXPECT_TRUE(Shown("MultiplyButton")) << "an ad is ready";
 }
 
+// The win screen shows the beaten kind, and the won coins fly from the earned
+// amount into the screen's counter, which counts up as they land.
+TEST_F(WinUITest, TheBeatenMonsterShowsAndTheCoinsFlyIntoTheCounter) {
+    Build();
+    Seconds(0.6);
+    TapControl("PlayButton");
+    Summon();
+    fight->Fighters().second->TakeDamage(1000);
+    Seconds(ZanFight::PostBattleDelay + 0.05);  // the screen has just come
+    ASSERT_TRUE(win->IsShown());
+    ASSERT_TRUE(win->_monsterStage && win->_coinFlight && win->_coinCounter);
+    ASSERT_NE(win->_monsterStage->Shown(), nullptr);
+    EXPECT_EQ(win->_monsterStage->ShownKind(), fight->Specs()->EnemyTemplate.Path());
+    auto counted = [&] { return win->_coinCounter->Shown(); };
+    auto flying = [&] {
+        int n = 0;
+        for (const auto& f : win->_coinFlight->_flyers) n += f && f->Object().ActiveInHierarchy();
+        return n;
+    };
+    EXPECT_EQ(counted(), 200) << "the counter starts from the coins before the win";
+    EXPECT_EQ(flying(), 0);
+    Seconds(win->_coinFlightDelay + 0.1);
+    EXPECT_GT(flying(), 0) << "the coins are on their way";
+    EXPECT_EQ(counted(), 200) << "none landed yet";
+    Seconds(win->_coinFlight->LastLanding() + win->_coinCounter->_countSeconds + 0.2);
+    EXPECT_EQ(flying(), 0) << "every coin landed";
+    EXPECT_EQ(counted(), 486);
+}
+
 TEST_F(WinUITest, WhileNoAdIsReadyTheMultiplierSaysItIsLoadingAndWorksOnceOneIs) {
     sim.readiness = engine::AdSimulatorSettings::Readiness::NeverReady;
     engine::AdMediationSdk::Configure(sim);

@@ -81,6 +81,19 @@ TEST_F(TextTest, AlignmentPlacesLinesInTheRectangle) {
     }
 }
 
+TEST_F(TextTest, TheShownRectangleCoversTheGlyphsNotTheBox) {
+    auto& t = MakeText("Zan\nMonster Duels", {400, 200}, TextAlignment::MiddleCenter);
+    const RectF box = t.GetComponent<RectTransform>()->ScreenRect();
+    const RectF shown = t.ShownScreenRect();
+    EXPECT_NEAR(shown.w, t.ShownWidth(), 0.5f) << "the widest line";
+    EXPECT_LT(shown.w, box.w);
+    EXPECT_NEAR(shown.x + shown.w / 2, box.x + box.w / 2, 0.5f);
+    EXPECT_NEAR(shown.y + shown.h / 2, box.y + box.h / 2, 0.5f);
+    EXPECT_GT(shown.h, 1.5f * 24) << "two lines";
+    t.SetText("");
+    EXPECT_EQ(t.ShownScreenRect().w, 0);
+}
+
 TEST_F(TextTest, FontSizeFollowsTheCanvasScale) {
     Screen::SetSize(1080, 1920);
     auto& t = MakeText("Zan", {300, 100});
