@@ -19,7 +19,7 @@
 
 struct ActionBinding {
     std::string action;
-    std::string label;  // what the controls screen calls it
+    std::string label;  // what the controls screen calls it: a key of the string tables
     std::vector<std::string> controls;
     std::vector<engine::Key> keys;
     std::vector<engine::Key> pad;

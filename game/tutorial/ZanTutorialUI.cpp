@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/UIImage.h"
@@ -104,12 +105,14 @@ void ZanTutorialUI::SetHighlightTarget(const StateTarget* target, float duration
     _current = target ? *target : StateTarget{};
     SceneObject* o = ResolveTarget();
     const bool show = o && Shown(*o);
-    if (_prompt) _prompt->SetText(_current.Text);
+    if (_prompt) _prompt->SetKey(_current.TextKey);
     if (!show) {
         _shownText.clear();
-    } else if (_current.Text != _shownText) {
-        _shownText = _current.Text;
-        if (!_shownText.empty()) Log::Info("Tutorial prompt: " + _shownText);
+    } else if (_current.TextKey != _shownText) {
+        _shownText = _current.TextKey;
+        // Quoted in the fallback language: the log reads the same in any.
+        if (!_shownText.empty())
+            Log::Info("Tutorial prompt: " + engine::Localization::InFallback(engine::LocalText(_shownText)));
     }
     SetHighlighterVisibility(show, duration);
     if (show) StartMove(duration);
@@ -221,7 +224,7 @@ void RegisterZanTutorialUITypes() {
         .Field("Target", &ZanTutorialUI::StateTarget::Target)
         .Field("TargetName", &ZanTutorialUI::StateTarget::TargetName)
         .Field("Delay", &ZanTutorialUI::StateTarget::Delay)
-        .Field("Text", &ZanTutorialUI::StateTarget::Text)
+        .Field("TextKey", &ZanTutorialUI::StateTarget::TextKey)
         .Field("PromptBelow", &ZanTutorialUI::StateTarget::PromptBelow);
     engine::RegisterComponent<ZanTutorialUI>("ZanTutorialUI")
         .Field("_canvas", &ZanTutorialUI::_canvas)

@@ -43,15 +43,15 @@ void RegisterGameUITypes() {
                 [](IntroUI& ui, const ContentJson& j, ReadContext& ctx) { ReadEaseField(ui._textScaleInEase, j, ctx); })
         .Field("shopButton", &IntroUI::shopButton)
         .Field("_levelText", &IntroUI::_levelText)
-        .Field("_levelFormat", &IntroUI::_levelFormat)
-        .Field("_fightFormat", &IntroUI::_fightFormat);
+        .Field("_levelKey", &IntroUI::_levelKey)
+        .Field("_levelAndFightKey", &IntroUI::_levelAndFightKey);
     RegisterComponent<WinUI>("WinUI")
         .Field("text", &WinUI::text)
         .Field("button", &WinUI::button)
         .Field("moneyField", &WinUI::moneyField)
         .Field("multiplyButton", &WinUI::multiplyButton)
         .Field("_multiplyLabel", &WinUI::_multiplyLabel)
-        .Field("_adLoadingText", &WinUI::_adLoadingText);
+        .Field("_adLoadingKey", &WinUI::_adLoadingKey);
     RegisterComponent<FailUI>("FailUI")
         .Field("text", &FailUI::text)
         .Field("button", &FailUI::button)
@@ -153,6 +153,10 @@ void RegisterGameUITypes() {
         .Field("_shakeDistance", &FightControlsFeedback::_shakeDistance)
         .Field("_shakeVibrato", &FightControlsFeedback::_shakeVibrato, FieldRange::AtLeast(0))
         .Field("_dimAlpha", &FightControlsFeedback::_dimAlpha, FieldRange::Between(0, 1));
+    engine::RegisterRecord<PauseMenu::LanguageButton>("PauseMenu.LanguageButton")
+        .Field("Language", &PauseMenu::LanguageButton::Language)
+        .Field("Button", &PauseMenu::LanguageButton::Button)
+        .Field("Selected", &PauseMenu::LanguageButton::Selected);
     RegisterComponent<PauseMenu>("PauseMenu")
         .Field("_canvas", &PauseMenu::_canvas)
         .Field("_resumeButton", &PauseMenu::_resumeButton)
@@ -161,7 +165,8 @@ void RegisterGameUITypes() {
         .Field("_masterSlider", &PauseMenu::_masterSlider)
         .Field("_musicSlider", &PauseMenu::_musicSlider)
         .Field("_effectsSlider", &PauseMenu::_effectsSlider)
-        .Field("_vibrationToggle", &PauseMenu::_vibrationToggle);
+        .Field("_vibrationToggle", &PauseMenu::_vibrationToggle)
+        .Field("_languageButtons", &PauseMenu::_languageButtons);
     RegisterComponent<PauseMenuOpener>("PauseMenuOpener");
     RegisterComponent<ZanMoneyDisplay>("ZanMoneyDisplay")
         .Field("_text", &ZanMoneyDisplay::_text)

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "game/ui/GameTexts.h"
+
 void TweenableText::SetCurrent(float value) {
     _value = value;
-    if (engine::Text* t = _text.Get()) t->SetText(Format(value));
+    if (engine::Text* t = _text.Get()) t->SetLocal(Shown(value));
 }
 
-std::string TweenableText::Format(float value) {
-    long rounded = std::lround(value);
-    return std::to_string(rounded);
+engine::LocalText TweenableText::Shown(float value) const {
+    return GameTexts::WithNumber(_key.c_str(), std::round(static_cast<double>(value)));
 }

@@ -8,7 +8,7 @@ using namespace engine;
 
 void ZanMoneyDisplay::OnFirstFrame() {
     if (!_text) _text = GetComponent<Text>();
-    _moneyText = std::make_unique<TweenableText>(_text.Get());
+    _moneyText = std::make_unique<TweenableText>(_text.Get(), "coins");
     _moneyChanged = ZanPlayerData::MoneyChanged().Add([this](int current, int change) { OnMoneyChanged(current, change); });
     _moneyText->SetCurrent(static_cast<float>(ZanPlayerData::Money()));
 }

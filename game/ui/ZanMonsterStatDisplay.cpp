@@ -1,11 +1,11 @@
 #include "game/ui/ZanMonsterStatDisplay.h"
 
-#include <sstream>
 #include <string>
 
 #include "game/combat/ZanMonster.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/ui/BootcampMonsterCard.h"
+#include "game/ui/GameTexts.h"
 #include "game/ui/UITutorial.h"
 #include "platform/core/SceneObject.h"
 #include "services/ads/AdManager.h"
@@ -14,15 +14,11 @@ using namespace engine;
 
 namespace {
 
-// Whole values without decimals, others as short as they print.
-std::string Number(float v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
+// Stats show whole values without decimals, others with up to two.
+constexpr int StatDecimals = 2;
 
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (Text* t = text.Get()) t->SetText(value);
+void SetText(const Ref<Text>& text, LocalText value) {
+    if (Text* t = text.Get()) t->SetLocal(std::move(value));
 }
 
 void ShowItem(SceneObject* item, bool show) {
@@ -78,11 +74,11 @@ void ZanMonsterStatDisplay::DisplayMonster(ZanMonster* monster) {
     _statsChanged = monster->StatsChanged().Add([this](ZanMonster& m) { DisplayMonster(&m); });
 
     const int level = monster->Level() ? monster->Level()->Level() : 0;
-    SetText(_name, monster->Name());
-    SetText(_level, "lvl " + std::to_string(level + 1));
-    SetText(_health, Number(monster->MaxHP()) + " 生命值");
-    SetText(_damage, "攻击力 " + Number(monster->NormalAttack().Damage));
-    SetText(_upgradeCost, "Y " + std::to_string(monster->UpgradeCost()));
+    SetText(_name, monster->ShownName());
+    SetText(_level, GameTexts::WithNumber("stats.level", level + 1));
+    SetText(_health, GameTexts::WithNumber("stats.health", monster->MaxHP(), StatDecimals));
+    SetText(_damage, GameTexts::WithNumber("stats.attack", monster->NormalAttack().Damage, StatDecimals));
+    SetText(_upgradeCost, GameTexts::Coins(monster->UpgradeCost()));
     ShowCorrectButton(*monster);
     if (ZanPlayerData::GetMonsterUnlockStatus(*monster) == MonsterUnlockStatus::Locked) Hide();
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/core/Input.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -42,24 +43,35 @@ void ErrorScreen::Draw(Renderer& renderer) const {
     const float margin = std::max(16.0f, size.w * 0.06f);
     const int titleSize = std::clamp(size.w / 16, 14, 48);
     const int bodySize = std::clamp(size.w / 30, 10, 26);
-    FontPtr title = renderer.GetFont("default", titleSize);
-    FontPtr body = renderer.GetFont("default", bodySize);
+    // The heading and the hint are the language's own; when the string
+    // tables are what failed to load, the message (which names the file and
+    // the key) stands alone. The message is drawn with the face that holds
+    // every glyph, since it may quote any text.
+    const std::string face = Localization::FontFor("default");
+    FontPtr title = renderer.GetFont(face, titleSize);
+    FontPtr hintFont = renderer.GetFont(face, bodySize);
+    FontPtr body = renderer.GetFont("cjk", bodySize);
     float y = margin;
-    if (title) {
-        renderer.DrawText(*title, "The game stopped", {margin, y}, Color{1, 0.55f, 0.5f, 1});
+    if (title && Localization::Has(TitleKey)) {
+        renderer.DrawText(*title, Localization::Get(TitleKey), {margin, y}, Color{1, 0.55f, 0.5f, 1});
         y += title->LineHeight() * 1.6f;
     }
-    if (!body) return;
-    const float charWidth = std::max(1.0f, body->MeasureLine("abcdefghij").x / 10);
-    const auto maxChars = static_cast<std::size_t>(std::max(8.0f, (size.w - 2 * margin) / charWidth));
-    for (const std::string& line : Wrap(_message, maxChars)) {
+    if (!body || !hintFont) return;
+    auto charsPerLine = [&](const Font& font) {
+        const float charWidth = std::max(1.0f, font.MeasureLine("abcdefghij").x / 10);
+        return static_cast<std::size_t>(std::max(8.0f, (size.w - 2 * margin) / charWidth));
+    };
+    for (const std::string& line : Wrap(_message, charsPerLine(*body))) {
         renderer.DrawText(*body, line, {margin, y}, Color{1, 0.92f, 0.9f, 1});
         y += body->LineHeight();
     }
+    if (!Localization::Has(HintKey)) return;
     y += body->LineHeight();
-    for (const std::string& line : Wrap("The message is in zan.log. Press a key or close the window to quit.", maxChars)) {
-        renderer.DrawText(*body, line, {margin, y}, Color{0.85f, 0.75f, 0.72f, 1});
-        y += body->LineHeight();
+    // Lines are cut by bytes at the Latin width: a CJK character (three
+    // bytes, about two Latin widths) lines up narrower, never wider.
+    for (const std::string& line : Wrap(Localization::Get(HintKey), charsPerLine(*hintFont))) {
+        renderer.DrawText(*hintFont, line, {margin, y}, Color{0.85f, 0.75f, 0.72f, 1});
+        y += hintFont->LineHeight();
     }
 }
 

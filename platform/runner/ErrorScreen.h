@@ -2,7 +2,9 @@
 // ErrorScreen: what a window shows after an error ended the run — a title,
 // the error's message (which names the file and the field for content) and
 // how to leave. Drawn straight with the renderer, since the scene that failed
-// cannot be trusted to draw anything.
+// cannot be trusted to draw anything. The title and the hint are the texts
+// TitleKey and HintKey of the current language; without string tables (they
+// may be what failed) only the message is shown.
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ class Input;
 
 class ErrorScreen {
 public:
+    static constexpr const char* TitleKey = "error.title";
+    static constexpr const char* HintKey = "error.hint";
+
     explicit ErrorScreen(std::string message) : _message(std::move(message)) {}
 
     // Draws one frame (not presented; the caller presents or reads pixels).

@@ -127,19 +127,30 @@ int Runner::Run(const Setup& setup) {
     }
 
     RunContext ctx{engine, _options, *render, headless};
+    int exitCode = ExitOk;
+    std::optional<std::string> fatal;  // the error that ended the run
     try {
         setup(ctx);
     } catch (const std::exception& e) {
-        ReportFatal("Start-up failed", e.what());
-        return ExitFailed;
+        // A broken document read at start-up is shown like one read later.
+        fatal = e.what();
+        ReportFatal("Start-up failed", *fatal);
+        exitCode = ExitFailed;
     }
-    if (script) engine.GetInput().AddSource(script);
+    if (script && !fatal) {
+        if (window)
+            script->SetCapture([&render](const std::string& path) {
+                render->CaptureNextFrame([path](const Image& image) {
+                    if (image.Empty()) Log::Error("No pixels to write to " + path);
+                    else if (WritePng(image, path)) Log::Info("Screenshot written to " + path);
+                });
+            });
+        engine.GetInput().AddSource(script);
+    }
 
-    int exitCode = ExitOk;
-    std::optional<std::string> fatal;  // the error that ended the run
     Clock::time_point previous = Clock::now();
     bool first = true;
-    for (;;) {
+    while (!fatal) {
         Clock::time_point frameStart = Clock::now();
         if (window && !window->PumpEvents(engine.GetInput())) break;
         SyncScreen(renderer);

@@ -71,6 +71,13 @@ Script Script::Parse(const std::string& text, const std::string& origin) {
             l.op = ScriptOp::KeyTap;
             l.key = KeyFromName(w[1]);
             if (l.key == Key::None) fail("unknown key '" + w[1] + "'");
+        } else if (cmd == "screenshot") {
+            expectArgs(1, "screenshot FILE");
+            l.op = ScriptOp::Screenshot;
+            l.name = w[1];
+        } else if (cmd == "check-texts") {
+            expectArgs(0, "check-texts");
+            l.op = ScriptOp::CheckTexts;
         } else if (cmd == "quit") {
             expectArgs(0, "quit");
             l.op = ScriptOp::Quit;

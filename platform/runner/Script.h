@@ -13,6 +13,10 @@
 //   press NAME            the pointer goes down on it and stays down
 //   release NAME          the pointer held by `press NAME` comes up
 //   key KEY               KEY (a key name, see Input.h) is down for one frame
+//   screenshot FILE       writes a PNG of the frame drawn next (windowed runs;
+//                         a headless run logs a warning instead)
+//   check-texts           an error unless every text shown now is drawn whole:
+//                         inside its rectangle, every glyph in its font
 //   quit                  the run ends here
 // Parsing checks every line first, so a mistake anywhere fails before the
 // run starts.
@@ -29,13 +33,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Quit };
+enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Screenshot, CheckTexts, Quit };
 
 struct ScriptLine {
     int number = 0;       // 1-based line in the file
     std::string source;   // the line as written, trimmed
     ScriptOp op = ScriptOp::Wait;
-    std::string name;     // button name
+    std::string name;     // button name (a file for `screenshot`)
     double seconds = 0;
     Key key = Key::None;
 };

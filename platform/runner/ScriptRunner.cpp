@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 
 namespace engine {
@@ -159,6 +160,22 @@ void ScriptRunner::Poll(Input& input) {
                         input.PressKey(line.key);
                         _phase = Phase::KeyRelease;
                         return;
+                    case ScriptOp::Screenshot:
+                        if (_capture) _capture(line.name);
+                        else Log::Warning("No screenshot in a headless run: " + line.name + " needs a window");
+                        Next();
+                        continue;
+                    case ScriptOp::CheckTexts: {
+                        std::string problems;
+                        for (const Text* text : UI::ShownTexts())
+                            for (const std::string& p : text->Problems()) problems += (problems.empty() ? "" : "; ") + p;
+                        if (!problems.empty()) {
+                            Fail(problems);
+                            return;
+                        }
+                        Next();
+                        continue;
+                    }
                     case ScriptOp::Quit:
                         _quit = true;
                         _finished = true;

@@ -14,6 +14,7 @@
 // of 0 keeps it unready) and its centre where it was in the previous frame
 // (a button sliding in or away would move from under the finger). A
 // `tap-if` looks at its button in two frames to see it stand still.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -28,6 +29,11 @@ class Selectable;
 class ScriptRunner : public InputSource {
 public:
     explicit ScriptRunner(Script script);
+
+    // What `screenshot FILE` does: writes the next frame drawn to FILE.
+    // Unset (headless runs), the line only logs a warning.
+    using Capture = std::function<void(const std::string& path)>;
+    void SetCapture(Capture capture) { _capture = std::move(capture); }
 
     void Poll(Input& input) override;
 
@@ -55,6 +61,7 @@ private:
     std::string Why(Readiness readiness) const;
 
     Script _script;
+    Capture _capture;
     std::size_t _index = 0;
     Phase _phase = Phase::Start;
     double _until = 0;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/core/SceneObject.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/RenderContext.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -72,9 +74,37 @@ std::vector<Token> Tokenize(const std::string& s, std::size_t begin, std::size_t
 
 }  // namespace
 
-void Text::SetText(std::string text) { _text = std::move(text); }
+void Text::SetText(std::string text) {
+    _text = std::move(text);
+    _key.clear();
+    _args.clear();
+}
+
+void Text::SetKey(std::string key, std::vector<TextArg> args) {
+    if (key == _key && args == _args) return;
+    _key = std::move(key);
+    _args = std::move(args);
+    _resolvedAt = 0;
+    if (_key.empty()) _text.clear();
+}
+
+void Text::Resolve() const {
+    if (_key.empty()) return;
+    const unsigned long generation = Localization::Generation();
+    if (_resolvedAt == generation) return;
+    _text = Localization::Resolve(Local());
+    _resolvedAt = generation;
+}
+
+const std::string& Text::GetText() const {
+    Resolve();
+    return _text;
+}
+
+std::string Text::DrawnFontName() const { return Localization::FontFor(_font); }
 
 void Text::Parse() const {
+    Resolve();
     if (_parsedOnce && _parsedFrom == _text) return;
     _parsedText = ParseTextMarkup(_text);
     _parsedFrom = _text;
@@ -103,7 +133,7 @@ Text::Layout Text::LayOut(const UIDrawArgs& args) const {
     const std::string& s = ShownText();
     int px = static_cast<int>(std::lround(_fontSize * args.pixelsPerUnit));
     if (px < 1 || s.empty()) return out;
-    out.font = RenderContext::CurrentRenderer().GetFont(_font, px);
+    out.font = RenderContext::CurrentRenderer().GetFont(DrawnFontName(), px);
     out.lineHeight = static_cast<float>(out.font->LineHeight());
     RectF r = args.screenRect;
     const float maxWidth = _wrap && r.w > 0 ? r.w : std::numeric_limits<float>::infinity();
@@ -206,6 +236,39 @@ int Text::FindLink(Vec2 screenPoint) const {
         for (const RectF& r : LinkRects(i))
             if (r.Contains(screenPoint)) return i;
     return -1;
+}
+
+std::vector<std::string> Text::Problems() const {
+    std::vector<std::string> out;
+    const UIDrawArgs args = CurrentArgs();
+    const Layout layout = LayOut(args);
+    if (!layout.font) return out;
+    const std::string& s = ShownText();
+    const std::string who = "'" + Object().Path() + "' (\"" + s + "\")";
+    if (!layout.font->Valid()) {
+        out.push_back(who + ": its font " + layout.font->Path() + " cannot be opened");
+        return out;
+    }
+    std::string missing;
+    for (std::uint32_t cp : layout.font->MissingGlyphs(s)) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+        missing += (missing.empty() ? "" : " ") + std::string(buf);
+    }
+    if (!missing.empty()) out.push_back(who + ": " + layout.font->Path() + " has no glyph for " + missing);
+    // Half a pixel of slack: measured widths are whole pixels, rectangles are not.
+    const RectF& r = args.screenRect;
+    float widest = 0;
+    for (const Line& line : layout.lines) widest = std::max(widest, line.width);
+    if (widest > r.w + 0.5f)
+        out.push_back(who + ": " + std::to_string(static_cast<int>(std::lround(widest))) + " px wide in a box of " +
+                      std::to_string(static_cast<int>(std::lround(r.w))) + " px");
+    const float height = layout.lineHeight * static_cast<float>(layout.lines.size());
+    if (height > r.h + 0.5f)
+        out.push_back(who + ": " + std::to_string(layout.lines.size()) + " line(s) " +
+                      std::to_string(static_cast<int>(std::lround(height))) + " px tall in a box of " +
+                      std::to_string(static_cast<int>(std::lround(r.h))) + " px");
+    return out;
 }
 
 float Text::ShownWidth() const {

@@ -84,6 +84,7 @@ struct TextFields {
         auto b = RegisterComponent<Text>("Text");
         GraphicFields::Add(b);
         b.Field("_text", &Text::_text)
+            .Field("_key", &Text::_key)
             .Field("_font", &Text::_font)
             .Field("_fontSize", &Text::_fontSize)
             .Field("_alignment", &Text::_alignment)

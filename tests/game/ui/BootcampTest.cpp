@@ -22,6 +22,7 @@
 #include "services/ads/AdManager.h"
 #include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/game/ui/UITestSupport.h"
+#include "tests/support/ShippedTexts.h"
 
 using namespace engine;
 
@@ -35,6 +36,7 @@ protected:
         sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
         sim.rewardedSeconds = 1;
         AdMediationSdk::Configure(sim);
+        LoadShippedTexts();
         Content::SetRoot(ZAN_SOURCE_DIR "/content");
         Content::ClearCache();
         MonsterPictures::Clear();
@@ -131,9 +133,9 @@ TEST_F(BootcampTest, SelectingACardPutsItsMonsterOnTheStageAndShowsItsStats) {
     ASSERT_TRUE(panel->Shown());
     EXPECT_EQ(PanelText("Name"), "Emberwing");
     EXPECT_EQ(PanelText("Level"), "lvl 1");
-    EXPECT_EQ(PanelText("Health"), "100 生命值");
-    EXPECT_EQ(PanelText("Damage"), "攻击力 10");
-    EXPECT_EQ(PanelText("CostPanel/Cost"), "Y 100");
+    EXPECT_EQ(PanelText("Health"), "HP 100");
+    EXPECT_EQ(PanelText("Damage"), "ATK 10");
+    EXPECT_EQ(PanelText("CostPanel/Cost"), "100");
     EXPECT_EQ(UpgradeArea(), "coin") << "200 coins afford the first upgrade";
 
     ZanMonster* ember = Card("Emberwing").Instance();
@@ -171,9 +173,9 @@ TEST_F(BootcampTest, ACoinUpgradePaysSavesTheLevelAndRelabelsCardAndPanel) {
     EXPECT_EQ(Storage::ReadAllText(DataDir() + "/save3/" + SavedKeys::UnlockedMonsters), R"({"Emberwing":1})");
     EXPECT_EQ(CardLabel("Emberwing"), "lvl 2");
     EXPECT_EQ(PanelText("Level"), "lvl 2");
-    EXPECT_EQ(PanelText("Health"), "125 生命值");
-    EXPECT_EQ(PanelText("Damage"), "攻击力 12.2");
-    EXPECT_EQ(PanelText("CostPanel/Cost"), "Y 200");
+    EXPECT_EQ(PanelText("Health"), "HP 125");
+    EXPECT_EQ(PanelText("Damage"), "ATK 12.2");
+    EXPECT_EQ(PanelText("CostPanel/Cost"), "200");
     EXPECT_EQ(UpgradeArea(), "ad") << "100 coins do not buy the next level";
 
     // Coins earned meanwhile: the next refresh offers the coin button again.

@@ -30,7 +30,7 @@ TEST_F(WinUITest, AWinPaysTheFightsCoinsAndRecordsTheLevel) {
     ASSERT_TRUE(win->IsShown());
     EXPECT_EQ(fight->Specs()->Reward.Coins, 286);
     EXPECT_EQ(win->money, 286);
-    EXPECT_EQ(CoinText(), "$286");
+    EXPECT_EQ(CoinText(), "286");
     EXPECT_EQ(Saved(SavedKeys::Money), "486");
     EXPECT_EQ(Saved(SavedKeys::CurrentLevel), "0");
     Seconds(2);
@@ -46,7 +46,7 @@ TEST_F(WinUITest, WhileNoAdIsReadyTheMultiplierSaysItIsLoadingAndWorksOnceOneIs)
     ASSERT_TRUE(win->multiplyButton->Object().ActiveInHierarchy());
     EXPECT_GT(win->multiplyButton->GetTransform().LocalScale().x, 0.9f) << "the button is on screen";
     EXPECT_FALSE(Shown("MultiplyButton"));
-    EXPECT_EQ(win->_multiplyLabel->GetText(), win->_adLoadingText);
+    EXPECT_EQ(win->_multiplyLabel->GetText(), "x3 COINS  (ad loading...)");
 
     sim.readiness = engine::AdSimulatorSettings::Readiness::AlwaysReady;
     engine::AdMediationSdk::Configure(sim);
@@ -70,7 +70,7 @@ TEST_F(WinUITest, TheMultiplierAdTriplesTheRewardInAll) {
     EXPECT_FALSE(win->RewardedInProgress());
     EXPECT_TRUE(win->multiplied);
     EXPECT_EQ(Saved(SavedKeys::Money), std::to_string(200 + 3 * 286));
-    EXPECT_EQ(CoinText(), "$858");
+    EXPECT_EQ(CoinText(), "858");
     EXPECT_EQ(win->multiplyButton->GetTransform().LocalScale(), Vec3::Zero()) << "gone at once";
     Seconds(1);
     EXPECT_FALSE(Shown("MultiplyButton"));
@@ -91,7 +91,7 @@ TEST_F(WinUITest, AHugeRewardAndItsMultiplierStopAtTheCoinLimit) {
     Seconds(sim.rewardedSeconds + 0.2);
     ASSERT_TRUE(win->multiplied);
     EXPECT_EQ(Saved(SavedKeys::Money), std::to_string(max));
-    EXPECT_EQ(CoinText(), "$" + std::to_string(max));
+    EXPECT_EQ(CoinText(), "2,147,483,647");
 }
 
 TEST_F(WinUITest, AClosedMultiplierAdPaysNothingAndCanBeTriedAgain) {
@@ -103,7 +103,7 @@ TEST_F(WinUITest, AClosedMultiplierAdPaysNothingAndCanBeTriedAgain) {
     EXPECT_FALSE(win->RewardedInProgress());
     EXPECT_FALSE(win->multiplied);
     EXPECT_EQ(Saved(SavedKeys::Money), "486");
-    EXPECT_EQ(CoinText(), "$286");
+    EXPECT_EQ(CoinText(), "286");
     Seconds(1);
     TapControl("MultiplyButton");
     EXPECT_TRUE(win->RewardedInProgress());
