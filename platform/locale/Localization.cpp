@@ -139,7 +139,10 @@ std::string TextOf(State& s, const StringTable* table, const std::string& key, c
 std::string Format(double value, int decimals, const NumberFormat& format) {
     decimals = std::clamp(decimals, 0, 6);
     if (!std::isfinite(value)) value = 0;
-    char buf[64];
+    // Halves away from zero, as players round (printf alone rounds 12.25 down).
+    const double scale = std::pow(10.0, decimals);
+    if (std::abs(value) * scale < 1e15) value = std::round(value * scale) / scale;
+    char buf[400];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
     std::string digits = buf;
     bool negative = !digits.empty() && digits[0] == '-';

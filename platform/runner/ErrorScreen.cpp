@@ -12,26 +12,49 @@
 
 namespace engine {
 
-std::vector<std::string> ErrorScreen::Wrap(const std::string& text, std::size_t maxChars) {
+namespace {
+std::size_t SequenceLength(unsigned char lead) {
+    return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+}
+// CJK and other wide scripts: two columns each, and a line may break after any.
+bool Wide(const std::string& s, std::size_t i) {
+    const unsigned char lead = static_cast<unsigned char>(s[i]);
+    return (lead >> 4) == 0xE ? lead >= 0xE2 && !(lead == 0xE2 && static_cast<unsigned char>(s[i + 1]) < 0xBA) : (lead >> 3) == 0x1E;
+}
+}  // namespace
+
+std::vector<std::string> ErrorScreen::Wrap(const std::string& text, std::size_t maxColumns) {
     std::vector<std::string> lines;
-    maxChars = std::max<std::size_t>(maxChars, 8);
+    maxColumns = std::max<std::size_t>(maxColumns, 8);
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = std::min(text.size(), start + maxChars);
-        const std::size_t newline = text.find('\n', start);
-        if (newline != std::string::npos && newline < end) {
-            lines.push_back(text.substr(start, newline - start));
-            start = newline + 1;
+        // Walk one line's worth of columns, noting the last place to break:
+        // a space, or just after a wide character.
+        std::size_t i = start, columns = 0, breakAt = std::string::npos, resumeAt = 0;
+        bool newline = false;
+        while (i < text.size()) {
+            if (text[i] == '\n') {
+                newline = true;
+                break;
+            }
+            const std::size_t len = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+            const std::size_t width = Wide(text, i) ? 2 : 1;
+            if (columns + width > maxColumns) break;
+            if (text[i] == ' ') breakAt = i, resumeAt = i + 1;
+            columns += width;
+            i += len;
+            if (width == 2) breakAt = i, resumeAt = i;
+        }
+        if (newline || i >= text.size()) {
+            lines.push_back(text.substr(start, i - start));
+            start = i + (newline ? 1 : 0);
             continue;
         }
-        if (end < text.size()) {
-            const std::size_t space = text.rfind(' ', end);
-            if (space != std::string::npos && space > start) end = space;
-        }
-        // Never cut inside a UTF-8 sequence.
-        while (end < text.size() && end > start + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        if (breakAt == std::string::npos || breakAt <= start) breakAt = resumeAt = i;  // no place to break: cut
+        std::size_t end = breakAt;
+        while (end > start && text[end - 1] == ' ') --end;
         lines.push_back(text.substr(start, end - start));
-        start = end;
+        start = resumeAt;
         while (start < text.size() && text[start] == ' ') ++start;
     }
     return lines;
@@ -67,8 +90,6 @@ void ErrorScreen::Draw(Renderer& renderer) const {
     }
     if (!Localization::Has(HintKey)) return;
     y += body->LineHeight();
-    // Lines are cut by bytes at the Latin width: a CJK character (three
-    // bytes, about two Latin widths) lines up narrower, never wider.
     for (const std::string& line : Wrap(Localization::Get(HintKey), charsPerLine(*hintFont))) {
         renderer.DrawText(*hintFont, line, {margin, y}, Color{0.85f, 0.75f, 0.72f, 1});
         y += hintFont->LineHeight();

@@ -27,9 +27,10 @@ public:
     // at most `maxSeconds` (scripted runs pass a short time: nobody waits there).
     void ShowUntilDismissed(Window& window, Input& input, double maxSeconds) const;
 
-    // `text` broken into lines no wider than `maxChars` characters, at spaces
-    // where possible.
-    static std::vector<std::string> Wrap(const std::string& text, std::size_t maxChars);
+    // `text` broken into lines no wider than `maxColumns` columns (a Chinese
+    // or other wide character takes two), at spaces or after a wide
+    // character where possible, never inside a character.
+    static std::vector<std::string> Wrap(const std::string& text, std::size_t maxColumns);
 
 private:
     std::string _message;

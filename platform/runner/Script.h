@@ -15,8 +15,9 @@
 //   key KEY               KEY (a key name, see Input.h) is down for one frame
 //   screenshot FILE       writes a PNG of the frame drawn next (windowed runs;
 //                         a headless run logs a warning instead)
-//   check-texts           an error unless every text shown now is drawn whole:
-//                         inside its rectangle, every glyph in its font
+//   check-texts           an error unless every text shown now is drawn whole
+//                         (inside its rectangle, every glyph in its font) and,
+//                         once string tables are loaded, comes from them
 //   quit                  the run ends here
 // Parsing checks every line first, so a mistake anywhere fails before the
 // run starts.

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/locale/Localization.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
@@ -167,8 +168,13 @@ void ScriptRunner::Poll(Input& input) {
                         continue;
                     case ScriptOp::CheckTexts: {
                         std::string problems;
-                        for (const Text* text : UI::ShownTexts())
-                            for (const std::string& p : text->Problems()) problems += (problems.empty() ? "" : "; ") + p;
+                        auto add = [&](const std::string& p) { problems += (problems.empty() ? "" : "; ") + p; };
+                        for (const Text* text : UI::ShownTexts()) {
+                            for (const std::string& p : text->Problems()) add(p);
+                            // With string tables every shown text is one of theirs.
+                            if (Localization::Loaded() && text->Key().empty())
+                                add("'" + text->Object().Path() + "' (\"" + text->ShownText() + "\") holds no key of the string tables");
+                        }
                         if (!problems.empty()) {
                             Fail(problems);
                             return;

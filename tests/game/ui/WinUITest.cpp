@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/locale/Localization.h"
 #include "tests/game/ui/ScreensTestSupport.h"
 
 using namespace engine;
@@ -139,6 +140,33 @@ TEST_F(WinUITest, AnInterstitialGoesBeforeTheNextFight) {
     EXPECT_EQ(summons, before + 1);
     TapControl("AdCloseButton");
     EXPECT_FALSE(adScreen->Visible());
+}
+
+// What the screens show is what the logic paid, in every language: the
+// digits of each coin text, read back, are the amount.
+TEST_F(WinUITest, TheShownCoinsAreTheAmountsTheLogicComputesInEveryLanguage) {
+    auto amount = [](const std::string& shown) {
+        std::string digits;
+        for (char c : shown)
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? -1LL : std::stoll(digits);
+    };
+    Build();
+    Seconds(0.6);
+    TapControl("PlayButton");
+    fight->Specs()->Reward.Coins = 123456;
+    WinFight();
+    Seconds(2.5);
+    TapControl("MultiplyButton");
+    Seconds(sim.rewardedSeconds + 0.2);
+    ASSERT_TRUE(win->multiplied);
+    for (const char* language : {"en", "zh"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        EXPECT_EQ(amount(CoinText()), 3LL * 123456) << CoinText();
+        EXPECT_EQ(amount(intro->moneyField->text->GetText()), ZanPlayerData::Money()) << intro->moneyField->text->GetText();
+        EXPECT_EQ(CoinText().find_first_of("$Y"), std::string::npos) << "the coin icon, no currency letter";
+    }
 }
 
 }  // namespace
