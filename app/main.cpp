@@ -5,7 +5,9 @@
 // then prints its summary and exits: 0, or 1 when an error line was logged.
 // `--autoplay-no-upgrades` keeps the bot out of the Bootcamp;
 // `--autoplay-skill 0..1` and `--seed N` set how well it plays and the
-// draws of its reactions and mistakes.
+// draws of its reactions and mistakes. `--record FILE` and `--replay FILE`
+// write and play back replays of a run (platform/runner/Runner.h); a replay
+// brings its own inputs, so the bot stays out of it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +24,8 @@
 #include "game/autoplay/CoinLedger.h"
 #include "app/composition/GameTypes.h"
 #include "game/launch/GameLaunch.h"
+#include "game/replay/GameReplayChecks.h"
+#include "framework/lite/BuildNumberContainer.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/runner/Runner.h"
@@ -30,7 +34,7 @@ namespace {
 
 constexpr const char* kAutoplay = "--autoplay";
 constexpr const char* kSkill = "--autoplay-skill";
-constexpr const char* kSeed = "--seed";
+constexpr const char* kNoUpgrades = "--autoplay-no-upgrades";
 
 // The value after `name`; nullopt without the option. Throws a message
 // naming the option when the value is missing or not a number in
@@ -61,12 +65,13 @@ void RemoveOption(std::vector<std::string>& rest, const char* name) {
 
 int main(int argc, char** argv) {
     std::optional<int> fights;
-    std::optional<double> skill, seed;
+    std::optional<double> skill;
+    bool seedGiven = false;
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         if (auto n = NumberOption(args, kAutoplay, 1, 1000000, true, "a positive number of fights")) fights = int(*n);
         skill = NumberOption(args, kSkill, 0, 1, false, "a skill from 0 to 1");
-        seed = NumberOption(args, kSeed, 0, 4294967295.0, true, "a whole number from 0 to 4294967295");
+        seedGiven = std::find(args.begin(), args.end(), "--seed") != args.end();
     } catch (const std::string& problem) {
         engine::Log::Error("Bad command line: " + problem);
         return engine::Runner::ExitUsage;
@@ -78,14 +83,30 @@ int main(int argc, char** argv) {
 
     std::shared_ptr<Autoplay> autoplay;
     std::optional<CoinLedger> ledger;
+    GameReplayChecks::Connections checks;
+    engine::ReplaySettings replays;
+    replays.buildNumber = [] { return Halvorn::Lite::Utils::BuildNumberContainer::GetOrCreateInstance()->BuildNumber(); };
+    replays.startFiles = GameReplayChecks::StartFiles();
+    replays.endFiles = GameReplayChecks::EndFiles();
     int exitCode = engine::Runner::Main(argc, argv, [&](engine::RunContext& ctx) {
+        if (ctx.replaying && fights) {
+            engine::Log::Warning("--autoplay is ignored: a replay plays its recorded inputs");
+            fights.reset();
+        }
         const bool demo = ctx.options.TakeFlag("--demo");
         const bool skipSplash = ctx.options.TakeFlag(GameLaunch::SkipSplashOption);
-        const bool noUpgrades = ctx.options.TakeFlag("--autoplay-no-upgrades");
+        if (ctx.replaying) {
+            // The recorded run's bot played through its inputs, which the replay brings.
+            ctx.options.TakeFlag(kNoUpgrades);
+            for (const char* name : {kAutoplay, kSkill}) RemoveOption(ctx.options.rest, name);
+        }
+        const bool noUpgrades = ctx.options.TakeFlag(kNoUpgrades);
         if (noUpgrades && !fights) engine::Log::Warning("--autoplay-no-upgrades without --autoplay: ignored");
-        if ((skill || seed) && !fights) engine::Log::Warning("--autoplay-skill and --seed without --autoplay: ignored");
-        for (const char* name : {kAutoplay, kSkill, kSeed}) RemoveOption(ctx.options.rest, name);
+        if ((skill || seedGiven) && !fights && !ctx.replaying)
+            engine::Log::Warning("--autoplay-skill and --seed without --autoplay: ignored");
+        for (const char* name : {kAutoplay, kSkill}) RemoveOption(ctx.options.rest, name);
         for (const auto& option : ctx.options.rest) engine::Log::Warning("Unknown option ignored: " + option);
+        checks = GameReplayChecks::Connect();
         if (demo) {
             if (fights) engine::Log::Warning("--autoplay plays the game, not the demo: ignored");
             LoadDemo(ctx);
@@ -99,12 +120,12 @@ int main(int argc, char** argv) {
             Autoplay::Options options;
             options.upgrades = !noUpgrades;
             if (skill) options.skill = *skill;
-            if (seed) options.seed = static_cast<std::uint64_t>(*seed);
+            options.seed = ctx.options.seed;
             autoplay = std::make_shared<Autoplay>(*fights, options);
             ctx.engine.GetInput().AddSource(autoplay);
             ledger.emplace();
         }
-    });
+    }, replays);
 
     if (autoplay) {
         if (!autoplay->Finished())

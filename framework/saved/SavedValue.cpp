@@ -149,9 +149,14 @@ engine::Signal<const std::string&>& WriteFailedSignal() {
     static engine::Signal<const std::string&> s;
     return s;
 }
+engine::Signal<const std::string&, const std::string&>& StoredSignal() {
+    static engine::Signal<const std::string&, const std::string&> s;
+    return s;
+}
 }  // namespace
 
 engine::Event<const std::string&>& SavedValue<void>::WriteFailed() { return WriteFailedSignal(); }
+engine::Event<const std::string&, const std::string&>& SavedValue<void>::Stored() { return StoredSignal(); }
 
 SavedValue<void>::Cache& SavedValue<void>::TheCache() {
     static Cache cache;
@@ -268,6 +273,7 @@ SavedValue<void>::KeyState& SavedValue<void>::Load(const std::string& id) {
 
 void SavedValue<void>::Store(const std::string& id, std::string text, std::any decoded) {
     KeyState& state = Load(id);
+    const std::string stored = text;
     state.text = std::move(text);
     state.decoded = std::move(decoded);
     if (!state.unsaved) {
@@ -275,6 +281,7 @@ void SavedValue<void>::Store(const std::string& id, std::string text, std::any d
         TheCache().unsaved.push_back(id);
     }
     WriteUnsaved(id);
+    StoredSignal().Raise(id, stored);
 }
 
 bool SavedValue<void>::WriteUnsaved(const std::string& first) {

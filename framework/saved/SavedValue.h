@@ -96,6 +96,9 @@ public:
     // with the reason; the player is to be told once that progress cannot be saved.
     static engine::Event<const std::string&>& WriteFailed();
     static bool WriteHasFailed();
+    // Raised after every write of any key, with the key and the value's file
+    // text, whether or not the file could be written (replays check them).
+    static engine::Event<const std::string&, const std::string&>& Stored();
 
     // True for a usable key: not empty, no '/' or '\\', not starting with '.'.
     static bool IsValidKey(const std::string& id);

@@ -7,7 +7,7 @@
 #include "game/combat/CombatHooks.h"
 #include "game/combat/CombatTypes.h"
 #include "game/combat/FightScene.h"
-#include "game/combat/FightTutorial.h"
+#include "game/combat/FightGuide.h"
 #include "game/combat/ZanAIEnemy.h"
 #include "game/combat/ZanMonster.h"
 #include "game/saved/SavedKeys.h"
@@ -175,8 +175,7 @@ void ZanFight::StartFight() {
     _startTimer = engine::Engine::Current().After(
         StartDelay,
         [this] {
-            if (FightTutorial::Running()) FightTutorial::Connected()->FightStarting();
-            if (FightTutorial::RunningIn(FtueState::WaitForBattle)) FightTutorial::Connected()->Progress();
+            FightGuide::Current().Report(FightGuide::Moment::FightStarting);
             if (_scene) _scene->EnterFight();
             _active = true;
             StartedSignal()(*this);
@@ -185,19 +184,24 @@ void ZanFight::StartFight() {
 }
 
 void ZanFight::PlayerAttack() {
+    FightGuide& guide = FightGuide::Current();
+    if (!guide.MayAct(FightGuide::Control::Attack)) return;
     CombatHooks::Haptic(FightHaptic::LightImpact);
-    // The tap counts for the tutorial even when the attack cannot start.
-    if (FightTutorial::RunningIn(FtueState::WaitForAttack)) FightTutorial::Connected()->Progress();
+    // The tap counts for the guide even when the attack cannot start.
+    guide.Report(FightGuide::Moment::AttackTapped);
     if (ZanMonster* player = _player.Get()) player->AttackTarget(player->CurrentTarget());
 }
 
 void ZanFight::PlayerDefend(bool on) {
+    FightGuide& guide = FightGuide::Current();
+    if (!guide.MayAct(FightGuide::Control::Defend)) return;
     CombatHooks::Haptic(FightHaptic::LightImpact);
-    if (FightTutorial::RunningIn(FtueState::WaitForDefend)) FightTutorial::Connected()->Progress();
+    guide.Report(FightGuide::Moment::DefendTapped);
     if (ZanMonster* player = _player.Get()) player->Defend(on);
 }
 
 void ZanFight::PlayerAttackSpecial() {
+    if (!FightGuide::Current().MayAct(FightGuide::Control::Special)) return;
     CombatHooks::Haptic(FightHaptic::PlayerSpecial);
     if (ZanMonster* player = _player.Get()) player->AttackSpecialTarget(player->CurrentTarget());
 }
@@ -208,9 +212,10 @@ void ZanFight::OnPlayerDied() {
 }
 
 void ZanFight::OnEnemyMonsterDied() {
-    _enemyDied.Disconnect();
-    if (_over) return;
+    // The enemy's death has its cue whenever it comes, also after the player
+    // fell first in the same exchange; only the first death decides the fight.
     CombatHooks::Haptic(FightHaptic::EnemyDied);
+    _enemyDied.Disconnect();
     FightOver(true);
 }
 
@@ -220,7 +225,6 @@ void ZanFight::FightOver(bool success) {
     if (_over) return;
     _over = true;
     _playerDied.Disconnect();
-    _enemyDied.Disconnect();
     // A death before the fight became active: it must not become active now.
     _startTimer.Cancel();
 
@@ -228,7 +232,7 @@ void ZanFight::FightOver(bool success) {
     _success = success;
     if (ZanMonster* player = _player.Get()) player->Deactivate();
     if (ZanMonster* enemy = _enemy.Get()) enemy->Deactivate();
-    if (FightTutorial::Running()) FightTutorial::Connected()->FightDecided();
+    FightGuide::Current().Report(FightGuide::Moment::FightDecided);
     engine::Engine::Current().After(
         PostBattleDelay,
         [this] {

@@ -74,7 +74,8 @@ public:
     void SetupAndStartFight(FightScene* scene, const std::shared_ptr<FightSpecs>& specs);
 
     // The player's buttons. They do not look at Active: the HUD offers them
-    // only while a fight runs.
+    // only while a fight runs. A tap the fight's guide holds back
+    // (FightGuide::MayAct) does nothing at all.
     void PlayerAttack();
     void PlayerDefend(bool on);
     void PlayerAttackSpecial();

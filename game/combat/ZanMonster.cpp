@@ -5,7 +5,7 @@
 
 #include "game/combat/CombatHooks.h"
 #include "game/combat/CombatTypes.h"
-#include "game/combat/FightTutorial.h"
+#include "game/combat/FightGuide.h"
 #include "game/combat/PlayerProgress.h"
 #include "platform/content/Template.h"
 #include "platform/content/TypeRegistry.h"
@@ -113,13 +113,13 @@ void ZanMonster::CombatLog(const std::string& text) const {
 void ZanMonster::SetAsPlayer() {
     _isPlayer = true;
     SetMonsterLevel(PlayerLevel(), true);
-    if (FightTutorial::Running()) ListenToTutorialAsPlayer();
+    if (FightGuide::Current().Leads()) FollowGuideAsPlayer();
 }
 
 void ZanMonster::SetAsMonster(int enemyLevel) {
     _isPlayer = false;
     SetMonsterLevel(enemyLevel, false);
-    if (FightTutorial::Running()) ListenToTutorialAsEnemy();
+    if (FightGuide::Current().Leads()) FollowGuideAsEnemy();
 }
 
 void ZanMonster::SetMonsterLevel(int level, bool silent) {
@@ -151,7 +151,7 @@ void ZanMonster::ApplyMonsterLevel(ZanMonsterLevel& table, bool silent) {
     }
     const ZanMonsterLevel::LevelDetails& row = table.GetDetails(table._level);
     _maxHP = row.MaxHP;
-    CurrentHP = row.MaxHP;
+    _currentHP = row.MaxHP;
     if (row.NormalAttack) _normalAttack = row.NormalAttack;
     if (row.SpecialAttack) _specialAttack = row.SpecialAttack;
     _specialAttack->IsSpecial = true;
@@ -166,7 +166,7 @@ void ZanMonster::EnableUpgradedVisuals(bool enable) {
 // -------------------------------------------------------------- fight life
 
 void ZanMonster::Initialize(ZanMonster* target) {
-    CurrentHP = _maxHP;
+    _currentHP = _maxHP;
     if (target) Target(target);
     _attacking = _attackingSpecial = _defending = _dying = false;
     _normalAttack->TriggerCooldown();
@@ -325,11 +325,11 @@ float ZanMonster::GetAttackedBy(ZanMonster& attacker, Attack& attack) {
 }
 
 void ZanMonster::TakeDamage(float damage) {
-    CurrentHP -= damage;
-    CombatLog(Object().Name() + " took " + Number(damage) + " damage, current HP: " + Number(CurrentHP));
+    _currentHP -= damage;
+    CombatLog(Object().Name() + " took " + Number(damage) + " damage, current HP: " + Number(_currentHP));
     _damageTaken(*this);
     _healthChanged(*this);
-    if (CurrentHP <= 0) {
+    if (_currentHP <= 0) {
         Die();
     } else {
         if (IMonsterEffects* fx = Effects()) fx->OnHit(damage);
@@ -358,47 +358,47 @@ void ZanMonster::SetSpecialAttack(std::shared_ptr<Attack> attack) {
 
 void ZanMonster::SetMaxHP(float hp) {
     _maxHP = hp;
-    CurrentHP = hp;
+    _currentHP = hp;
 }
 
-// ---------------------------------------------------------------- tutorial
+// ------------------------------------------------------------- fight guide
 
-void ZanMonster::ListenToTutorialAsPlayer() {
-    // The first time the tutorial waits for the special attack, it is made
-    // ready; starting it moves the tutorial on.
+void ZanMonster::FollowGuideAsPlayer() {
+    // The first time the guide offers the special attack, it is made ready;
+    // starting it is reported.
     auto done = std::make_shared<bool>(false);
     engine::Ref<ZanMonster> self(this);
-    _ftueListener = FightTutorial::Connected()->SubscribeState([self, done](FtueState state) {
-        if (!self || *done || state != FtueState::WaitForSpecial) return;
+    _guideWatch = FightGuide::Current().Watch([self, done](const FightGuide::Answers& answers) {
+        if (!self || *done || !answers.offersSpecial) return;
         *done = true;
         ZanMonster& m = *self;
         m._specialAttack->MakeAvailable();
         m._attacking = false;
-        m._ftueSpecialStarted = m._performedAttackedSpecial.Add([&m](ZanMonster&, Attack&) {
-            m._ftueSpecialStarted.Disconnect();
-            if (FightTutorial* t = FightTutorial::Connected()) t->Progress();
+        m._guideSpecialStarted = m._performedAttackedSpecial.Add([&m](ZanMonster&, Attack&) {
+            m._guideSpecialStarted.Disconnect();
+            FightGuide::Current().Report(FightGuide::Moment::PlayerSpecialStarted);
         });
-        m._ftueListener.Dispose();
+        m._guideWatch.Dispose();
     });
-    // Delivered at once inside Subscribe: the handle only exists now.
-    if (*done) _ftueListener.Dispose();
+    // Delivered at once inside Watch: the handle only exists now.
+    if (*done) _guideWatch.Dispose();
 }
 
-void ZanMonster::ListenToTutorialAsEnemy() {
-    // Once the tutorial is Finished, the first special hit defeats the enemy
+void ZanMonster::FollowGuideAsEnemy() {
+    // Once the guide asks for it, the first special hit defeats the enemy
     // whatever its health.
     engine::Ref<ZanMonster> self(this);
-    _ftueListener = FightTutorial::Connected()->SubscribeState([self](FtueState state) {
-        if (!self || state != FtueState::Finished) return;
+    _guideWatch = FightGuide::Current().Watch([self](const FightGuide::Answers& answers) {
+        if (!self || !answers.finishingSpecial) return;
         ZanMonster& m = *self;
-        if (m._ftueHitTaken.Connected()) return;
-        m._ftueHitTaken = m._hitTaken.Add([&m](ZanMonster&, Attack& attack) {
+        if (m._finishingHit.Connected()) return;
+        m._finishingHit = m._hitTaken.Add([&m](ZanMonster&, Attack& attack) {
             if (!attack.IsSpecial) return;
-            m._ftueListener.Dispose();
-            m._ftueHitTaken.Disconnect();
-            m.TakeDamage(m.CurrentHP);
+            m._guideWatch.Dispose();
+            m._finishingHit.Disconnect();
+            m.TakeDamage(m._currentHP);
         });
-        if (FightTutorial* t = FightTutorial::Connected()) t->Progress();
+        FightGuide::Current().Report(FightGuide::Moment::FinishingBlowArmed);
     });
 }
 
@@ -420,7 +420,9 @@ void RegisterZanMonsterTypes() {
         .Field("IsSpecial", &ZanMonsterAttack::IsSpecial)
         .Field("Damage", &ZanMonsterAttack::Damage, FieldRange::AtLeast(0))
         .Field("Cooldown", &ZanMonsterAttack::Cooldown, FieldRange::AtLeast(0))
-        .Field("CooldownReductionPerAttack", &ZanMonsterAttack::CooldownReductionPerAttack, FieldRange::Between(0, 1))
+        // A share of the cool-down: the design clamps it into 0..1 where it is used.
+        .ClampedField("CooldownReductionPerAttack", &ZanMonsterAttack::CooldownReductionPerAttack,
+                      FieldRange::Between(0, 1))
         .Field("AttackSpeed", &ZanMonsterAttack::AttackSpeed, FieldRange::Above(0));
     engine::RegisterRecord<ZanMonsterLevel::LevelDetails>("ZanMonsterLevel.LevelDetails")
         .Field("MaxHP", &ZanMonsterLevel::LevelDetails::MaxHP, FieldRange::Above(0))

@@ -46,7 +46,8 @@ public:
     static const ZanMonster* OfTemplate(const engine::TemplateRef& monsterTemplate);
 
     // ---------------------------------------------------------- queries
-    bool IsAlive() const { return CurrentHP > 0; }
+    bool IsAlive() const { return _currentHP > 0; }
+    float CurrentHP() const { return _currentHP; }  // may go below 0
     bool IsPlayer() const { return _isPlayer; }
     // An enemy of a kind the player can own but does not own yet (PlayerProgress).
     bool IsUnlockable() const;
@@ -138,8 +139,6 @@ public:
     engine::Event<ZanMonster&>& HealthChanged() { return _healthChanged; }
     engine::Event<ZanMonster&>& StatsChanged() { return _statsChanged; }
 
-    float CurrentHP = 0;  // may go below 0
-
     // The signs a pattern is spelled with.
     static constexpr std::string_view PatternSigns = "AFI";
     // Empty when `pattern` can be spelled (or is empty), else why not.
@@ -166,8 +165,9 @@ protected:
 private:
     void PerformAttack(const std::shared_ptr<Attack>& attack, const engine::Ref<ZanMonster>& target);
     void OnTargetDeath(ZanMonster& target);
-    void ListenToTutorialAsPlayer();
-    void ListenToTutorialAsEnemy();
+    // What the fight's guide asks of this monster (FightGuide).
+    void FollowGuideAsPlayer();
+    void FollowGuideAsEnemy();
     void Impulse(int kind);
     void CombatLog(const std::string& text) const;
 
@@ -180,11 +180,12 @@ private:
     bool _dying = false;
     bool _isPlayer = false;
     bool _setup = false;
+    float _currentHP = 0;
 
-    // Tutorial listeners.
-    engine::Subscription _ftueListener;
-    engine::ScopedConnection _ftueSpecialStarted;
-    engine::ScopedConnection _ftueHitTaken;
+    // Following the fight's guide.
+    engine::Subscription _guideWatch;
+    engine::ScopedConnection _guideSpecialStarted;
+    engine::ScopedConnection _finishingHit;
 
     // Presentation found on demand (children / same object).
     mutable engine::Ref<engine::Component> _animatorHost;

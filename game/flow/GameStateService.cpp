@@ -4,10 +4,14 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/replay/RunReplay.h"
 
 GameStateService::GameStateService() {
     _instance = this;
-    _subscriptions.Add(state.Subscribe([](const GameState& s) { engine::Log::Info(GameStateName(s)); }));
+    _subscriptions.Add(state.Subscribe([](const GameState& s) {
+        engine::Log::Info(GameStateName(s));
+        engine::RunReplay::Check("state", GameStateName(s));
+    }));
 }
 
 GameStateService::~GameStateService() {

@@ -5,7 +5,8 @@
 // once; SetState and SetPrevious notify every subscriber, synchronously and in
 // subscription order, even when the value does not change (views that must
 // not react twice filter repeats themselves). Every value, the first Reload
-// included, is logged as its name ("Reload", "Intro", ...).
+// included, is logged as its name ("Reload", "Intro", ...) and checked by
+// the run's replay as "state".
 //
 // The service knows nothing of the debug tools: the start-up composition
 // connects the debug operation stream (Reset, NextLevel and PreviousLevel

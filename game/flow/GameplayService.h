@@ -4,8 +4,8 @@
 // every Reload, and reports a completed game to analytics whenever the state
 // enters Win (then moves the meta level counter on by one).
 //
-// `money` is the saved "money" with default 0, read-only; the intro screen
-// shows it.
+// `money` is the saved "money" with default 0, read-only; the in-game view's
+// coin field (GameUI) shows it. The intro screen follows ZanPlayerData instead.
 #include "game/saved/SavedKeys.h"
 #include "framework/saved/SavedValue.h"
 #include "platform/reactive/CompositeDisposable.h"

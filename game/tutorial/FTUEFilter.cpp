@@ -1,6 +1,6 @@
 #include "game/tutorial/FTUEFilter.h"
 
-#include "game/combat/FightTutorial.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "game/tutorial/TutorialTypes.h"
 #include <memory>
 
@@ -13,7 +13,7 @@ bool FTUEFilter::EvaluateState(FtueState state) const {
     const int s = static_cast<int>(state), target = static_cast<int>(_targetState);
     switch (_stateMode) {
         case TargetMode::None: return false;
-        case TargetMode::MininumStep: return s >= target || !FightTutorial::Running();
+        case TargetMode::MininumStep: return s >= target || !TutorialSteps::Running();
         case TargetMode::MaximumStep: return s <= target;
         case TargetMode::ExactStep:
         case TargetMode::OnlyOnStep: return s == target;
@@ -22,15 +22,15 @@ bool FTUEFilter::EvaluateState(FtueState state) const {
 }
 
 FTUEFilter::operator bool() const {
-    FightTutorial* t = FightTutorial::Connected();
+    TutorialSteps* t = TutorialSteps::Connected();
     return EvaluateState(t ? t->State() : FtueState::TutorialComplete);
 }
 
 void FTUEFilter::OnFirstFrame() {
-    if (!FightTutorial::Running()) return;
+    if (!TutorialSteps::Running()) return;
     engine::Ref<FTUEFilter> self(this);
     auto detached = std::make_shared<bool>(false);
-    _ftueListener = FightTutorial::Connected()->SubscribeState([self, detached](FtueState s) {
+    _ftueListener = TutorialSteps::Connected()->SubscribeState([self, detached](FtueState s) {
         if (!self || *detached) return;
         self->FTUEStatusChanged(s);
         *detached = !self->_listening;
@@ -43,7 +43,7 @@ void FTUEFilter::FTUEStatusChanged(FtueState state) {
     const bool match = EvaluateState(state);
     if (!match && _performOnlyOnMatch && !_lastEval) return;
     Apply(match != _invert);
-    if (state == FtueState::TutorialComplete || !FightTutorial::Running()) DisableFilter();
+    if (state == FtueState::TutorialComplete || !TutorialSteps::Running()) DisableFilter();
     _lastEval = match;
 }
 

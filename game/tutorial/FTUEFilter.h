@@ -5,7 +5,7 @@
 // object in `_activate` is active exactly when the raised value is true, and
 // every selectable in `_interactable` is interactable exactly then.
 //
-// It follows the tutorial connected for the game (FightTutorial); without
+// It follows the tutorial connected for the game (TutorialSteps); without
 // one it counts as complete. On its first frame, with the tutorial already
 // complete, it does nothing at
 // all (the authored state stays). Otherwise it follows every step and
@@ -14,7 +14,7 @@
 // match and for the first mismatch after one, but not for further mismatches.
 #include <vector>
 
-#include "game/combat/FtueState.h"
+#include "game/tutorial/FtueState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

@@ -6,12 +6,14 @@
 #include "framework/tasks/CoroutineBuilder.h"
 #include "framework/vvutils/TimeManager.h"
 #include "game/summoning/ZanSummonButton.h"
+#include "game/tutorial/TutorialFightGuide.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "services/ads/AdManager.h"
 
 namespace {
 
-// How combat and the screens reach the tutorial.
-class FtueFightTutorial final : public FightTutorial {
+// How the screens and the fight's guide reach the tutorial.
+class FtueSteps final : public TutorialSteps {
 public:
     bool Enabled() const override { return Ftue::ftueEnabled(); }
     FtueState State() const override { return Ftue::state.Value(); }
@@ -23,9 +25,14 @@ public:
     void FightDecided() override { Ftue::FightDecided(); }
 };
 
-FtueFightTutorial& Adapter() {
-    static FtueFightTutorial adapter;
-    return adapter;
+FtueSteps& Steps() {
+    static FtueSteps steps;
+    return steps;
+}
+
+TutorialFightGuide& Guide() {
+    static TutorialFightGuide guide(Steps());
+    return guide;
 }
 
 }  // namespace
@@ -134,7 +141,8 @@ void Ftue::FightStarting() {
 bool Ftue::PreSpecialStepPending() { return _preSpecialStep != nullptr; }
 
 void Ftue::Connect() {
-    FightTutorial::Connect(&Adapter());
+    TutorialSteps::Connect(&Steps());
+    FightGuide::Connect(&Guide());
     AdManager::SetTutorialEnabledQuery([] { return ftueEnabled(); });
 }
 

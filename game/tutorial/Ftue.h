@@ -36,8 +36,7 @@
 
 #include "framework/tasks/ICoroutineHandle.h"
 #include "framework/vvutils/TimeHandle.h"
-#include "game/combat/FightTutorial.h"
-#include "game/combat/FtueState.h"
+#include "game/tutorial/FtueState.h"
 #include "framework/saved/SavedValue.h"
 #include "platform/core/Event.h"
 #include "platform/reactive/ObservableValue.h"
@@ -71,8 +70,9 @@ public:
     // The fight of the tutorial was decided (first death) before the special.
     static void FightDecided();
 
-    // Connects the tutorial to combat and screens (FightTutorial) and to the
-    // ad manager's interstitial rule. Called by the game's composition.
+    // Connects the tutorial to the screens (TutorialSteps), to combat
+    // (TutorialFightGuide) and to the ad manager's interstitial rule. Called
+    // by the game's composition.
     static void Connect();
     // The process's fresh state: Start, no pause, no pending step, no sign
     // listener (a new launch; tests use it between cases).

@@ -1,17 +1,17 @@
 #include "game/tutorial/FtueCombatButtons.h"
 
-#include "game/combat/FightTutorial.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/ui/Selectable.h"
 
 void FtueCombatButtons::OnFirstFrame() {
-    if (!FightTutorial::Running()) {
+    if (!TutorialSteps::Running()) {
         engine::Destroy(this);
         return;
     }
     engine::Ref<FtueCombatButtons> self(this);
-    _ftueListener = FightTutorial::Connected()->SubscribeState([self](FtueState s) {
+    _ftueListener = TutorialSteps::Connected()->SubscribeState([self](FtueState s) {
         if (self) self->FTUEOnStateChanged(s);
     });
 }

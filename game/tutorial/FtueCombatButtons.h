@@ -7,11 +7,11 @@
 // leaves no control switched off for the next fight. Other steps change
 // nothing.
 //
-// It follows the tutorial connected for the game (FightTutorial). With the
+// It follows the tutorial connected for the game (TutorialSteps). With the
 // tutorial complete (or none connected) on its first frame it removes itself.
 #include <vector>
 
-#include "game/combat/FtueState.h"
+#include "game/tutorial/FtueState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/reactive/Subscription.h"

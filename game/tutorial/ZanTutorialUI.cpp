@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/combat/FightTutorial.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
@@ -41,12 +41,12 @@ void ZanTutorialUI::OnCreate() {
 }
 
 void ZanTutorialUI::OnFirstFrame() {
-    ShowTutorial(FightTutorial::Running());
+    ShowTutorial(TutorialSteps::Running());
     SetHighlightTarget(nullptr, 0);
     // Once complete, the steps the intro's play button still moves through
     // are not the player's business.
-    if (!FightTutorial::Running()) return;
-    FightTutorial* tutorial = FightTutorial::Connected();
+    if (!TutorialSteps::Running()) return;
+    TutorialSteps* tutorial = TutorialSteps::Connected();
     Ref<ZanTutorialUI> self(this);
     _ftueListener = tutorial->SubscribeState([self](FtueState s) {
         if (self) self->FTUEOnStateChanged(s);

@@ -16,11 +16,11 @@
 // tutorial stops the game clock exactly in the steps whose prompt matters
 // most (defend, special). A delayed prompt is dropped when the step changes
 // before it shows. At TutorialComplete the canvas is disabled. It follows the
-// tutorial connected for the game (FightTutorial); without one it stays off.
+// tutorial connected for the game (TutorialSteps); without one it stays off.
 #include <string>
 #include <vector>
 
-#include "game/combat/FtueState.h"
+#include "game/tutorial/FtueState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Renderer.h"

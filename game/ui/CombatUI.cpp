@@ -1,7 +1,7 @@
 #include "game/ui/CombatUI.h"
 
 #include "framework/tasks/CoroutineBuilder.h"
-#include "game/combat/FightTutorial.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "game/combat/ZanFight.h"
 #include "game/combat/ZanMonster.h"
 #include "platform/core/Find.h"
@@ -54,7 +54,7 @@ void CombatUI::ToggleVisibility(bool val) {
                     .SetEase(val ? Ease::OutBack : Ease::InBack)
                     .SetUpdate(true);
     }
-    if (val && FightTutorial::RunningIn(FtueState::WaitForAttack)) {
+    if (val && TutorialSteps::RunningIn(FtueState::WaitForAttack)) {
         RunTutorialReveal();
         return;
     }
@@ -119,7 +119,7 @@ void CombatUI::RunTutorialReveal() {
             ScaleInThenPulse(*a, attackBounce, _attackPulseSeconds);
         }
     }
-    FightTutorial* tutorial = FightTutorial::Connected();
+    TutorialSteps* tutorial = TutorialSteps::Connected();
     if (!tutorial) return;
     // Each step waits for the first time the tutorial reaches a state, then
     // replaces its own subscription with the next one.
@@ -142,7 +142,7 @@ void CombatUI::OnWaitForDefend() {
             ScaleInThenPulse(*part, defenceBounce, _defencePulseSeconds);
         }
     }
-    FightTutorial* tutorial = FightTutorial::Connected();
+    TutorialSteps* tutorial = TutorialSteps::Connected();
     if (!tutorial) return;
     self->ftueSub = tutorial->SubscribeState([self](FtueState s) {
         if (s == FtueState::WaitForSpecial) self->OnWaitForSpecial();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/combat/FightTutorial.h"
 #include "game/combat/ZanFight.h"
 #include "game/combat/ZanMonster.h"
 #include "platform/core/Log.h"
@@ -39,7 +38,6 @@ void ZanFightUI::OnCreate() {
 }
 
 void ZanFightUI::NormalAttack() {
-    if (FightTutorial::RunningIn(FtueState::WaitForSpecial)) return;
     if (ZanFight* f = _fight.Get()) f->PlayerAttack();
 }
 
@@ -124,12 +122,12 @@ void ZanFightUI::OnEnemyHealthChanged(ZanMonster& monster) {
 void ZanFightUI::AnimateHealth(ZanMonster& monster, UIImage* bar, UIImage* trail, TweenableText* number,
                                float numberSeconds) {
     float max = monster.MaxHP();
-    float ratio = max > 0 ? std::clamp(monster.CurrentHP / max, 0.0f, 1.0f) : 0.0f;
+    float ratio = max > 0 ? std::clamp(monster.CurrentHP() / max, 0.0f, 1.0f) : 0.0f;
     if (bar) Fill(*bar, ratio, _barSeconds).SetEase(_healthBarEase);
     if (trail) Fill(*trail, ratio, _barSeconds).SetEase(_healthBarEase).SetDelay(_trailDelay);
     if (number) {
         Tween::To<float>([number] { return number->GetCurrent(); }, [number](float v) { number->SetCurrent(v); },
-                         std::max(0.0f, monster.CurrentHP), numberSeconds)
+                         std::max(0.0f, monster.CurrentHP()), numberSeconds)
             .SetTarget(*this);
     }
 }

@@ -24,7 +24,7 @@ class ZanMonster;
 
 class ZanFightUI : public engine::Component {
 public:
-    // Controls. The attack is ignored while the tutorial waits for the special.
+    // Controls. The fight ignores what its guide holds back (FightGuide::MayAct).
     void NormalAttack();
     void SpecialAttack();
     void Defend(bool defending);

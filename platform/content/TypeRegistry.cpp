@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/core/Log.h"
+
 namespace engine {
 
 // ------------------------------------------------------------ ReadContext
@@ -151,6 +153,17 @@ void FieldCodec<Color>::Read(Color& out, const ContentJson& j, ReadContext& ctx)
         return;
     }
     ctx.Fail("expected a colour \"#rrggbb\" or [r, g, b, a], got " + content_detail::Describe(j));
+}
+
+double ClampToRange(double value, const FieldRange& range, const ContentJson& json, const ReadContext& ctx) {
+    const double clamped = std::clamp(value, range.min, range.max);
+    if (clamped != value) {
+        std::ostringstream bound;
+        bound << clamped;
+        Log::Warning(ctx.File() + ": " + ctx.JsonPath() + ": " + json.dump() + " is clamped to " +
+                     bound.str() + " (" + range.Describe() + ")");
+    }
+    return clamped;
 }
 
 std::string FieldRange::Describe() const {

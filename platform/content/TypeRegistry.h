@@ -171,6 +171,10 @@ struct FieldRange {
     static FieldRange Between(double min, double max) { return {min, max, false}; }
 };
 
+// `value` moved into `range` (an exclusive bound counts as inclusive here),
+// with a warning naming the file and the field when it had to move.
+double ClampToRange(double value, const FieldRange& range, const ContentJson& json, const ReadContext& ctx);
+
 // Builder returned by the Register* calls.
 template <class T>
 class TypeBuilder {
@@ -189,6 +193,23 @@ public:
                                     if (!range.Contains(static_cast<double>(value)))
                                         ctx.Fail(j.dump() + " is out of range: " + range.Describe());
                                     static_cast<C*>(t)->*member = value;
+                                }});
+        return *this;
+    }
+
+    // A numeric field whose value the design clamps into `range` rather than
+    // refuses: a value outside loads as the nearest bound, with a warning
+    // naming the file and the field.
+    template <class F, class C>
+    TypeBuilder& ClampedField(const std::string& name, F C::*member, FieldRange range) {
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base");
+        static_assert(std::is_floating_point_v<F>, "clamping is for fractional fields");
+        _info.fields.push_back({name, [member, range](void* obj, const ContentJson& j, ReadContext& ctx) {
+                                    T* t = static_cast<T*>(obj);
+                                    F value{};
+                                    ReadValue(value, j, ctx);
+                                    static_cast<C*>(t)->*member =
+                                        static_cast<F>(ClampToRange(static_cast<double>(value), range, j, ctx));
                                 }});
         return *this;
     }

@@ -41,6 +41,7 @@ bool Input::AnyKeyDown() const { return std::any_of(_down.begin(), _down.end(), 
 
 void Input::PressKey(Key k) {
     if (k == Key::None || k == Key::Count) return;
+    Observe(InputFeed::Kind::KeyDown, k, {});
     if (!_held[Index(k)] && _capture) {
         auto capture = _capture;  // it may clear itself
         if (capture(k)) return;
@@ -51,17 +52,25 @@ void Input::PressKey(Key k) {
 
 void Input::ReleaseKey(Key k) {
     if (k == Key::None || k == Key::Count) return;
+    Observe(InputFeed::Kind::KeyUp, k, {});
     if (_held[Index(k)]) _up[Index(k)] = true;
     _held[Index(k)] = false;
 }
 
+void Input::MovePointer(Vec2 position) {
+    Observe(InputFeed::Kind::PointerMove, Key::None, position);
+    _pointer = position;
+}
+
 void Input::PressPointer(Vec2 position) {
+    Observe(InputFeed::Kind::PointerDown, Key::None, position);
     _pointer = position;
     if (!_pointerHeld) _pointerPressed = true;
     _pointerHeld = true;
 }
 
 void Input::ReleasePointer(Vec2 position) {
+    Observe(InputFeed::Kind::PointerUp, Key::None, position);
     _pointer = position;
     if (_pointerHeld) _pointerReleased = true;
     _pointerHeld = false;
@@ -71,6 +80,11 @@ void Input::RemoveSource(const std::shared_ptr<InputSource>& source) { std::eras
 
 void Input::PollSources() {
     auto sources = _sources;
+    _polling = true;
+    struct Done {
+        bool& polling;
+        ~Done() { polling = false; }
+    } done{_polling};
     for (auto& s : sources) s->Poll(*this);
 }
 

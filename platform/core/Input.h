@@ -34,6 +34,16 @@ std::string KeyName(Key key);
 // A game controller button rather than a keyboard key.
 bool IsPadButton(Key key);
 
+// One call of the feeding operations below, as a recorder of the run sees it
+// (ReplayRecorder): before the key capture, with where it came from.
+struct InputFeed {
+    enum class Kind { KeyDown, KeyUp, PointerMove, PointerDown, PointerUp };
+    Kind kind = Kind::KeyDown;
+    Key key = Key::None;
+    Vec2 position;
+    bool polled = false;  // fed by an input source at a frame's start; else between frames (the window)
+};
+
 // Something that feeds input at the start of every frame (a script, a bot).
 class InputSource {
 public:
@@ -56,7 +66,7 @@ public:
     // Feeding.
     void PressKey(Key k);
     void ReleaseKey(Key k);
-    void MovePointer(Vec2 position) { _pointer = position; }
+    void MovePointer(Vec2 position);
     void PressPointer(Vec2 position);
     void ReleasePointer(Vec2 position);
 
@@ -65,6 +75,9 @@ public:
     // anyone else, and its release goes unseen. Pad buttons are offered too.
     void SetCapture(std::function<bool(Key)> capture) { _capture = std::move(capture); }
     bool Capturing() const { return static_cast<bool>(_capture); }
+
+    // Told of every feeding call, in order; one observer at a time, none to stop.
+    void SetFeedObserver(std::function<void(const InputFeed&)> observer) { _observer = std::move(observer); }
 
     void AddSource(std::shared_ptr<InputSource> source) { _sources.push_back(std::move(source)); }
     void RemoveSource(const std::shared_ptr<InputSource>& source);
@@ -80,6 +93,11 @@ private:
     bool _pointerHeld = false, _pointerPressed = false, _pointerReleased = false;
     std::vector<std::shared_ptr<InputSource>> _sources;
     std::function<bool(Key)> _capture;
+    std::function<void(const InputFeed&)> _observer;
+    bool _polling = false;
+    void Observe(InputFeed::Kind kind, Key key, Vec2 position) {
+        if (_observer) _observer(InputFeed{kind, key, position, _polling});
+    }
 };
 
 // Replays input at given frames counted from when it is added; used by

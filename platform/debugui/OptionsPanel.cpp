@@ -18,6 +18,31 @@ std::vector<Container>& Containers() {
     static std::vector<Container> containers;
     return containers;
 }
+
+std::function<void(const std::string&, int)>& UseObserver() {
+    static std::function<void(const std::string&, int)> observer;
+    return observer;
+}
+
+bool Apply(const DebugOption& o, int value) {
+    std::function<void()> use;
+    switch (o.kind) {
+        case DebugOption::Kind::Command:
+            if (o.invoke) use = o.invoke;
+            break;
+        case DebugOption::Kind::Int:
+            if (o.setInt) use = [&o, value] { o.setInt(value); };
+            break;
+        case DebugOption::Kind::Bool:
+            if (o.setBool) use = [&o, value] { o.setBool(value != 0); };
+            break;
+        case DebugOption::Kind::Text: break;
+    }
+    if (!use) return false;
+    if (UseObserver()) UseObserver()(o.name, value);
+    use();
+    return true;
+}
 }  // namespace
 
 DebugOption DebugOption::Command(std::string name, std::string category, int sort, std::function<void()> invoke) {
@@ -72,6 +97,15 @@ const DebugOption* OptionsPanel::Find(const std::string& name) {
     return nullptr;
 }
 
+bool OptionsPanel::Use(const std::string& name, int value) {
+    const DebugOption* o = Find(name);
+    return o && Apply(*o, value);
+}
+
+void OptionsPanel::SetUseObserver(std::function<void(const std::string& name, int value)> observer) {
+    UseObserver() = std::move(observer);
+}
+
 void OptionsPanel::Draw(const std::vector<DebugOption>& options) {
     // Wide enough for the longest names; the tester may resize it.
     ImGui::SetWindowSize(ImVec2(360, 0), ImGuiCond_FirstUseEver);
@@ -82,13 +116,13 @@ void OptionsPanel::Draw(const std::vector<DebugOption>& options) {
             ImGui::PushID(o->name.c_str());
             switch (o->kind) {
                 case DebugOption::Kind::Command:
-                    if (ImGui::Button(o->name.c_str()) && o->invoke) o->invoke();
+                    if (ImGui::Button(o->name.c_str())) Apply(*o, 0);
                     break;
                 case DebugOption::Kind::Int: {
                     int v = o->getInt ? o->getInt() : 0;
                     if (o->setInt) {
                         ImGui::SetNextItemWidth(110);
-                        if (ImGui::InputInt(o->name.c_str(), &v)) o->setInt(v);
+                        if (ImGui::InputInt(o->name.c_str(), &v)) Apply(*o, v);
                     } else {
                         ImGui::Text("%s: %d", o->name.c_str(), v);
                     }
@@ -97,7 +131,7 @@ void OptionsPanel::Draw(const std::vector<DebugOption>& options) {
                 case DebugOption::Kind::Bool: {
                     bool v = o->getBool ? o->getBool() : false;
                     if (o->setBool) {
-                        if (ImGui::Checkbox(o->name.c_str(), &v)) o->setBool(v);
+                        if (ImGui::Checkbox(o->name.c_str(), &v)) Apply(*o, v ? 1 : 0);
                     } else {
                         ImGui::Text("%s: %s", o->name.c_str(), v ? "true" : "false");
                     }

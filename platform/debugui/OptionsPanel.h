@@ -51,6 +51,14 @@ public:
     // The first registered option of that name, or null.
     static const DebugOption* Find(const std::string& name);
 
+    // Uses an option as the overlay does: a command runs, a whole-number
+    // property is set to `value`, a switch is turned on (`value` not 0) or
+    // off. False when no option has that name or it has no such use.
+    static bool Use(const std::string& name, int value);
+    // Told of every use (the overlay's and Use's) before it happens; a
+    // recorder of the run listens here. One at a time; none to stop.
+    static void SetUseObserver(std::function<void(const std::string& name, int value)> observer);
+
     // Draws the options as immediate-mode widgets (inside an open window).
     static void Draw(const std::vector<DebugOption>& options);
 };

@@ -94,6 +94,13 @@ void ErrorScreen::Draw(Renderer& renderer) const {
         renderer.DrawText(*hintFont, line, {margin, y}, Color{0.85f, 0.75f, 0.72f, 1});
         y += hintFont->LineHeight();
     }
+    if (_reportHint.Empty() || !Localization::Has(_reportHint.key)) return;
+    y += body->LineHeight();
+    // Drawn with the message's face: it quotes the data folder's path.
+    for (const std::string& line : Wrap(Localization::Resolve(_reportHint), charsPerLine(*body))) {
+        renderer.DrawText(*body, line, {margin, y}, Color{0.85f, 0.75f, 0.72f, 1});
+        y += body->LineHeight();
+    }
 }
 
 void ErrorScreen::ShowUntilDismissed(Window& window, Input& input, double maxSeconds) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace engine {
@@ -29,6 +30,17 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.scriptPath = value();
         } else if (a == "--screenshot") {
             o.screenshotPath = value();
+        } else if (a == "--record") {
+            o.recordPath = value();
+        } else if (a == "--replay") {
+            o.replayPath = value();
+        } else if (a == "--seed") {
+            const std::string& v = value();
+            char* end = nullptr;
+            const double n = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end != '\0' || !(n >= 0 && n <= 4294967295.0) || n != std::floor(n))
+                throw RunOptionsError("--seed needs a whole number from 0 to 4294967295");
+            o.seed = static_cast<std::uint64_t>(n);
         } else if (a == "--seconds") {
             const std::string& v = value();
             char* end = nullptr;
@@ -40,6 +52,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.rest.push_back(a);
         }
     }
+    if (!o.replayPath.empty() && !o.recordPath.empty())
+        throw RunOptionsError("--replay plays a recording back; it cannot --record one as well");
+    if (!o.replayPath.empty() && !o.scriptPath.empty())
+        throw RunOptionsError("--replay plays the recorded inputs; it takes no --script");
     return o;
 }
 

@@ -5,7 +5,11 @@
 //   --script FILE       run a script of UI actions (see Script.h)
 //   --screenshot FILE   write a PNG of the last frame (windowed runs)
 //   --seconds S         end the run after S seconds of frames
+//   --seed N            the run's seed (0 to 4294967295; 1 when not given)
+//   --record FILE       write a replay of the run to FILE at its end
+//   --replay FILE       play a replay back headless and check it (Runner.h)
 // Everything else is left, in order, for the game (e.g. "--autoplay 3").
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,6 +28,9 @@ struct RunOptions {
     std::string scriptPath;
     std::string screenshotPath;
     std::optional<double> seconds;
+    std::uint64_t seed = 1;
+    std::string recordPath;
+    std::string replayPath;
     std::vector<std::string> rest;  // options for the game
 
     // Throws RunOptionsError for a missing or bad value.

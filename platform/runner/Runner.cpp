@@ -1,23 +1,36 @@
 #include "platform/runner/Runner.h"
 
+// Sections: helpers, the replay link, opening a replay, the run, after the loop.
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <thread>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/AppFocus.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/debugui/DebugOverlay.h"
+#include "platform/debugui/OptionsPanel.h"
 #include "platform/graphics/WorldRenderer.h"
+#include "platform/io/Application.h"
 #include "platform/io/LogFile.h"
 #include "platform/io/Storage.h"
 #include "platform/render/Image.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/replay/ContentDigest.h"
+#include "platform/replay/FrameClock.h"
+#include "platform/replay/RecentReplays.h"
+#include "platform/replay/ReplayPlayer.h"
+#include "platform/replay/ReplayRecorder.h"
+#include "platform/replay/RunReplay.h"
+#include "platform/replay/StateFiles.h"
 #include "platform/runner/ErrorScreen.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/runner/WindowPlacementFile.h"
@@ -26,6 +39,8 @@
 #include "platform/ui/Web.h"
 
 namespace engine {
+
+// ------------------------------------------------------------- helpers
 
 namespace {
 
@@ -59,9 +74,53 @@ void ReportFatal(const std::string& what, const std::string& message) {
     std::fflush(stderr);
 }
 
+ReplayIdentity OwnIdentity(const ReplaySettings& settings) {
+    return {Application::Version(), settings.buildNumber ? settings.buildNumber() : 0,
+            ContentDigest::OfFolder(Storage::ContentRoot())};
+}
+
+// A new empty folder for a replay's data; "" when none can be made.
+std::string MakeScratchFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zan-replay-XXXXXX";
+    if (!mkdtemp(pattern.data())) return "";
+    return pattern;
+}
+
+bool EmptyOrMissing(const std::string& folder) {
+    if (Storage::FileExists(folder)) return false;
+    try {
+        return Storage::ListFolder(folder).empty();
+    } catch (const StorageError&) {
+        return false;
+    }
+}
+
+// ---------------------------------------------------------- the replay link
+
+// Carries the game's RunReplay calls to this run's player (replaying) or
+// recorder.
+class ReplayLink : public RunReplay::Sink {
+public:
+    ReplayRecorder* recorder = nullptr;
+    ReplayPlayer* player = nullptr;
+    bool keepPending = false;
+
+    void Check(long frame, const std::string& name, const std::string& value) override {
+        if (player)
+            player->Check(frame, name, value);
+        else if (recorder)
+            recorder->Check(frame, name, value);
+    }
+    void KeepRecent() override {
+        if (!player) keepPending = true;
+    }
+    bool Replaying() const override { return player != nullptr; }
+};
+
 }  // namespace
 
-int Runner::Main(int argc, const char* const* argv, const Setup& setup) {
+int Runner::Main(int argc, const char* const* argv, const Setup& setup, ReplaySettings replay) {
     RunOptions options;
     try {
         options = RunOptions::Parse(argc, argv);
@@ -69,13 +128,99 @@ int Runner::Main(int argc, const char* const* argv, const Setup& setup) {
         Log::Error(std::string("Bad command line: ") + e.what());
         return ExitUsage;
     }
-    return Runner(std::move(options)).Run(setup);
+    return Runner(std::move(options), std::move(replay)).Run(setup);
 }
 
+// ------------------------------------------------------------- the run
+
 int Runner::Run(const Setup& setup) {
+    const bool replaying = !_options.replayPath.empty();
+    const StateFiles startFiles(_replay.startFiles);
+    const StateFiles endFiles(_replay.endFiles);
+
+    // --- the replay to play, and its data folder
+    std::shared_ptr<ReplayPlayer> player;
+    std::string scratch;  // a temporary data folder, removed at the end
+    struct RemoveScratch {
+        std::string& path;
+        ~RemoveScratch() {
+            if (path.empty()) return;
+            try {
+                Storage::DeleteDirectory(path);
+            } catch (const StorageError&) {
+            }
+        }
+    } removeScratch{scratch};
+    if (replaying) {
+        try {
+            player = std::make_shared<ReplayPlayer>(Replay::Load(_options.replayPath));
+        } catch (const ReplayError& e) {
+            Log::Error(std::string("Cannot play the replay: ") + e.what());
+            return ExitUsage;
+        }
+        if (_options.dataDir.empty()) {
+            scratch = MakeScratchFolder();
+            if (scratch.empty()) {
+                Log::Error("Cannot make a data folder for the replay (use --data-dir with an empty folder)");
+                return ExitFailed;
+            }
+            _options.dataDir = scratch;
+        } else if (!EmptyOrMissing(_options.dataDir)) {
+            // Never mix a recording's saved state into a player's own.
+            Log::Error("--replay needs an empty data folder; " + _options.dataDir + " holds files");
+            return ExitUsage;
+        }
+        _options.headless = true;
+        if (_options.seconds) Log::Warning("--seconds is ignored: a replay plays to its recorded end");
+        _options.seconds.reset();
+        _options.rest = player->Recording().options;
+        _options.seed = player->Recording().seed;
+    }
+
     const bool headless = _options.headless;
     if (!_options.dataDir.empty()) Storage::SetPersistentDataPath(_options.dataDir);
     OpenLogFileInDataFolder();
+    const std::string dataFolder = Storage::PersistentDataPath();
+
+    // --- what the replays are made of
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (replaying) {
+        ReplayIdentity own;
+        try {
+            own = OwnIdentity(_replay);
+        } catch (const StorageError& e) {
+            Log::Error(std::string("Cannot read this game's content to compare: ") + e.what());
+            return ExitFailed;
+        }
+        const ReplayIdentity& theirs = player->Recording().identity;
+        if (!(own == theirs)) {
+            Log::Error("This replay was made by another game (" + theirs.Describe() + "); this is " +
+                       own.Describe() + ": it cannot be played here");
+            return ExitUsage;
+        }
+        try {
+            StateFiles::Write(dataFolder, player->Recording().startFiles);
+        } catch (const StorageError& e) {
+            Log::Error(std::string("Cannot write the replay's saved state: ") + e.what());
+            return ExitFailed;
+        }
+        Log::Info("Replaying " + _options.replayPath + ": " + std::to_string(player->LastFrame()) + " frames");
+    } else {
+        try {
+            Replay start;
+            start.identity = OwnIdentity(_replay);
+            start.seed = _options.seed;
+            start.options = _options.rest;
+            start.startFiles = startFiles.Read(dataFolder);
+            recorder = std::make_unique<ReplayRecorder>(std::move(start), !_options.recordPath.empty());
+        } catch (const StorageError& e) {
+            Log::Warning(std::string("This run keeps no replay: ") + e.what());
+            if (!_options.recordPath.empty()) {
+                Log::Error("Cannot record " + _options.recordPath);
+                return ExitFailed;
+            }
+        }
+    }
 
     // Declared so that the engine (and every texture its objects hold) goes
     // first, then the overlay, the render context and the window.
@@ -99,7 +244,9 @@ int Runner::Run(const Setup& setup) {
     render.emplace(renderer);
     SyncScreen(renderer);
 
-    Engine engine;
+    std::optional<Engine> engineHolder;
+    engineHolder.emplace();
+    Engine& engine = *engineHolder;
     engine.SetTargetFrameRate(60);
     // Headless runs show no frame and cannot capture one: drawing them into
     // the null renderer would only cost time.
@@ -117,6 +264,37 @@ int Runner::Run(const Setup& setup) {
         ~RestoreOpener() { Web::SetOpener({}); }
     } restoreOpener;
 
+    ReplayLink link;
+    link.recorder = recorder.get();
+    link.player = player.get();
+    RunReplay::SetSink(&link);
+    struct Unlink {
+        ~Unlink() {
+            RunReplay::SetSink(nullptr);
+            OptionsPanel::SetUseObserver({});
+        }
+    } unlink;
+    // Whatever way the run ends, the recorder lets go of the input before the engine goes.
+    struct DetachRecorder {
+        ReplayRecorder* recorder;
+        ~DetachRecorder() {
+            if (recorder) recorder->Detach();
+        }
+    } detachRecorder{recorder.get()};
+    if (recorder) {
+        recorder->Attach(engine.GetInput());
+        OptionsPanel::SetUseObserver([&](const std::string& name, int value) {
+            recorder->Option(engine.FrameCount(), name, value);
+        });
+    }
+    ReplayPlayer::Host host;
+    if (player) {
+        host.screen = [&](int width, int height) { nullRenderer.SetOutputSize({width, height}); };
+        host.focus = [](bool focused) { AppFocus::Set(focused); };
+        host.option = [](const std::string& name, int value) { return OptionsPanel::Use(name, value); };
+        engine.AddHook(LoopPhase::Render, [&] { player->WhileDrawing(engine.FrameCount(), host); });
+    }
+
     if (!_options.scriptPath.empty()) {
         try {
             script = std::make_shared<ScriptRunner>(Script::Load(_options.scriptPath));
@@ -124,9 +302,11 @@ int Runner::Run(const Setup& setup) {
             Log::Error(e.what());
             return ExitFailed;
         }
+        if (recorder)
+            script->SetLineObserver([&](const ScriptLine& line) { recorder->Line(engine.FrameCount(), line.source); });
     }
 
-    RunContext ctx{engine, _options, *render, headless};
+    RunContext ctx{engine, _options, *render, headless, replaying};
     int exitCode = ExitOk;
     std::optional<std::string> fatal;  // the error that ended the run
     try {
@@ -147,30 +327,72 @@ int Runner::Run(const Setup& setup) {
             });
         engine.GetInput().AddSource(script);
     }
+    if (player && !fatal) engine.GetInput().AddSource(player);
 
+    // Keeps the run so far as a replay in the data folder; a failure to is
+    // said once and the run goes on.
+    bool keepFailed = false;
+    bool toldFull = false;
+    auto keep = [&](const std::function<void(const Replay&)>& write) {
+        if (!recorder || keepFailed) return;
+        if (recorder->Full()) {
+            if (!toldFull) Log::Info("This run has grown too long to keep replays of its fights; those kept stay");
+            toldFull = true;
+            return;
+        }
+        try {
+            Replay replay = recorder->Snapshot(endFiles.Read(dataFolder), false);
+            replay.quit = engine.QuitRequested();
+            write(replay);
+        } catch (const StorageError& e) {
+            Log::Warning(std::string("Cannot keep a replay of this run: ") + e.what());
+            keepFailed = true;
+        }
+    };
+
+    FrameClock frameClock;
     Clock::time_point previous = Clock::now();
     bool first = true;
     while (!fatal) {
         Clock::time_point frameStart = Clock::now();
+        const long frame = engine.FrameCount() + 1;
+        if (player) {
+            if (frame > player->LastFrame()) break;
+            player->BeforeFrame(frame, engine.GetInput(), host);
+        }
         if (window && !window->PumpEvents(engine.GetInput())) break;
         SyncScreen(renderer);
-        double dt = Engine::HeadlessFrameSeconds;
-        // A frame that took long (the window was dragged, the machine slept)
-        // counts as a short one, so the game clock never jumps.
-        if (window && !first)
-            dt = std::min(MaxFrameSeconds, std::chrono::duration<double>(frameStart - previous).count());
+        if (recorder) recorder->Screen(Screen::Width(), Screen::Height());
+        int ticks = 1;
+        if (player)
+            ticks = player->TicksOf(frame);
+        else if (window && !first)
+            ticks = frameClock.Next(std::chrono::duration<double>(frameStart - previous).count());
         previous = frameStart;
         first = false;
         const bool loadingBefore = engine.Scenes().LoadsPending();
         try {
-            engine.Step(dt);
+            engine.Step(ticks * FrameClock::TickSeconds);
         } catch (const std::exception& e) {
             // Most faults are caught per component; one that escapes the
             // frame leaves the engine half-way through it: stop cleanly.
             fatal = e.what();
             ReportFatal("The game stopped on an error", *fatal);
             exitCode = ExitFailed;
+            if (recorder) {
+                recorder->FrameStepped(ticks);  // a replay runs into the same error in this frame
+                keep([&](const Replay& r) { RecentReplays::KeepError(dataFolder, r); });
+            }
             break;
+        }
+        if (recorder) recorder->FrameStepped(ticks);
+        if (link.keepPending) {
+            link.keepPending = false;
+            keep([&](const Replay& r) { RecentReplays::Keep(dataFolder, r); });
+        }
+        if (player) {
+            player->AfterFrame(frame);
+            if (player->Differs()) break;
         }
         // Frames that wait on a scene load (start-up's loader, then the game
         // scene) go at once: the next scene is shown as soon as it is ready.
@@ -203,9 +425,13 @@ int Runner::Run(const Setup& setup) {
                                                            std::chrono::duration<double>(1.0 / engine.TargetFrameRate())));
     }
 
+    // --------------------------------------------------------- after the loop
+
     if (window) WindowPlacementFile::Save(window->Placement());
     if (fatal && window) {
-        ErrorScreen screen(*fatal);
+        const LocalText hint(ErrorScreen::ReportKey, {TextArg::Literal(dataFolder + "/zan.log"),
+                                                      TextArg::Literal(dataFolder + "/" + RecentReplays::Folder)});
+        ErrorScreen screen(*fatal, hint);
         if (!_options.screenshotPath.empty()) {
             Image image;
             screen.Draw(renderer);
@@ -224,6 +450,54 @@ int Runner::Run(const Setup& setup) {
         }
     }
     if (script) engine.GetInput().RemoveSource(script);
+
+    // A replay that came to its end without a difference goes on as the
+    // recorded run did: asked to quit or not, then torn down.
+    const long framesRun = engine.FrameCount();
+    if (player && !fatal && framesRun < player->LastFrame()) player->EndedEarly(framesRun);
+    const bool compareEnd = player && !player->Differs() && !fatal;
+    const bool quitRequested = engine.QuitRequested();
+    if (compareEnd && player->Recording().quit && !quitRequested) engine.Quit();
+    auto compare = [&] {
+        try {
+            player->CompareEnd(endFiles.Read(dataFolder));
+        } catch (const StorageError& e) {
+            Log::Error(std::string("Replay: cannot read the saved state at the end: ") + e.what());
+            exitCode = ExitFailed;
+        }
+    };
+    if (compareEnd && !player->Recording().endsAfterTeardown) compare();
+    if (player) engine.GetInput().RemoveSource(player);
+    if (recorder) recorder->Detach();
+    // Tearing the scenes down may still save values: the end of a run is
+    // after it.
+    engineHolder.reset();
+    if (compareEnd && player->Recording().endsAfterTeardown) compare();
+    if (player) {
+        if (player->Differs()) {
+            Log::Error("Replay differs from its recording at " + player->Difference());
+            exitCode = ExitFailed;
+        } else if (fatal) {
+            Log::Error("Replay: the game stopped on an error at frame " + std::to_string(framesRun) +
+                       " (the recording ends at frame " + std::to_string(player->LastFrame()) + ")");
+        } else if (exitCode == ExitOk) {
+            Log::Info("Replay matches its recording: " + std::to_string(framesRun) + " frames, " +
+                      std::to_string(player->ChecksMatched()) + " checks and the saved state at the end");
+        }
+    }
+    if (recorder && !_options.recordPath.empty()) {
+        try {
+            Replay replay = recorder->Snapshot(endFiles.Read(dataFolder), true);
+            replay.quit = quitRequested;
+            replay.Save(_options.recordPath);
+            Log::Info("Replay written to " + _options.recordPath + " (" + std::to_string(replay.FrameCount()) +
+                      " frames, " + std::to_string(replay.events.size()) + " events, " +
+                      std::to_string(replay.checks.size()) + " checks)");
+        } catch (const StorageError& e) {
+            Log::Error(std::string("Cannot write the replay: ") + e.what());
+            if (exitCode == ExitOk) exitCode = ExitFailed;
+        }
+    }
     Log::Info("Run ended with exit code " + std::to_string(exitCode));
     return exitCode;
 }

@@ -9,15 +9,38 @@
 // goes, and no drawing at all (nothing is shown); the null renderer still
 // measures text and sizes.
 //
+// A windowed frame counts for the game in whole ticks of 1/60 s (FrameClock),
+// so that both kinds of run step the engine by the same exact lengths.
+//
+// Every run is recorded (ReplayRecorder): --record FILE writes the replay of
+// the whole run to FILE when it ends, and without being asked the run keeps
+// a replay up to the end of each fight the game marks (RunReplay::KeepRecent)
+// among the last three in "<data folder>/replays" (RecentReplays), and one
+// up to an error that stops the game as "replays/error.zanreplay".
+//
+// --replay FILE plays a replay back instead: headless, in a fresh data
+// folder holding the recording's saved state (a temporary one, or the empty
+// --data-dir given), with the recorded options and seed, frame for frame
+// with the recorded ticks and inputs; each value the game checks must come
+// as recorded, and the saved state at the end too. The first difference is
+// logged with its frame number.
+//
 // A run ends when the game quits (or the window closes), when its script
-// ends, or when --seconds of frames have passed. Exit codes:
-//   0  success (the script ran to its end or `quit`, or the game quit)
+// ends, when --seconds of frames have passed, or when a replay has played
+// its last frame (or differed). Exit codes:
+//   0  success (the script ran to its end or `quit`, or the game quit; a
+//      replay came out as recorded)
 //   1  failure: a script line failed, the script could not be read, start-up
-//      threw, the screenshot could not be written, or --seconds ran out while
-//      a script was still running (the error line says which)
-//   2  a bad command line
+//      threw, the screenshot or the replay could not be written, --seconds
+//      ran out while a script was still running, or a replay differed from
+//      its recording (the error line says which)
+//   2  a bad command line, or a replay that cannot be played here: made by
+//      another version, build or content, unreadable, or a --data-dir that
+//      is not empty
 // Every log line also goes to standard output with its level.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/render/RenderContext.h"
@@ -31,6 +54,19 @@ struct RunContext {
     RunOptions& options;  // `rest` holds the game's own options
     RenderContext& render;
     bool headless;
+    bool replaying;  // the inputs come from a replay: start nothing that feeds input
+};
+
+// What the run's replays need from the game.
+struct ReplaySettings {
+    // The game's authored build number; asked once the data folder is set.
+    std::function<int()> buildNumber;
+    // The data-folder entries (files or folders) holding the player's saved
+    // state, copied into a replay at the start (StateFiles.h)...
+    std::vector<std::string> startFiles;
+    // ...and those of them compared at its end: what the simulation decides
+    // (an identity drawn at random on a first launch, say, is not).
+    std::vector<std::string> endFiles;
 };
 
 class Runner {
@@ -38,18 +74,19 @@ public:
     static constexpr int ExitOk = 0;
     static constexpr int ExitFailed = 1;
     static constexpr int ExitUsage = 2;
-    static constexpr double MaxFrameSeconds = 0.25;  // longer frames are counted as this long
 
     using Setup = std::function<void(RunContext&)>;
 
-    explicit Runner(RunOptions options) : _options(std::move(options)) {}
+    explicit Runner(RunOptions options, ReplaySettings replay = {})
+        : _options(std::move(options)), _replay(std::move(replay)) {}
     int Run(const Setup& setup);
 
     // Parses the command line, then runs; for main().
-    static int Main(int argc, const char* const* argv, const Setup& setup);
+    static int Main(int argc, const char* const* argv, const Setup& setup, ReplaySettings replay = {});
 
 private:
     RunOptions _options;
+    ReplaySettings _replay;
 };
 
 }  // namespace engine

@@ -113,6 +113,7 @@ void ScriptRunner::Poll(Input& input) {
         switch (_phase) {
             case Phase::Start:
                 Log::Info("Script " + std::to_string(line.number) + ": " + line.source);
+                if (_lineObserver) _lineObserver(line);
                 switch (line.op) {
                     case ScriptOp::Wait:
                     case ScriptOp::WaitFor:

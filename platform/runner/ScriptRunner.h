@@ -36,6 +36,8 @@ public:
     void SetCapture(Capture capture) { _capture = std::move(capture); }
 
     void Poll(Input& input) override;
+    // Told of each line as it begins (the run's recorder keeps them).
+    void SetLineObserver(std::function<void(const ScriptLine&)> observer) { _lineObserver = std::move(observer); }
 
     bool Finished() const { return _finished; }  // every line ran, or `quit`
     bool QuitSeen() const { return _quit; }
@@ -76,6 +78,7 @@ private:
     std::string _cover;                          // what was over the button at the last look
     std::string _held;  // name pressed by `press`, until `release`
     Vec2 _heldPosition;
+    std::function<void(const ScriptLine&)> _lineObserver;
     bool _finished = false;
     bool _quit = false;
     std::string _error;

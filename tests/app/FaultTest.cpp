@@ -225,6 +225,8 @@ TEST_F(FaultTest, BrokenContentEndsTheRunWithTheFileAndFieldInTheLogAndOnStandar
     EXPECT_NE(r.output.find("zan: The game stopped on an error: "), std::string::npos) << "standard error:\n" << r.output;
     EXPECT_NE(ReadFile(Data() + "/zan.log").find(where), std::string::npos) << ReadFile(Data() + "/zan.log");
     EXPECT_EQ(ReadFile(Save("money")), "500");
+    // For the bug report: the run up to the error, kept as a replay.
+    EXPECT_NE(ReadFile(Data() + "/replays/error.zanreplay").find("\"zanReplay\": 1"), std::string::npos);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #pragma once
 // Stand-ins for the systems combat calls into (animation, effects, the
-// tutorial) and helpers that build monsters in code.
+// fight guide) and helpers that build monsters in code.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/game/combat/FakeTutorial.h"
+#include "tests/game/combat/FakeGuide.h"
 #include "game/combat/IMonsterAnimator.h"
 #include "game/combat/IMonsterEffects.h"
 #include "game/combat/ZanMonster.h"

@@ -58,7 +58,7 @@ TEST_F(ZanAIEnemyTest, DecidesEveryIntervalAndAttacksOnceTheCooldownIsOver) {
     EXPECT_NEAR(decisionTimes[2], 1.6 + 3.0 / 60, 2.0 / 60 + 1e-6);
     ASSERT_EQ(attackTimes.size(), 1u) << "the 1.6 s decision is the first with the attack ready";
     EXPECT_DOUBLE_EQ(attackTimes[0], decisionTimes[2]);
-    EXPECT_FLOAT_EQ(player->CurrentHP, 990);
+    EXPECT_FLOAT_EQ(player->CurrentHP(), 990);
 }
 
 TEST_F(ZanAIEnemyTest, DecisionsFollowGameTime) {
@@ -90,7 +90,7 @@ TEST_F(ZanAIEnemyTest, PrefersTheSpecialAndStartsNothingDuringAnAnimation) {
     ai->Tick(engine::Time::GameTime());
     EXPECT_EQ(anim.calls.size(), 4u) << "an attack under way: nothing new starts";
     anim.Hit();
-    EXPECT_FLOAT_EQ(player->CurrentHP, 970);
+    EXPECT_FLOAT_EQ(player->CurrentHP(), 970);
     ai->Tick(engine::Time::GameTime());
     ASSERT_GE(anim.calls.size(), 5u);
     EXPECT_EQ(anim.calls[4], "normal:1.000000");
@@ -104,53 +104,68 @@ TEST_F(ZanAIEnemyTest, EveryDecisionPutsTheGuardDown) {
     EXPECT_FALSE(enemy->Defending());
 }
 
-TEST_F(ZanAIEnemyTest, TutorialGuardBlocksNearDefeat) {
-    FakeTutorial tutorial(FtueState::WaitForSpecial);
+TEST_F(ZanAIEnemyTest, BlocksNearDefeatOnlyWhenTheGuideAsks) {
+    FakeGuide guide;
     Build();
     Activate();
     struct Case {
-        FtueState state;
+        bool guards;
         float hp;
         bool blocks;
     };
-    for (Case c : {Case{FtueState::PreSpecial, 10, true}, Case{FtueState::PreSpecial, 10.5f, false},
-                   Case{FtueState::WaitForDefend, 4, true}, Case{FtueState::WaitForSpecial, 4, false}}) {
-        SCOPED_TRACE(static_cast<int>(c.state));
-        tutorial.state = c.state;
+    // The player's normal attack does 5: two hits from defeat is 10 or less.
+    for (Case c : {Case{true, 10, true}, Case{true, 10.5f, false}, Case{true, 4, true}, Case{false, 4, false}}) {
+        SCOPED_TRACE(testing::Message() << c.guards << " " << c.hp);
+        guide.answers.enemyGuardsNearDefeat = c.guards;
         enemy->Defend(false);
-        enemy->CurrentHP = c.hp;
+        enemy->SetMaxHP(c.hp);
         ai->Tick(engine::Time::GameTime());
         EXPECT_EQ(enemy->Defending(), c.blocks);
     }
 }
 
-TEST_F(ZanAIEnemyTest, TutorialKeepsTheEnemyIdleUntilThePlayersFirstHit) {
-    FakeTutorial tutorial(FtueState::WaitForAttack);
+TEST_F(ZanAIEnemyTest, StaysIdleWhileTheGuideHoldsItAndReportsItsHurtAndAttack) {
+    FightGuide::Answers idle;
+    idle.enemyMayAct = false;
+    idle.enemyHoldWhenHurt = 2;
+    FakeGuide guide(idle);
+    // As the tutorial does: the first hurt lets the enemy act.
+    guide.onReport = [&](FightGuide::Moment m) {
+        if (m == FightGuide::Moment::EnemyHurt) guide.Set({});
+    };
     Build();
     EXPECT_FALSE(ai->IsActive());
     Activate();
     Seconds(3);
     EXPECT_TRUE(decisionTimes.empty());
-    tutorial.Set(FtueState::PlayerAttacked);
     player->AttackCurrentTarget();  // lands on the enemy
-    EXPECT_EQ(tutorial.state, FtueState::WaitForEnemy);
     EXPECT_TRUE(ai->IsActive());
     const double hitAt = engine::Time::GameTime();
-    EXPECT_NEAR(ai->NextTick(), hitAt + 2, 1e-9);
+    EXPECT_NEAR(ai->NextTick(), hitAt + 2, 1e-9) << "the hurt holds the next decision";
     Seconds(1.9);
     EXPECT_TRUE(decisionTimes.empty());
     Seconds(0.2);
     ASSERT_EQ(decisionTimes.size(), 1u);
     EXPECT_EQ(attackTimes.size(), 1u);
-    EXPECT_EQ(tutorial.state, FtueState::WaitForDefend) << "its first attack moved the tutorial on";
-    EXPECT_EQ(tutorial.progressCalls, 2);
+    EXPECT_EQ(guide.moments,
+              (std::vector<FightGuide::Moment>{FightGuide::Moment::EnemyHurt, FightGuide::Moment::EnemyAttackStarted}));
+    player->NormalAttack().MakeAvailable();
+    Frames(1);
+    const double next = ai->NextTick();
+    player->AttackCurrentTarget();
+    EXPECT_EQ(ai->NextTick(), next) << "a hurt without a hold leaves the decisions alone";
 }
 
-TEST_F(ZanAIEnemyTest, CompletedTutorialLeavesTheAiActive) {
-    FakeTutorial tutorial(FtueState::Start, /*enabled=*/false);
+TEST_F(ZanAIEnemyTest, AFreeFightReportsNothing) {
+    FakeGuide guide({}, /*leads=*/false);
     Build();
     EXPECT_TRUE(ai->IsActive());
-    EXPECT_EQ(tutorial.ObserverCount(), 0u);
+    Activate();
+    Seconds(1.7);
+    player->AttackCurrentTarget();
+    EXPECT_EQ(attackTimes.size(), 1u);
+    EXPECT_TRUE(guide.moments.empty());
+    EXPECT_EQ(guide.WatcherCount(), 0u);
 }
 
 }  // namespace

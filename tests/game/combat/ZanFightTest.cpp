@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <memory>
@@ -199,7 +200,7 @@ TEST_F(ZanFightTest, PlayerCommandsDriveThePlayerMonster) {
     fight->PlayerDefend(false);
     EXPECT_FALSE(player->Defending());
     fight->PlayerAttack();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 80);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 80);
     fight->PlayerAttackSpecial();  // still cooling down
     EXPECT_EQ(haptics, (std::vector<FightHaptic>{FightHaptic::LightImpact, FightHaptic::LightImpact,
                                                  FightHaptic::LightImpact, FightHaptic::PlayerSpecial}));
@@ -218,26 +219,58 @@ TEST_F(ZanFightTest, AFailingHapticCueDoesNotStopThePlayersAction) {
     EXPECT_TRUE(player->Defending());
     fight->PlayerDefend(false);
     fight->PlayerAttack();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 80);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 80);
     player->SpecialAttack().MakeAvailable();
     Frames(1);
     fight->PlayerAttackSpecial();
-    EXPECT_LT(enemy->CurrentHP, 80);
+    EXPECT_LT(enemy->CurrentHP(), 80);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "vibration switch unreadable"));
 }
 
-TEST_F(ZanFightTest, TutorialCountsTheAttackTapEvenWhileCoolingDown) {
-    combat_test::FakeTutorial tutorial(FtueState::WaitForBattle);
+TEST_F(ZanFightTest, TellsTheGuideItsMomentsAndIgnoresTheTapsItHoldsBack) {
+    using Moment = FightGuide::Moment;
+    combat_test::FakeGuide guide;
+    std::vector<std::string> order;
+    guide.onReport = [&](Moment m) {
+        if (m == Moment::FightStarting) order.push_back(fight->Active() ? "reported active" : "reported");
+    };
+    engine::ScopedConnection startedOrder =
+        ZanFight::FightStarted().Add([&](ZanFight&) { order.push_back("started"); });
     fight->SetupFightScene(arenaA, grub, false);
     fight->StartSummoning();
     token->Complete(ember);
     Seconds(ZanFight::StartDelay + 0.05);
-    EXPECT_EQ(tutorial.state, FtueState::WaitForAttack) << "the fight start moved it on";
-    ZanMonster* enemy = fight->Fighters().second;
-    fight->Fighters().first->NormalAttack().TriggerCooldown();
+    EXPECT_EQ(order, (std::vector<std::string>{"reported", "started"})) << "before the fight becomes active";
+    auto [player, enemy] = fight->Fighters();
+    player->NormalAttack().TriggerCooldown();
+    haptics.clear();
     fight->PlayerAttack();
-    EXPECT_EQ(tutorial.state, FtueState::PlayerAttacked);
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 100);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 100) << "cooling down";
+    fight->PlayerDefend(true);
+    fight->PlayerDefend(false);
+    fight->PlayerAttackSpecial();
+    EXPECT_EQ(guide.moments, (std::vector<Moment>{Moment::FightStarting, Moment::AttackTapped, Moment::DefendTapped,
+                                                  Moment::DefendTapped}))
+        << "the attack tap counts even when no attack can start";
+    EXPECT_EQ(haptics.size(), 4u);
+
+    guide.heldBack = {FightGuide::Control::Attack, FightGuide::Control::Defend, FightGuide::Control::Special};
+    player->NormalAttack().MakeAvailable();
+    player->SpecialAttack().MakeAvailable();
+    Frames(1);
+    fight->PlayerAttack();
+    fight->PlayerDefend(true);
+    fight->PlayerAttackSpecial();
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 100);
+    EXPECT_FALSE(player->Defending());
+    EXPECT_EQ(guide.moments.size(), 4u);
+    EXPECT_EQ(haptics.size(), 4u) << "a held-back tap does nothing at all";
+
+    enemy->TakeDamage(1000);
+    EXPECT_EQ(guide.moments.back(), Moment::FightDecided);
+    player->TakeDamage(1000);
+    EXPECT_EQ(std::count(guide.moments.begin(), guide.moments.end(), Moment::FightDecided), 1)
+        << "only the first death decides";
 }
 
 TEST_F(ZanFightTest, EnemyDeathEndsTheFightAfterTheDelayAndLaterDeathsAreIgnored) {
@@ -262,6 +295,24 @@ TEST_F(ZanFightTest, EnemyDeathEndsTheFightAfterTheDelayAndLaterDeathsAreIgnored
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(exited, 1);
     Seconds(3);
+    EXPECT_EQ(ended, 1);
+}
+
+// Both fall in one exchange, the player first: the fight is lost, and the
+// enemy's death still gives its cue when it comes.
+TEST_F(ZanFightTest, TheEnemysDeathGivesItsCueAfterALostFightToo) {
+    StartDuel(grub);
+    auto [player, enemy] = fight->Fighters();
+    haptics.clear();
+    player->TakeDamage(1000);
+    EXPECT_FALSE(fight->Success());
+    EXPECT_TRUE(haptics.empty());
+    enemy->TakeDamage(1000);
+    EXPECT_EQ(haptics, (std::vector<FightHaptic>{FightHaptic::EnemyDied}));
+    EXPECT_FALSE(fight->Success()) << "the first death decides";
+    enemy->TakeDamage(1000);
+    EXPECT_EQ(haptics.size(), 1u) << "a monster dies once";
+    Seconds(ZanFight::PostBattleDelay + 0.1);
     EXPECT_EQ(ended, 1);
 }
 
@@ -337,7 +388,7 @@ TEST_F(ZanFightTest, WholeDuelToADeathAndTheSavedFiles) {
     EXPECT_TRUE(fight->Success());
     EXPECT_FALSE(enemy->IsAlive());
     EXPECT_GT(enemyAttacks, 0) << "the enemy fought back";
-    EXPECT_LT(player->CurrentHP, player->MaxHP());
+    EXPECT_LT(player->CurrentHP(), player->MaxHP());
     EXPECT_EQ(Saved("money"), "486");
     EXPECT_EQ(Saved("currentLevel"), "0");
     EXPECT_EQ(Saved("unlockedMonsters"), "{\"Ember\":0}");

@@ -8,6 +8,7 @@
 #include "game/combat/ZanMonsterLevel.h"
 #include "platform/content/Content.h"
 #include "platform/content/ContentError.h"
+#include "platform/core/Log.h"
 #include "platform/io/Storage.h"
 #include "tests/support/TestEngine.h"
 
@@ -52,8 +53,6 @@ TEST_F(ZanMonsterContentTest, ValuesOutOfRangeAreRefusedWithFileAndField) {
         {R"("NormalAttack": {"Cooldown": -1})", "/_levelDetails/0/NormalAttack/Cooldown", "must be at least 0"},
         {R"("NormalAttack": {"Damage": -3})", "/_levelDetails/0/NormalAttack/Damage", "must be at least 0"},
         {R"("NormalAttack": {"AttackSpeed": 0})", "/_levelDetails/0/NormalAttack/AttackSpeed", "must be above 0"},
-        {R"("SpecialAttack": {"CooldownReductionPerAttack": 1.5})",
-         "/_levelDetails/0/SpecialAttack/CooldownReductionPerAttack", "must be from 0 to 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -73,6 +72,27 @@ TEST_F(ZanMonsterContentTest, ValuesOutOfRangeAreRefusedWithFileAndField) {
     Table(R"("MaxHP": 0.5, "UpgradeCost": 2147483647, "NormalAttack": {"Cooldown": 0, "Damage": 0},
              "SpecialAttack": {"CooldownReductionPerAttack": 1})");
     EXPECT_FLOAT_EQ(Content::LoadAsset<ZanMonsterLevel>("tables/T")->GetMaxHP(0), 0.5f);
+}
+
+// The design clamps the special's cool-down reduction share into 0..1, so a
+// value outside loads as its bound, with one warning naming file and field.
+TEST_F(ZanMonsterContentTest, ACooldownReductionOutsideItsShareIsClampedWithAWarning) {
+    const std::pair<const char*, float> cases[] = {{"1.5", 1.0f}, {"-0.5", 0.0f}, {"0.25", 0.25f}};
+    for (const auto& [authored, loaded] : cases) {
+        SCOPED_TRACE(authored);
+        Content::ClearCache();
+        Table(std::string(R"("MaxHP": 10, "SpecialAttack": {"Cooldown": 8, "CooldownReductionPerAttack": )") + authored +
+              "}");
+        engine::LogCapture log;
+        auto table = Content::LoadAsset<ZanMonsterLevel>("tables/T");
+        EXPECT_FLOAT_EQ(table->GetDetails(0).SpecialAttack->CooldownReductionPerAttack, loaded);
+        const bool moved = std::string(authored) != "0.25";
+        EXPECT_EQ(log.Count("tables/T.json: /_levelDetails/0/SpecialAttack/CooldownReductionPerAttack: "),
+                  moved ? 1 : 0);
+        if (moved) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is clamped to"));
+        }
+    }
 }
 
 TEST_F(ZanMonsterContentTest, PatternWithALetterNoSignShowsIsRefused) {

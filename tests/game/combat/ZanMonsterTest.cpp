@@ -55,12 +55,12 @@ TEST_F(ZanMonsterTest, AttacksWaitTheirFullCooldownAfterActivate) {
     Frames(59);
     player->AttackCurrentTarget();
     player->AttackSpecialCurrentTarget();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 50) << "nothing lands within the first second";
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 50) << "nothing lands within the first second";
     Frames(2);
     player->AttackCurrentTarget();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 30);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 30);
     player->AttackSpecialCurrentTarget();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 30) << "the special attack waits its 8 s";
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 30) << "the special attack waits its 8 s";
 }
 
 TEST_F(ZanMonsterTest, WithoutAnimatorAHitLandsAtOnceAndStartsTheCooldown) {
@@ -70,7 +70,7 @@ TEST_F(ZanMonsterTest, WithoutAnimatorAHitLandsAtOnceAndStartsTheCooldown) {
         order.push_back("hit:" + std::to_string(static_cast<int>(at.Damage)));
     });
     engine::ScopedConnection b = enemy->DamageTaken().Add([&](ZanMonster& m) {
-        order.push_back("damage:" + std::to_string(static_cast<int>(m.CurrentHP)));
+        order.push_back("damage:" + std::to_string(static_cast<int>(m.CurrentHP())));
     });
     engine::ScopedConnection c = enemy->HealthChanged().Add([&](ZanMonster&) { order.push_back("health"); });
     engine::ScopedConnection d = player->PerformedAttack().Add([&](ZanMonster&, ZanMonsterAttack&) { order.push_back("performed"); });
@@ -79,7 +79,7 @@ TEST_F(ZanMonsterTest, WithoutAnimatorAHitLandsAtOnceAndStartsTheCooldown) {
     EXPECT_FALSE(player->AttackingAny());
     EXPECT_FALSE(player->NormalAttack().IsAvailable());
     player->AttackCurrentTarget();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 30);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 30);
 }
 
 TEST_F(ZanMonsterTest, AnimatedAttackLandsAtTheHitMoment) {
@@ -90,9 +90,9 @@ TEST_F(ZanMonsterTest, AnimatedAttackLandsAtTheHitMoment) {
     EXPECT_EQ(anim.calls, (std::vector<std::string>{"normal:1.000000"}));
     EXPECT_TRUE(player->Attacking());
     EXPECT_TRUE(player->NormalAttack().IsAvailable()) << "the cool-down starts at the hit";
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 50);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 50);
     anim.Hit();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 30);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 30);
     EXPECT_FALSE(player->Attacking());
     EXPECT_FALSE(player->NormalAttack().IsAvailable());
 }
@@ -105,7 +105,7 @@ TEST_F(ZanMonsterTest, SpecialDuringNormalReplacesItsCallbackAndClearsBothFlags)
     EXPECT_TRUE(player->Attacking());
     EXPECT_TRUE(player->AttackingSpecial());
     anim.Hit();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 10) << "only the special hit (40) lands";
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 10) << "only the special hit (40) lands";
     EXPECT_FALSE(player->AttackingAny());
     EXPECT_TRUE(player->NormalAttack().IsAvailable()) << "the normal attack was not consumed";
     EXPECT_FALSE(player->SpecialAttack().IsAvailable());
@@ -132,7 +132,7 @@ TEST_F(ZanMonsterTest, BlockTakesAQuarterAndIsNotEndedByTheHit) {
     });
     enemy->Defend(true);
     player->AttackCurrentTarget();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 45);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 45);
     EXPECT_TRUE(enemy->Defending());
     EXPECT_EQ(onHit, (std::vector<bool>{false}));
     EXPECT_EQ(onDefence, (std::vector<bool>{true}));
@@ -143,20 +143,20 @@ TEST_F(ZanMonsterTest, BlockTakesAQuarterAndIsNotEndedByTheHit) {
     EXPECT_EQ(onDefence.size(), 1u);
     Frames(61);
     player->AttackCurrentTarget();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 25);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 25);
     EXPECT_EQ(impulses, (std::vector<ImpulseKind>{ImpulseKind::Block, ImpulseKind::Damage, ImpulseKind::Damage}));
 }
 
 TEST_F(ZanMonsterTest, HealthGoesBelowZeroAndDeathComesOnce) {
     StartDuel();
     auto& fx = enemy->Object().AddComponent<FakeEffects>();
-    enemy->CurrentHP = 10;
+    enemy->SetMaxHP(10);
     int died = 0, defeated = 0;
     engine::ScopedConnection a = enemy->Died().Add([&](ZanMonster&) { ++died; });
     engine::ScopedConnection b = enemy->Events().OnDefeated().Add([&] { ++defeated; });
     LogCapture log;
     enemy->TakeDamage(30);
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, -20);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), -20);
     enemy->TakeDamage(5);
     EXPECT_EQ(died, 1);
     EXPECT_EQ(defeated, 1);
@@ -165,6 +165,22 @@ TEST_F(ZanMonsterTest, HealthGoesBelowZeroAndDeathComesOnce) {
     EXPECT_EQ(log.Count("Grub freaking DIES \u2620\uFE0F\u2620\uFE0F\u2620\uFE0F"), 1);
     EXPECT_EQ(fx.calls, (std::vector<std::string>{"defeated"}));
     EXPECT_FALSE(player->HasTarget()) << "the opponent drops a dead target";
+}
+
+// A replayed fight sets the same monster up again: it lives again and a
+// lethal hit kills it again.
+TEST_F(ZanMonsterTest, AMonsterSetUpAgainCanDieAgain) {
+    StartDuel();
+    int died = 0;
+    engine::ScopedConnection a = enemy->Died().Add([&](ZanMonster&) { ++died; });
+    enemy->TakeDamage(1000);
+    ASSERT_EQ(died, 1);
+    enemy->Activate();
+    EXPECT_FALSE(enemy->Dying());
+    EXPECT_TRUE(enemy->IsAlive());
+    enemy->TakeDamage(1000);
+    EXPECT_EQ(died, 2);
+    EXPECT_TRUE(enemy->Dying());
 }
 
 TEST_F(ZanMonsterTest, ZeroDamageAttackStartsItsCooldownButTouchesNoTarget) {
@@ -189,7 +205,7 @@ TEST_F(ZanMonsterTest, HitAfterTheTargetIsGoneFailsWithoutConsumingTheAttack) {
     LogCapture log;
     anim.Hit();
     EXPECT_TRUE(log.Contains("Ember tried attacking. Has target: False, attack available: True"));
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 50);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 50);
     EXPECT_TRUE(player->NormalAttack().IsAvailable());
     EXPECT_FALSE(player->AttackingAny());
 }
@@ -254,7 +270,7 @@ TEST_F(ZanMonsterTest, LevelsComeFromTheRoleTableAndShareItsRecords) {
     grub.SetAsMonster(7);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Setting monster Grub to level 7"));
     EXPECT_FLOAT_EQ(grub.MaxHP(), 90) << "row 4 of 5";
-    EXPECT_FLOAT_EQ(grub.CurrentHP, 90);
+    EXPECT_FLOAT_EQ(grub.CurrentHP(), 90);
     EXPECT_EQ(grub.Level()->ToString(), "8");
     EXPECT_TRUE(part.ActiveSelf());
     EXPECT_EQ(stats, 1);
@@ -326,7 +342,7 @@ TEST_F(ZanMonsterTest, MonsterWithoutLevelFightsWithAuthoredStatsAndSaysSo) {
     LogCapture log;
     raw.Activate();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Raw has not been set up as Player or Enemy!"));
-    EXPECT_FLOAT_EQ(raw.CurrentHP, 100);
+    EXPECT_FLOAT_EQ(raw.CurrentHP(), 100);
 }
 
 TEST_F(ZanMonsterTest, DeactivateDesummonsOnlyTheLiving) {
@@ -366,9 +382,9 @@ TEST_F(ZanMonsterTest, SpecialCameraShowsForAnimatorsWithASpecialAndHidesAtTheHi
 TEST_F(ZanMonsterTest, AnyAttackPrefersTheSpecial) {
     StartDuel();
     player->AttackAnyCurrentTarget();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 10);
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 10);
     player->AttackAnyCurrentTarget();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, -10) << "then the normal attack";
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), -10) << "then the normal attack";
     EXPECT_TRUE(player->NormalAttack().CooldownLeft() > 0);
 }
 
@@ -378,37 +394,52 @@ TEST_F(ZanMonsterTest, FindTargetIsAnotherMonster) {
     EXPECT_EQ(enemy->FindTarget(), player);
 }
 
-TEST_F(ZanMonsterTest, TutorialMakesThePlayerSpecialReadyAndReportsItsStart) {
-    FakeTutorial tutorial(FtueState::PreSpecial);
+TEST_F(ZanMonsterTest, TheGuideOffersThePlayerSpecialOnceAndHearsOfItsStart) {
+    FakeGuide guide;
     StartDuel(false);  // specials cooling down for 8 s
-    const std::size_t listening = tutorial.ObserverCount();  // player and enemy
-    tutorial.Set(FtueState::WaitForSpecial);
-    EXPECT_EQ(tutorial.ObserverCount(), listening - 1) << "the player stops listening to the state";
+    const std::size_t watching = guide.WatcherCount();  // player and enemy
+    FightGuide::Answers offer;
+    offer.offersSpecial = true;
+    guide.Set(offer);
+    EXPECT_EQ(guide.WatcherCount(), watching - 1) << "the player stops watching";
     EXPECT_FALSE(player->SpecialAttack().IsAvailable()) << "available from the next moment on";
     Frames(1);
     EXPECT_TRUE(player->SpecialAttack().IsAvailable());
+    EXPECT_TRUE(guide.moments.empty());
     player->AttackSpecialCurrentTarget();
-    // The player's start moves WaitForSpecial on; the enemy passes Finished at once.
-    EXPECT_EQ(tutorial.progressCalls, 2);
-    EXPECT_EQ(tutorial.state, FtueState::WaitForMainMenu);
+    EXPECT_EQ(guide.moments, (std::vector<FightGuide::Moment>{FightGuide::Moment::PlayerSpecialStarted}));
+    guide.Set(offer);
+    player->SpecialAttack().MakeAvailable();
+    Frames(1);
     player->AttackSpecialCurrentTarget();
-    EXPECT_EQ(tutorial.progressCalls, 2) << "reported once";
+    EXPECT_EQ(guide.moments.size(), 1u) << "offered and reported once";
 }
 
-TEST_F(ZanMonsterTest, TutorialEnemyFallsToTheFirstSpecialHitAfterFinished) {
-    FakeTutorial tutorial(FtueState::WaitForSpecial);
+TEST_F(ZanMonsterTest, TheGuidesFinishingBlowIsTheFirstSpecialHit) {
+    FakeGuide guide;
     StartDuel();
     int damageEvents = 0, died = 0;
     engine::ScopedConnection a = enemy->DamageTaken().Add([&](ZanMonster&) { ++damageEvents; });
     engine::ScopedConnection b = enemy->Died().Add([&](ZanMonster&) { ++died; });
-    tutorial.Set(FtueState::Finished);
-    EXPECT_EQ(tutorial.state, FtueState::WaitForMainMenu) << "the enemy moved the tutorial on";
+    FightGuide::Answers finish;
+    finish.finishingSpecial = true;
+    guide.Set(finish);
+    guide.Set(finish);
+    EXPECT_EQ(guide.moments, (std::vector<FightGuide::Moment>{FightGuide::Moment::FinishingBlowArmed}))
+        << "armed and reported once";
     player->AttackCurrentTarget();
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, 30) << "a normal hit is ignored";
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), 30) << "a normal hit is ignored";
     player->AttackSpecialCurrentTarget();
     EXPECT_EQ(died, 1);
-    EXPECT_FLOAT_EQ(enemy->CurrentHP, -40) << "defeated, then the hit's own damage on top";
+    EXPECT_FLOAT_EQ(enemy->CurrentHP(), -40) << "defeated, then the hit's own damage on top";
     EXPECT_EQ(damageEvents, 3);
+    EXPECT_EQ(guide.WatcherCount(), 1u) << "the enemy stops watching; the player still waits for an offer";
+}
+
+TEST_F(ZanMonsterTest, AFreeFightIsNotWatched) {
+    FakeGuide guide({}, /*leads=*/false);
+    StartDuel();
+    EXPECT_EQ(guide.WatcherCount(), 0u);
 }
 
 TEST_F(ZanMonsterTest, IsUnlockableOnlyForEnemiesOfPlayableUnownedKinds) {

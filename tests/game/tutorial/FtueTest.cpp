@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/combat/FightGuide.h"
 #include "game/summoning/ZanSummonButton.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/io/Storage.h"
@@ -26,7 +28,8 @@ protected:
     }
     ~FtueTest() override {
         Ftue::Restart();
-        FightTutorial::Connect(nullptr);
+        TutorialSteps::Connect(nullptr);
+        FightGuide::Connect(nullptr);
         AdManager::SetTutorialEnabledQuery(nullptr);
     }
     void StepTo(FtueState target) {
@@ -115,7 +118,7 @@ TEST_F(FtueTest, ProgressIfStateNeedsTheStateAndTheTutorialEnabled) {
     Ftue::MarkFtueComplete();
     Ftue::ProgressIfState(FtueState::Summon1);
     EXPECT_EQ(Ftue::state.Value(), FtueState::Summon1);
-    EXPECT_FALSE(FightTutorial::Running()) << "combat sees the tutorial off";
+    EXPECT_FALSE(TutorialSteps::Running()) << "combat sees the tutorial off";
     EXPECT_FALSE(AdManager::TutorialEnabled());
 }
 
@@ -182,7 +185,7 @@ TEST_F(FtueTest, AFightDecidedBeforeTheSpecialDropsTheStepAndThePauseAndStartsTh
         ASSERT_EQ(Ftue::state.Value(), c.at);
         Seconds(c.waitBefore);
 
-        FightTutorial::Connected()->FightDecided();
+        TutorialSteps::Connected()->FightDecided();
         EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForBattle) << static_cast<int>(c.at);
         EXPECT_FALSE(Ftue::PreSpecialStepPending());
         Frames(1);
@@ -195,12 +198,12 @@ TEST_F(FtueTest, AFightDecidedBeforeTheSpecialDropsTheStepAndThePauseAndStartsTh
 
 TEST_F(FtueTest, AFightDecidedAfterTheSpecialOrOutsideTheTutorialChangesNothing) {
     StepTo(FtueState::Finished);
-    FightTutorial::Connected()->FightDecided();
+    TutorialSteps::Connected()->FightDecided();
     EXPECT_EQ(Ftue::state.Value(), FtueState::Finished);
     Ftue::Restart();
     StepTo(FtueState::PreSpecial);
     Ftue::MarkFtueComplete();
-    FightTutorial::Connected()->FightDecided();
+    TutorialSteps::Connected()->FightDecided();
     EXPECT_EQ(Ftue::state.Value(), FtueState::PreSpecial);
 }
 

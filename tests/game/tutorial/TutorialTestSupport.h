@@ -4,7 +4,9 @@
 // connects it, and a walk over its steps.
 #include <functional>
 
+#include "game/combat/FightGuide.h"
 #include "game/tutorial/Ftue.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "services/ads/AdManager.h"
 
 namespace zan::testing {
@@ -16,7 +18,8 @@ struct FreshTutorial {
     }
     ~FreshTutorial() {
         Ftue::Restart();
-        FightTutorial::Connect(nullptr);
+        TutorialSteps::Connect(nullptr);
+        FightGuide::Connect(nullptr);
         AdManager::SetTutorialEnabledQuery(nullptr);
     }
 };

@@ -73,7 +73,7 @@ TEST_F(CombatUITest, TheButtonsDriveThePlayerMonster) {
     StartDuel();
     Seconds(0.4);
     Click(*attack);
-    EXPECT_FLOAT_EQ(Enemy().CurrentHP, 70);
+    EXPECT_FLOAT_EQ(Enemy().CurrentHP(), 70);
     In().PressPointer(UI::ScreenCentre(*defend));
     Frames(1);
     EXPECT_TRUE(Player().Defending()) << "held";
@@ -84,7 +84,7 @@ TEST_F(CombatUITest, TheButtonsDriveThePlayerMonster) {
     EXPECT_FALSE(Player().Defending());
     Seconds(3);
     Click(*special);
-    EXPECT_FLOAT_EQ(Enemy().CurrentHP, 25);
+    EXPECT_FLOAT_EQ(Enemy().CurrentHP(), 25);
 }
 
 TEST_F(CombatUITest, TheTutorialRevealsTheButtonsOneByOneOnTheRealClock) {
@@ -109,6 +109,12 @@ TEST_F(CombatUITest, TheTutorialRevealsTheButtonsOneByOneOnTheRealClock) {
     Seconds(0.35);
     EXPECT_EQ(defend->GetTransform().LocalScale(), Vec3::One());
     EXPECT_TRUE(ui->defenceBounce.IsActive());
+    float widest = 1;
+    for (int i = 0; i < 90; ++i) {  // 1.5 s: the pulse's wait, then its punch
+        Frames(1);
+        widest = std::max(widest, defend->GetTransform().LocalScale().x);
+    }
+    EXPECT_GT(widest, 1.05f) << "the pulse punches while the game clock stands";
 
     tutorial.Set(FtueState::WaitForSpecial);
     EXPECT_FALSE(ui->defenceBounce.IsActive());

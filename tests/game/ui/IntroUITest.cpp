@@ -101,5 +101,16 @@ TEST_F(IntroUITest, TheTutorialMovesOnAtTheMenuAndAtPlay) {
     EXPECT_EQ(tutorial.state, FtueState::Summon1) << "play in Start advances the tutorial";
 }
 
+// After the tutorial was completed the play button still moves the state on
+// from Start, unseen; every reader checks whether the tutorial is enabled.
+TEST_F(IntroUITest, PlayInStartAdvancesTheTutorialAlsoWhenItIsOff) {
+    ScriptedTutorial tutorial(FtueState::Start, /*on=*/false);
+    Build();
+    Seconds(0.6);
+    TapControl("PlayButton");
+    EXPECT_EQ(tutorial.state, FtueState::Summon1);
+    EXPECT_EQ(summons, 1);
+}
+
 }  // namespace
 }  // namespace zan::testing

@@ -47,14 +47,14 @@ TEST_F(PauseMenuTest, TheHudsPauseButtonStopsTheFightUntilResume) {
     BuildWithMenu();
     StartFight();
     ZanMonster& player = *fight->Fighters().first;
-    const float health = player.CurrentHP;
+    const float health = player.CurrentHP();
     TapControl("PauseButton");
     ASSERT_TRUE(menu->IsOpen());
     Frames(1);
     const double stopped = Time::GameTime();
     Seconds(6);  // long enough for the enemy to strike several times
     EXPECT_NEAR(Time::GameTime(), stopped, 1e-9) << "the fight clock stands still";
-    EXPECT_FLOAT_EQ(player.CurrentHP, health);
+    EXPECT_FLOAT_EQ(player.CurrentHP(), health);
 
     UI::MapKey(Key::Space, "AttackButton");
     const double nextAttack = player.NormalAttack().NextAttack();

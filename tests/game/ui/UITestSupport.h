@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "game/combat/FightScene.h"
-#include "game/combat/FightTutorial.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "game/combat/LevelEnvironment.h"
 #include "game/combat/ZanFight.h"
 #include "game/combat/ZanMonster.h"
 #include "platform/content/Content.h"
 #include "platform/core/SceneObject.h"
-#include "tests/game/combat/FakeTutorial.h"
+#include "tests/game/tutorial/FakeTutorialSteps.h"
 #include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/platform/ui/UIFixture.h"
 #include "tests/support/ShippedTexts.h"
@@ -20,7 +20,7 @@
 namespace zan::testing {
 
 // A tutorial whose state the test sets.
-using ScriptedTutorial = combat_test::FakeTutorial;
+using ScriptedTutorial = tutorial_test::FakeTutorialSteps;
 
 class FightFixture : public UIFixture {
 protected:

@@ -84,7 +84,7 @@ TEST_F(ZanFightUITest, AHitMovesTheBarThenTheTrailThenTheNumber) {
 TEST_F(ZanFightUITest, AKillingBlowShowsZeroAndAnEmptyBarAndTheEndHidesTheHud) {
     StartDuel();
     for (int i = 0; i < 4; ++i) PlayerHits();  // 100 -> -20
-    ASSERT_LT(Enemy().CurrentHP, 0);
+    ASSERT_LT(Enemy().CurrentHP(), 0);
     Seconds(1.0);
     EXPECT_EQ(ui->_enemyHealthNumber->GetText(), "0");
     EXPECT_FLOAT_EQ(Fill(ui->_enemyHealthBar), 0);
@@ -96,7 +96,7 @@ TEST_F(ZanFightUITest, AKillingBlowShowsZeroAndAnEmptyBarAndTheEndHidesTheHud) {
     EXPECT_FLOAT_EQ(BottomY(), -480);
     EXPECT_FLOAT_EQ(TopY(), 320);
     // Health changes of the old fight no longer reach the HUD.
-    Enemy().CurrentHP = 50;
+    Enemy().SetMaxHP(50);
     Enemy().TakeDamage(0);
     Seconds(1);
     EXPECT_EQ(ui->_enemyHealthNumber->GetText(), "0");
@@ -151,16 +151,16 @@ TEST_F(ZanFightUITest, TheAttackHandlerIsIgnoredWhileTheTutorialWaitsForTheSpeci
         ScriptedTutorial tutorial(FtueState::WaitForSpecial);
         Seconds(1);
         ui->NormalAttack();
-        EXPECT_FLOAT_EQ(Enemy().CurrentHP, 100);
+        EXPECT_FLOAT_EQ(Enemy().CurrentHP(), 100);
         ui->Defend(true);
         EXPECT_TRUE(Player().Defending()) << "defence still works";
         ui->Defend(false);
     }
     ui->NormalAttack();
-    EXPECT_FLOAT_EQ(Enemy().CurrentHP, 70);
+    EXPECT_FLOAT_EQ(Enemy().CurrentHP(), 70);
     Seconds(3);
     ui->SpecialAttack();
-    EXPECT_FLOAT_EQ(Enemy().CurrentHP, 25);
+    EXPECT_FLOAT_EQ(Enemy().CurrentHP(), 25);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(ZanUIManagerTest, TheAuthoredHudServesAFightThroughItsNamedControls) {
     EXPECT_TRUE(hud->_canvas->Enabled());
     ZanMonster& enemy = *fight->Fighters().second;
     TapControl("AttackButton");
-    EXPECT_FLOAT_EQ(enemy.CurrentHP, 70);
+    EXPECT_FLOAT_EQ(enemy.CurrentHP(), 70);
     In().PressPointer(UI::ScreenCentre(*UI::FindButton("DefendButton")));
     Frames(2);
     EXPECT_TRUE(fight->Fighters().first->Defending()) << "held";
@@ -126,7 +126,7 @@ TEST_F(ZanUIManagerTest, TheAuthoredHudServesAFightThroughItsNamedControls) {
     EXPECT_EQ(hud->_enemyHealthNumber->GetText(), "70");
     Seconds(2.5);
     TapControl("SpecialButton");
-    EXPECT_FLOAT_EQ(enemy.CurrentHP, 25);
+    EXPECT_FLOAT_EQ(enemy.CurrentHP(), 25);
 }
 
 }  // namespace

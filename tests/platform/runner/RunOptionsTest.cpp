@@ -22,12 +22,20 @@ TEST(RunOptionsTest, KnownOptionsAreReadAndTheRestIsLeftInOrder) {
     RunOptions d = RunOptions::Parse({});
     EXPECT_FALSE(d.headless);
     EXPECT_FALSE(d.seconds);
+    EXPECT_EQ(d.seed, 1u);
+
+    RunOptions r = RunOptions::Parse({"--seed", "4294967295", "--record", "r.zanreplay"});
+    EXPECT_EQ(r.seed, 4294967295u);
+    EXPECT_EQ(r.recordPath, "r.zanreplay");
+    EXPECT_EQ(RunOptions::Parse({"--replay", "p.zanreplay"}).replayPath, "p.zanreplay");
 }
 
 TEST(RunOptionsTest, MissingOrBadValuesAreErrors) {
     const std::vector<std::vector<std::string>> bad = {
         {"--script"}, {"--data-dir", ""}, {"--seconds", "soon"}, {"--seconds", "-1"},
         {"--seconds", "0"}, {"--seconds", "2s"}, {"--seconds", "inf"}, {"--screenshot"},
+        {"--seed", "-3"}, {"--seed", "2.5"}, {"--seed", "4294967296"}, {"--record"}, {"--replay"},
+        {"--replay", "a", "--record", "b"}, {"--replay", "a", "--script", "s.txt"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

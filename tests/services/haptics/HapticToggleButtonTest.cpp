@@ -68,4 +68,34 @@ TEST_F(HapticToggleButtonTest, TheFirstFrameShowsTheStoredSwitch) {
     EXPECT_FALSE(Stored());
 }
 
+// The pause menu's vibration switch writes the same saved switch: the
+// button on another screen shows the change at once, and then toggles from
+// what it shows.
+TEST_F(HapticToggleButtonTest, TheCrossFollowsAWriteByAnotherSwitch) {
+    HapticToggleButton& toggle = MakeToggle();
+    Frames(1);
+    ASSERT_FALSE(_cross->ActiveSelf());
+
+    HapticService::HapticsEnabled.SetValue(false);  // as the pause menu does
+    EXPECT_TRUE(_cross->ActiveSelf());
+    toggle.ToggleHaptics();
+    EXPECT_TRUE(Stored());
+    EXPECT_FALSE(_cross->ActiveSelf());
+
+    HapticService::HapticsEnabled.SetValue(false);
+    Frames(2);
+    EXPECT_TRUE(_cross->ActiveSelf());
+}
+
+// A reset of every saved value puts the switch back to its default (on).
+TEST_F(HapticToggleButtonTest, TheCrossFollowsAResetOfEverySavedValue) {
+    MakeToggle();
+    Frames(1);
+    _button->Click();
+    ASSERT_TRUE(_cross->ActiveSelf());
+    SavedValue<>::Reset();
+    EXPECT_FALSE(_cross->ActiveSelf());
+    EXPECT_TRUE(Stored());
+}
+
 }  // namespace

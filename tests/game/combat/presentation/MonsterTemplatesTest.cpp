@@ -56,13 +56,13 @@ protected:
 
     // Waits up to `seconds` for the target's health to drop; the time it took.
     double UntilHit(ZanMonster& target, double seconds) {
-        const float before = target.CurrentHP;
+        const float before = target.CurrentHP();
         double waited = 0;
-        while (target.CurrentHP == before && waited < seconds) {
+        while (target.CurrentHP() == before && waited < seconds) {
             Frames(1);
             waited += 1.0 / 60;
         }
-        return target.CurrentHP < before ? waited : -1;
+        return target.CurrentHP() < before ? waited : -1;
     }
 };
 
@@ -104,16 +104,16 @@ TEST_F(MonsterTemplatesTest, EveryMonsterBuildsShowsItsUpgradesAndLandsItsAttack
 
         monster->AttackCurrentTarget();
         ASSERT_TRUE(monster->Attacking());
-        EXPECT_FLOAT_EQ(target.CurrentHP, 100000) << "the normal attack waits for its hit event";
+        EXPECT_FLOAT_EQ(target.CurrentHP(), 100000) << "the normal attack waits for its hit event";
         EXPECT_GT(UntilHit(target, 2), 0) << "the normal attack lands";
         EXPECT_FALSE(monster->AttackingAny());
-        EXPECT_FLOAT_EQ(target.CurrentHP, 100000 - monster->NormalAttack().Damage);
+        EXPECT_FLOAT_EQ(target.CurrentHP(), 100000 - monster->NormalAttack().Damage);
 
-        const float afterNormal = target.CurrentHP;
+        const float afterNormal = target.CurrentHP();
         monster->AttackSpecialCurrentTarget();
         ASSERT_TRUE(monster->AttackingSpecial());
         EXPECT_GT(UntilHit(target, 3), 0) << "the special attack lands";
-        EXPECT_FLOAT_EQ(target.CurrentHP, afterNormal - monster->SpecialAttack().Damage);
+        EXPECT_FLOAT_EQ(target.CurrentHP(), afterNormal - monster->SpecialAttack().Damage);
         Seconds(1.5);
         EXPECT_EQ(animator->GetAnimator()->CurrentStateName(), "Idle") << "back at rest after the special";
 

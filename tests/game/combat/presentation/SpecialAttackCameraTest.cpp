@@ -86,7 +86,7 @@ TEST_F(SpecialAttackCameraTest, ASpecialAttackShowsTheCloseUpUntilItLandsOrTheAt
     Seconds(0.2);
     EXPECT_TRUE(SpecialAttackCamera::IsDisplayed());
     Seconds(0.2);  // past the hit at 0.31 s
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 160);
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 160);
     EXPECT_FALSE(SpecialAttackCamera::IsDisplayed()) << "hidden when the attack lands";
     EXPECT_FALSE(player.monster->SpecialAttack().HasCamToken());
 
@@ -136,7 +136,7 @@ TEST_F(SpecialAttackCameraTest, ADestroyedCameraLeavesCombatWithoutCloseUps) {
     player.monster->AttackSpecialCurrentTarget();
     EXPECT_FALSE(player.monster->SpecialAttack().HasCamToken());
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 160) << "the special still lands";
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 160) << "the special still lands";
 }
 
 }  // namespace

@@ -43,14 +43,14 @@ TEST_F(ZanMonsterAnimatorTest, ANormalAttackLandsAtItsHitEventScaledByItsSpeed) 
     // The event sits at 0.31 s of the state; at speed 2 that is 0.155 s of game time.
     Frames(9);  // 0.15 s
     EXPECT_EQ(player.anim->CurrentStateName(), "Attack");
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 100);
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 100);
     EXPECT_TRUE(player.animator->HasPendingAttack());
     Frames(1);  // 0.167 s
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 80);
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 80);
     EXPECT_FALSE(player.animator->HasPendingAttack());
     EXPECT_FALSE(player.monster->AttackingAny());
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 80) << "each attack lands once";
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 80) << "each attack lands once";
     EXPECT_EQ(player.anim->CurrentStateName(), "Idle");
 }
 
@@ -62,9 +62,9 @@ TEST_F(ZanMonsterAnimatorTest, ASpecialAttackPlaysItsOwnAnimationAtItsOwnSpeed) 
     Frames(1);
     EXPECT_EQ(player.anim->CurrentStateName(), "Special");
     Seconds(0.6);  // 0.31 s of state time at speed 0.5 needs 0.62 s
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 100);
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 100);
     Seconds(0.05);
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 60);
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 60);
 }
 
 TEST_F(ZanMonsterAnimatorTest, WithoutASpecialAnimationTheSpecialPlaysTheAttackAndStillShakes) {
@@ -82,7 +82,7 @@ TEST_F(ZanMonsterAnimatorTest, WithoutASpecialAnimationTheSpecialPlaysTheAttackA
     EXPECT_FALSE(player.monster->SpecialAttack().HasCamToken()) << "no close-up without a special animation";
     EXPECT_EQ(impulses, (std::vector<ImpulseKind>{ImpulseKind::Special}));
     Seconds(0.7);
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 60);
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 60);
     EXPECT_EQ(impulses, (std::vector<ImpulseKind>{ImpulseKind::Special, ImpulseKind::Damage}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(ZanMonsterAnimatorTest, ASpecialDuringANormalAttackReplacesItsPendingHit)
     Frames(3);
     player.monster->AttackSpecialCurrentTarget();
     Seconds(1);
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 60) << "only the special lands";
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 60) << "only the special lands";
     EXPECT_TRUE(player.monster->NormalAttack().IsAvailable()) << "the normal attack was not consumed";
 }
 
@@ -125,7 +125,7 @@ TEST_F(ZanMonsterAnimatorTest, AHitTakenPunchesTheScaleAndSettlesBack) {
     StartDuel();
     engine::Transform& t = player.animator->GetTransform();
     enemy.monster->AttackCurrentTarget();  // lands at once: the enemy has no animator
-    ASSERT_FLOAT_EQ(player.monster->CurrentHP, 80);
+    ASSERT_FLOAT_EQ(player.monster->CurrentHP(), 80);
     Frames(2);
     EXPECT_NE(t.LocalScale(), engine::Vec3::One()) << "punching";
     EXPECT_EQ(player.anim->CurrentStateName(), "Hit") << "the flinch plays when no attack is pending";
@@ -163,14 +163,14 @@ TEST_F(ZanMonsterAnimatorTest, TheFlinchNeverInterruptsAnAttackUnderWay) {
     player.animator->TakeHit();
     EXPECT_FALSE(player.anim->IsTriggerSet("TakeHit"));
     Seconds(0.2);
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 80);
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 80);
 }
 
 TEST_F(ZanMonsterAnimatorTest, AnAttackOnASwitchedOffAnimatorLandsAtOnce) {
     StartDuel();
     player.anim->SetEnabled(false);
     player.monster->AttackCurrentTarget();
-    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP, 80);
+    EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 80);
     EXPECT_FALSE(player.monster->AttackingAny());
 }
 

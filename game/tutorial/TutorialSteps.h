@@ -1,17 +1,20 @@
 #pragma once
-// FightTutorial: how combat (monsters, the enemy AI, the fight) sees the
-// first-run tutorial. The tutorial connects one implementation at start-up;
-// until then, or after Connect(nullptr), combat behaves as if the tutorial
-// were complete. Every reader checks Running() first.
+// TutorialSteps: how the screens, the tutorial's own components and its
+// fight guide (TutorialFightGuide) see the first-run tutorial's steps. The
+// tutorial connects one implementation at start-up; until then, or after
+// Connect(nullptr), every reader behaves as if the tutorial were complete.
+// Every reader checks Running() first.
+//
+// The connection belongs to the engine: a new engine starts without one.
 #include <functional>
 
-#include "game/combat/FtueState.h"
+#include "game/tutorial/FtueState.h"
 #include "platform/reactive/Subscription.h"
 
-class FightTutorial {
+class TutorialSteps {
 public:
     using StateObserver = std::function<void(FtueState)>;
-    virtual ~FightTutorial() = default;
+    virtual ~TutorialSteps() = default;
 
     // The tutorial is still to be completed (the saved "ftue" flag).
     virtual bool Enabled() const = 0;
@@ -28,8 +31,8 @@ public:
     virtual void FightDecided() {}
 
     // The connected tutorial, or null. The caller keeps it alive while connected.
-    static FightTutorial* Connected();
-    static void Connect(FightTutorial* tutorial);
+    static TutorialSteps* Connected();
+    static void Connect(TutorialSteps* tutorial);
     // A tutorial is connected and enabled.
     static bool Running();
     // Running() and the state equals `state`.

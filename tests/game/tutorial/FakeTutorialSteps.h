@@ -1,17 +1,27 @@
 #pragma once
-// A scripted tutorial for the fight, HUD and screen tests: the test sets its
-// state; Progress moves one state on; observers are told in order.
+// Scripted tutorial steps for the HUD, screen and tutorial tests: the test
+// sets the step; Progress moves one step on; observers are told in order.
+// It connects itself as the game's tutorial, with the tutorial's real fight
+// guide over it, so a fight played meanwhile moves it on as it would move
+// the real tutorial.
 #include <memory>
 #include <vector>
 
-#include "game/combat/FightTutorial.h"
+#include "game/tutorial/TutorialFightGuide.h"
+#include "game/tutorial/TutorialSteps.h"
 
-namespace combat_test {
+namespace tutorial_test {
 
-class FakeTutorial : public FightTutorial {
+class FakeTutorialSteps : public TutorialSteps {
 public:
-    explicit FakeTutorial(FtueState s, bool on = true) : state(s), enabled(on) { Connect(this); }
-    ~FakeTutorial() override { Connect(nullptr); }
+    explicit FakeTutorialSteps(FtueState s, bool on = true) : state(s), enabled(on) {
+        Connect(this);
+        FightGuide::Connect(&guide);
+    }
+    ~FakeTutorialSteps() override {
+        FightGuide::Connect(nullptr);
+        Connect(nullptr);
+    }
     bool Enabled() const override { return enabled; }
     FtueState State() const override { return state; }
     engine::Subscription SubscribeState(StateObserver o) override {
@@ -28,17 +38,23 @@ public:
         ++progressCalls;
         Set(static_cast<FtueState>(static_cast<int>(state) + 1));
     }
+    void FightStarting() override { ++fightsStarting; }
+    void FightDecided() override { ++fightsDecided; }
     void Set(FtueState s) {
         state = s;
         auto snapshot = *list;
         for (auto& o : snapshot) (*o)(s);
     }
+    std::size_t ObserverCount() const { return list->size(); }
+
     FtueState state;
     bool enabled;
     int progressCalls = 0;
+    int fightsStarting = 0;
+    int fightsDecided = 0;
     using List = std::vector<std::shared_ptr<StateObserver>>;
     std::shared_ptr<List> list = std::make_shared<List>();
-    std::size_t ObserverCount() const { return list->size(); }
+    TutorialFightGuide guide{*this};
 };
 
-}  // namespace combat_test
+}  // namespace tutorial_test

@@ -1,6 +1,6 @@
 #pragma once
-// The ordered steps of the first-run tutorial. Combat compares them with < and
-// >, so the values are fixed; the tutorial's state machine uses this type.
+// The ordered steps of the first-run tutorial. Readers compare them with < and
+// >, so the values are fixed.
 enum class FtueState : int {
     None = 0,
     Start = 1,
