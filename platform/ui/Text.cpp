@@ -101,7 +101,14 @@ const std::string& Text::GetText() const {
     return _text;
 }
 
-std::string Text::DrawnFontName() const { return Localization::FontFor(_font); }
+const std::string& Text::DrawnFontName() const {
+    const unsigned long generation = Localization::Generation();
+    if (_fontAt != generation) {
+        _drawnFont = Localization::FontFor(_font);
+        _fontAt = generation;
+    }
+    return _drawnFont;
+}
 
 void Text::Parse() const {
     Resolve();

@@ -47,8 +47,11 @@ public:
 
     const std::string& FontName() const { return _font; }
     // The font the text is drawn with in the current language.
-    std::string DrawnFontName() const;
-    void SetFont(std::string nameOrPath) { _font = std::move(nameOrPath); }
+    const std::string& DrawnFontName() const;
+    void SetFont(std::string nameOrPath) {
+        _font = std::move(nameOrPath);
+        _fontAt = 0;
+    }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     TextAlignment Alignment() const { return _alignment; }
@@ -102,6 +105,8 @@ private:
     std::vector<TextArg> _args;
     mutable unsigned long _resolvedAt = 0;  // the language generation _text was resolved at; 0: stale
     std::string _font = "default";
+    mutable std::string _drawnFont;     // _font as the current language draws it
+    mutable unsigned long _fontAt = 0;  // the generation _drawnFont was found at; 0: stale
     float _fontSize = 32;
     TextAlignment _alignment = TextAlignment::MiddleCenter;
     bool _wrap = true;
