@@ -23,6 +23,7 @@
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/CoinLedger.h"
 #include "app/composition/GameTypes.h"
+#include "app/composition/ServiceSavedKeys.h"
 #include "game/launch/GameLaunch.h"
 #include "game/replay/GameReplayChecks.h"
 #include "framework/lite/BuildNumberContainer.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
 
     // Before any document loads: the scenes name types of every module.
     RegisterGameTypes();
+    NameServiceSavedKeys();
     RegisterAppTypes();
 
     std::shared_ptr<Autoplay> autoplay;

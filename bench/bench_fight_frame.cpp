@@ -30,6 +30,7 @@
 #include "game/autoplay/Autoplay.h"
 #include "game/combat/ZanFight.h"
 #include "app/composition/GameTypes.h"
+#include "app/composition/ServiceSavedKeys.h"
 #include "game/saved/SavedKeys.h"
 #include "framework/saved/SavedValue.h"
 #include "game/launch/GameLaunch.h"
@@ -70,6 +71,7 @@ void BM_FightFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Log::SetConsoleEnabled(false);
     RegisterGameTypes();
+    NameServiceSavedKeys();
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "zan-bench-fight-frame";
     std::filesystem::remove_all(data);
     Storage::SetPersistentDataPath(data.string());
@@ -141,7 +143,6 @@ void BM_FightFrame(benchmark::State& state) {
             state.counters["over_budget"] = static_cast<double>(over) / static_cast<double>(frameMs.size());
             state.SetLabel(renderer.BackendName() + (p50 <= kP50GoalMs && p99 <= kP99GoalMs ? ", goals met" : ", goals NOT met"));
         }
-        UI::ClearKeyMap();
     }
     std::filesystem::remove_all(data);
 }

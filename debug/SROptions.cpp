@@ -125,9 +125,9 @@ void SROptions::RemoveAllSavedData() {
     _saveSystem->RemoveAllData();
 }
 
-int SROptions::ABTestNewUIValue() const { return ABManager::NewUIValue.Value(); }
-void SROptions::SetABTestNewUIValue(int value) { ABManager::NewUIValue.SetValue(value); }
-void SROptions::ResetABParams() { ABManager::NewUIValue.SetValue(0); }
+int SROptions::ABTestNewUIValue() const { return ABManager::NewUIValue().Value(); }
+void SROptions::SetABTestNewUIValue(int value) { ABManager::NewUIValue().SetValue(value); }
+void SROptions::ResetABParams() { ABManager::NewUIValue().SetValue(0); }
 
 bool SROptions::AdsDisableToggle() const { return AdManager::DisableAds(); }
 void SROptions::SetAdsDisableToggle(bool disabled) { AdManager::SetDisableAds(disabled); }

@@ -14,6 +14,7 @@ PACKAGES=(
   libtheora-dev libogg-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  dpkg-dev file lintian desktop-file-utils appstream
   clang util-linux
   openjdk-17-jdk-headless
 )

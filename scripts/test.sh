@@ -2,8 +2,9 @@
 # Installs what is needed, builds everything with address and
 # undefined-behaviour sanitizers and runs every test, then runs every test
 # of the Release configuration too (the optimiser must not change a result),
-# and finally runs each fuzz target for a few seconds. The include check
-# (scripts/check_layers.sh) comes first.
+# packages that build and checks the package installed
+# (tests/package/check_package.sh), and finally runs each fuzz target for a
+# few seconds. The include check (scripts/check_layers.sh) comes first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Compiler-cache entries are keyed on paths relative to the checkout, so a
@@ -42,6 +43,12 @@ stage "Release build done"
 GTEST_SHUFFLE=1 GTEST_REPEAT=2 ctest --test-dir build-rel --output-on-failure -j "$jobs" -E '^zan_app'
 ctest --test-dir build-rel --output-on-failure -j "$jobs" -R '^zan_app'
 stage "Release tests done"
+
+# The Debian package, made from the Release build just tested (nothing is
+# compiled again), installed into a scratch root and checked there.
+bash scripts/package.sh --build-dir build-rel --no-build --out build-rel/package
+bash tests/package/check_package.sh build-rel/package/zan_*.deb build-rel/package/screenshots
+stage "package checked"
 
 bash scripts/fuzz.sh 5
 stage "fuzzing done"

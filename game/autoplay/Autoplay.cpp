@@ -61,7 +61,7 @@ std::string OwnedPattern() {
 
 // The kind's next level can be bought with the coins the player has.
 bool UpgradeAffordable(const ZanMonster& monster) {
-    const ZanMonsterLevel* table = monster._playerLevels.get();
+    const ZanMonsterLevel* table = monster.PlayerLevels().get();
     if (!table || table->RowCount() == 0) return false;
     const int level = ZanPlayerData::GetMonsterLevel(monster);
     return level >= 0 && level < static_cast<int>(table->RowCount()) - 1 &&

@@ -3,12 +3,12 @@
 #include <map>
 #include <sstream>
 
+#include "game/combat/CombatAuthoring.h"
 #include "game/combat/CombatHooks.h"
 #include "game/combat/CombatTypes.h"
 #include "game/combat/FightGuide.h"
 #include "game/combat/PlayerProgress.h"
 #include "platform/content/Template.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -123,8 +123,8 @@ void ZanMonster::SetAsMonster(int enemyLevel) {
 }
 
 void ZanMonster::SetMonsterLevel(int level, bool silent) {
-    if (_playerLevels) _playerLevels->_level = level;
-    if (_npcLevels) _npcLevels->_level = level;
+    if (_playerLevels) _playerLevels->SetLevel(level);
+    if (_npcLevels) _npcLevels->SetLevel(level);
     if (ZanMonsterLevel* table = Level())
         ApplyMonsterLevel(*table, silent);
     else
@@ -137,19 +137,19 @@ void ZanMonster::SetPlayerVisuals() { SetMonsterLevel(PlayerLevel(), true); }
 void ZanMonster::LevelUp() {
     ZanMonsterLevel* table = Level();
     if (!table) return;
-    table->_level = engine::SaturatingAdd(table->_level, 1);
-    if (PlayerProgress* progress = PlayerProgress::Required("LevelUp")) progress->SetMonsterLevel(Name(), table->_level);
-    SetMonsterLevel(table->_level, false);
+    table->SetLevel(engine::SaturatingAdd(table->Level(), 1));
+    if (PlayerProgress* progress = PlayerProgress::Required("LevelUp")) progress->SetMonsterLevel(Name(), table->Level());
+    SetMonsterLevel(table->Level(), false);
 }
 
 void ZanMonster::ApplyMonsterLevel(ZanMonsterLevel& table, bool silent) {
-    Log::Info("Setting monster " + Name() + " to level " + std::to_string(table._level), &Object());
-    EnableUpgradedVisuals(table._level > 0);
+    Log::Info("Setting monster " + Name() + " to level " + std::to_string(table.Level()), &Object());
+    EnableUpgradedVisuals(table.Level() > 0);
     if (table.RowCount() == 0) {
         Log::Error(Name() + ": level table has no rows; keeping the authored health and attacks", &Object());
         return;
     }
-    const ZanMonsterLevel::LevelDetails& row = table.GetDetails(table._level);
+    const ZanMonsterLevel::LevelDetails& row = table.GetDetails(table.Level());
     _maxHP = row.MaxHP;
     _currentHP = row.MaxHP;
     if (row.NormalAttack) _normalAttack = row.NormalAttack;
@@ -412,44 +412,4 @@ std::string ZanMonster::PatternProblem(const std::string& pattern) {
     return {};
 }
 
-void RegisterZanMonsterTypes() {
-    // Negative damage would heal, a negative cool-down or health would break
-    // the fight's timing and its end; an attack of speed 0 never lands.
-    using engine::FieldRange;
-    engine::RegisterRecord<ZanMonsterAttack>("ZanMonster.Attack")
-        .Field("IsSpecial", &ZanMonsterAttack::IsSpecial)
-        .Field("Damage", &ZanMonsterAttack::Damage, FieldRange::AtLeast(0))
-        .Field("Cooldown", &ZanMonsterAttack::Cooldown, FieldRange::AtLeast(0))
-        // A share of the cool-down: the design clamps it into 0..1 where it is used.
-        .ClampedField("CooldownReductionPerAttack", &ZanMonsterAttack::CooldownReductionPerAttack,
-                      FieldRange::Between(0, 1))
-        .Field("AttackSpeed", &ZanMonsterAttack::AttackSpeed, FieldRange::Above(0));
-    engine::RegisterRecord<ZanMonsterLevel::LevelDetails>("ZanMonsterLevel.LevelDetails")
-        .Field("MaxHP", &ZanMonsterLevel::LevelDetails::MaxHP, FieldRange::Above(0))
-        .Field("NormalAttack", &ZanMonsterLevel::LevelDetails::NormalAttack)
-        .Field("SpecialAttack", &ZanMonsterLevel::LevelDetails::SpecialAttack)
-        .Field("UpgradeCost", &ZanMonsterLevel::LevelDetails::UpgradeCost, FieldRange::AtLeast(0));
-    engine::RegisterRecord<ZanMonsterLevel>("ZanMonsterLevel")
-        .Field("_levelDetails", &ZanMonsterLevel::_levelDetails)
-        .Field("_level", &ZanMonsterLevel::_level);
-    engine::RegisterComponent<ZanMonster>("ZanMonster")
-        .Field("_name", &ZanMonster::_name)
-        .Custom("_pattern",
-                [](ZanMonster& m, const engine::ContentJson& j, engine::ReadContext& ctx) {
-                    // A pattern no sign sequence spells would leave the summon waiting for ever.
-                    std::string pattern;
-                    engine::ReadValue(pattern, j, ctx);
-                    if (std::string problem = ZanMonster::PatternProblem(pattern); !problem.empty())
-                        ctx.Fail("pattern \"" + pattern + "\" cannot be summoned: " + problem);
-                    m._pattern = pattern;
-                })
-        .Field("_sprite", &ZanMonster::_sprite)
-        .Field("_cardSprite", &ZanMonster::_cardSprite)
-        .Field("_playerLevels", &ZanMonster::_playerLevels)
-        .Field("_npcLevels", &ZanMonster::_npcLevels)
-        .Field("_maxHP", &ZanMonster::_maxHP, FieldRange::Above(0))
-        .Field("_normalAttack", &ZanMonster::_normalAttack)
-        .Field("_specialAttack", &ZanMonster::_specialAttack)
-        .Field("_showAttackLogs", &ZanMonster::_showAttackLogs)
-        .Field("_upgradeModels", &ZanMonster::_upgradeModels);
-}
+void RegisterZanMonsterTypes() { CombatAuthoring::RegisterMonsterFields(); }

@@ -12,8 +12,9 @@
 // Events are per monster, raised synchronously to listeners in the order they
 // connected. All times are on the game clock.
 //
-// Sections: authored settings, queries, roles and levels, fight life,
-// targeting, attacks, defence and damage, events.
+// Sections: queries, roles and levels, fight life, targeting, attacks,
+// defence and damage, events; the authored settings are private, read through
+// the queries and written only by content (CombatAuthoring).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,12 @@ public:
     int UpgradeCost() const;
 
     float MaxHP() const { return _maxHP; }
+    // The authored level tables (the player's is absent for kinds the player cannot own).
+    const std::shared_ptr<ZanMonsterLevel>& PlayerLevels() const { return _playerLevels; }
+    const std::shared_ptr<ZanMonsterLevel>& NpcLevels() const { return _npcLevels; }
+    // Parts shown from level index 1 up.
+    const std::vector<engine::Ref<engine::SceneObject>>& UpgradeModels() const { return _upgradeModels; }
+    bool ShowsAttackLogs() const { return _showAttackLogs; }
     // The kind's identity; the object's name while none is authored.
     const std::string& Name() const;
     // The kind's name as the player reads it: the text "monster.<Name>"
@@ -144,7 +151,15 @@ public:
     // Empty when `pattern` can be spelled (or is empty), else why not.
     static std::string PatternProblem(const std::string& pattern);
 
-    // Authored settings (registered for content in ZanMonster.cpp).
+protected:
+    void OnCreate() override;
+
+private:
+    // Content documents write the authored settings through it; so do test
+    // fixtures that author a monster in code.
+    friend struct CombatAuthoring;
+
+    // Authored settings (CombatAuthoring registers them for content).
     MonsterEvents _events;
     std::string _name;
     std::string _pattern;      // summoning signs 'A', 'F', 'I'
@@ -156,13 +171,8 @@ public:
     std::shared_ptr<Attack> _normalAttack;
     std::shared_ptr<Attack> _specialAttack;
     bool _showAttackLogs = false;
-    std::vector<engine::Ref<engine::SceneObject>> _upgradeModels;  // shown from level index 1 up
+    std::vector<engine::Ref<engine::SceneObject>> _upgradeModels;
 
-
-protected:
-    void OnCreate() override;
-
-private:
     void PerformAttack(const std::shared_ptr<Attack>& attack, const engine::Ref<ZanMonster>& target);
     void OnTargetDeath(ZanMonster& target);
     // What the fight's guide asks of this monster (FightGuide).

@@ -17,9 +17,6 @@ public:
         int UpgradeCost = 0;  // coins from this level to the next
     };
 
-    std::vector<LevelDetails> _levelDetails;  // index = level index; at least one row
-    int _level = 0;                           // current level index (run-time)
-
     int Level() const { return _level; }
     void SetLevel(int level) { _level = level; }
     operator int() const { return _level; }
@@ -42,4 +39,10 @@ public:
 
     // Authoring-time hook.
     void LevelChanged(int value) { _level = value; }
+
+private:
+    friend struct CombatAuthoring;  // content documents and code-authoring fixtures
+
+    std::vector<LevelDetails> _levelDetails;  // index = level index; at least one row
+    int _level = 0;                           // current level index (run-time)
 };

@@ -47,7 +47,7 @@ GameReplayChecks::Connections GameReplayChecks::Connect() {
     c.events.emplace_back(SavedValue<>::Stored().Add([](const std::string& key, const std::string& text) {
         engine::RunReplay::Check("saved", key + "=" + text);
     }));
-    c.streams.push_back(Ftue::state.Subscribe(
+    c.streams.push_back(Ftue::State().Subscribe(
         [](const FtueState& s) { engine::RunReplay::Check("ftue", std::to_string(static_cast<int>(s))); }));
     return c;
 }

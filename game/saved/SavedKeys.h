@@ -10,10 +10,11 @@
 //   "currentLevel"     ZanLevelManager._lastCompletedLevel        int           -1
 //                      MetaService.currentLevel                   int           0
 //   "kaijuLevels"      GameplayService.kaijuLevels (prototype)    name -> int   empty
-//   "ftue"             Ftue.ftueSave (tutorial still to play)     bool          true
-//   "haptics_enabled"  HapticService.HapticsEnabled               bool          true
-//   "new_ui"           ABManager.NewUIValue                       int           1
-//   "debugABkeywords"  ABManager.DebugKeywords                    string        ""
+//   "ftue"             Ftue (its flag: tutorial still to play;   bool          true
+//                      the ad manager asks Ftue, not the file)
+//   "haptics_enabled"  HapticService.HapticsEnabled()             bool          true
+//   "new_ui"           ABManager.NewUIValue()                     int           1
+//   "debugABkeywords"  ABManager.DebugKeywords()                  string        ""
 //   "volume_master"    PauseMenu (writes), GameSounds (reads)     float 0..1    1
 //   "volume_music"     PauseMenu (writes), GameSounds (reads)     float 0..1    0.7
 //   "volume_effects"   PauseMenu (writes), GameSounds (reads)     float 0..1    1
@@ -23,7 +24,9 @@
 //                      "zh"; written when the player picks one)                 the system's locale)
 //
 // The two owners of "money" and of "currentLevel" read the same file with
-// different defaults until the first write creates it.
+// different defaults until the first write creates it. Services cannot
+// include this table: the start-up composition hands them their keys
+// (app/composition/ServiceSavedKeys.h).
 #include <map>
 #include <string>
 

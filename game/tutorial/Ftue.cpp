@@ -1,13 +1,20 @@
 #include "game/tutorial/Ftue.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "framework/saved/SavedValue.h"
 #include "framework/tasks/CoroutineBuilder.h"
+#include "framework/tasks/ICoroutineHandle.h"
+#include "framework/vvutils/TimeHandle.h"
 #include "framework/vvutils/TimeManager.h"
+#include "game/saved/SavedKeys.h"
 #include "game/summoning/ZanSummonButton.h"
 #include "game/tutorial/TutorialFightGuide.h"
 #include "game/tutorial/TutorialSteps.h"
+#include "platform/core/EngineScoped.h"
 #include "services/ads/AdManager.h"
 
 namespace {
@@ -16,140 +23,138 @@ namespace {
 class FtueSteps final : public TutorialSteps {
 public:
     bool Enabled() const override { return Ftue::ftueEnabled(); }
-    FtueState State() const override { return Ftue::state.Value(); }
+    FtueState State() const override { return Ftue::State().Value(); }
     engine::Subscription SubscribeState(StateObserver observer) override {
-        return Ftue::state.Subscribe([observer = std::move(observer)](const FtueState& s) { observer(s); });
+        return Ftue::State().Subscribe([observer = std::move(observer)](const FtueState& s) { observer(s); });
     }
     void Progress() override { Ftue::Progress(); }
     void FightStarting() override { Ftue::FightStarting(); }
     void FightDecided() override { Ftue::FightDecided(); }
 };
 
-FtueSteps& Steps() {
-    static FtueSteps steps;
-    return steps;
-}
-
-TutorialFightGuide& Guide() {
-    static TutorialFightGuide guide(Steps());
-    return guide;
-}
-
 }  // namespace
 
-engine::Event<FtueState>& Ftue::FTUEProgress() { return _progress; }
+// What the tutorial holds for one run.
+struct Ftue::Run {
+    engine::ObservableValue<FtueState> state{FtueState::Start};
+    SavedValue<bool> ftueSave{SavedKeys::Ftue, SavedKeys::FtueDefault};
+    std::shared_ptr<VVUtils::TimeHandle> tutorialPause;
+    std::shared_ptr<Halvorn::Utils::ICoroutineHandle> preSpecialStep;
+    engine::Signal<FtueState> progress;
+    engine::ScopedConnection signListener;
+    FtueSteps steps;
+    TutorialFightGuide guide{steps};
+};
+
+Ftue::Run& Ftue::R() { return engine::EngineScoped<Run>::Get(); }
+
+engine::ReadOnlyObservableValue<FtueState> Ftue::State() { return R().state.ReadOnly(); }
+engine::Event<FtueState>& Ftue::FTUEProgress() { return R().progress; }
+bool Ftue::ftueEnabled() { return R().ftueSave.Value(); }
+void Ftue::MarkFtueComplete() { R().ftueSave.SetValue(false); }
 
 void Ftue::ProgressIfState(FtueState targetState) {
-    if (ftueEnabled() && state.Value() == targetState) Progress();
+    if (ftueEnabled() && R().state.Value() == targetState) Progress();
+}
+
+FtueState Ftue::StepAfter(FtueState state) {
+    if (state == FtueState::None || state == FtueState::TutorialComplete)
+        throw std::out_of_range("No tutorial step follows state " + std::to_string(static_cast<int>(state)));
+    return static_cast<FtueState>(static_cast<int>(state) + 1);
 }
 
 void Ftue::Progress() {
-    switch (state.Value()) {
-        case FtueState::Start:
-            state = FtueState::Summon1;
-            ListenForSigns();
-            break;
+    Run& run = R();
+    const FtueState next = StepAfter(run.state.Value());
+    switch (next) {
         case FtueState::Summon1:
-            state = FtueState::Summon2;
+        case FtueState::Summon2:
+            run.state = next;
             ListenForSigns();
-            break;
-        case FtueState::Summon2: state = FtueState::WaitForBattle; break;
-        case FtueState::WaitForBattle: state = FtueState::WaitForAttack; break;
-        case FtueState::WaitForAttack: state = FtueState::PlayerAttacked; break;
-        case FtueState::PlayerAttacked: state = FtueState::WaitForEnemy; break;
-        case FtueState::WaitForEnemy:
-            state = FtueState::WaitForDefend;
-            tutorialPause = VVUtils::TimeManager::PauseGame(DefendPauseEase);
             break;
         case FtueState::WaitForDefend:
+            run.state = next;
+            run.tutorialPause = VVUtils::TimeManager::PauseGame(DefendPauseEase);
+            break;
+        case FtueState::PreSpecial:
             ReleasePause();
-            tutorialPause.reset();
-            state = FtueState::PreSpecial;
+            run.tutorialPause.reset();
+            run.state = next;
             StartPreSpecialStep();
             break;
-        case FtueState::PreSpecial: state = FtueState::WaitForSpecial; break;
-        case FtueState::WaitForSpecial:
+        case FtueState::Finished:
             // The handle stays: easing out again later does nothing.
             ReleasePause();
-            state = FtueState::Finished;
+            run.state = next;
             break;
-        case FtueState::Finished: state = FtueState::WaitForMainMenu; break;
-        case FtueState::WaitForMainMenu: state = FtueState::WaitForEnterShop; break;
-        case FtueState::WaitForEnterShop: state = FtueState::WaitForSelect; break;
-        case FtueState::WaitForSelect: state = FtueState::WaitForUpgrade; break;
-        case FtueState::WaitForUpgrade:
+        case FtueState::TutorialComplete:
             // Listeners of TutorialComplete already see the tutorial off.
             MarkFtueComplete();
-            state = FtueState::TutorialComplete;
+            run.state = next;
             break;
-        case FtueState::None:
-        case FtueState::TutorialComplete:
-            throw std::out_of_range("No tutorial step follows state " +
-                                    std::to_string(static_cast<int>(state.Value())));
+        default: run.state = next; break;
     }
-    _progress(state.Value());
+    run.progress(run.state.Value());
 }
 
 void Ftue::ListenForSigns() {
     // Replacing the connection keeps exactly one listener.
-    _signListener = engine::ScopedConnection(ZanSummonButton::SignActivated().Add(&Ftue::OnSummonSignActivated));
+    R().signListener = engine::ScopedConnection(ZanSummonButton::SignActivated().Add(&Ftue::OnSummonSignActivated));
 }
 
 void Ftue::OnSummonSignActivated(bool activated, char element) {
-    const FtueState s = state.Value();
+    Run& run = R();
+    const FtueState s = run.state.Value();
     if (s != FtueState::Summon1 && s != FtueState::Summon2) {
-        _signListener.Disconnect();
+        run.signListener.Disconnect();
         return;
     }
     const char expected = s == FtueState::Summon1 ? 'A' : 'F';
     if (!activated || element != expected) return;
-    _signListener.Disconnect();
+    run.signListener.Disconnect();
     Progress();
 }
 
 void Ftue::StartPreSpecialStep() {
-    if (_preSpecialStep) _preSpecialStep->Stop();
-    _preSpecialStep = Halvorn::Utils::CoroutineBuilder::Global::Duration(PreSpecialSeconds)
-                          .AddOnComplete([](float) {
-                              _preSpecialStep.reset();
-                              tutorialPause = VVUtils::TimeManager::PauseGame(SpecialPauseEase);
-                              state = FtueState::WaitForSpecial;
-                          })
-                          .Run();
+    Run& run = R();
+    if (run.preSpecialStep) run.preSpecialStep->Stop();
+    run.preSpecialStep = Halvorn::Utils::CoroutineBuilder::Global::Duration(PreSpecialSeconds)
+                             .AddOnComplete([](float) {
+                                 Run& r = R();
+                                 r.preSpecialStep.reset();
+                                 r.tutorialPause = VVUtils::TimeManager::PauseGame(SpecialPauseEase);
+                                 r.state = FtueState::WaitForSpecial;
+                             })
+                             .Run();
 }
 
 void Ftue::ReleasePause() {
-    if (tutorialPause) tutorialPause->EaseOut(0);
+    if (R().tutorialPause) R().tutorialPause->EaseOut(0);
 }
 
 void Ftue::FightDecided() {
-    const FtueState s = state.Value();
+    Run& run = R();
+    const FtueState s = run.state.Value();
     if (!ftueEnabled() || s <= FtueState::WaitForBattle || s >= FtueState::Finished) return;
-    if (auto step = std::exchange(_preSpecialStep, nullptr)) step->Stop();
+    if (auto step = std::exchange(run.preSpecialStep, nullptr)) step->Stop();
     ReleasePause();
-    tutorialPause.reset();
-    state = FtueState::WaitForBattle;
+    run.tutorialPause.reset();
+    run.state = FtueState::WaitForBattle;
 }
 
 void Ftue::FightStarting() {
-    const FtueState s = state.Value();
+    Run& run = R();
+    const FtueState s = run.state.Value();
     if (!ftueEnabled() || (s != FtueState::Summon1 && s != FtueState::Summon2)) return;
-    _signListener.Disconnect();
-    state = FtueState::WaitForBattle;
+    run.signListener.Disconnect();
+    run.state = FtueState::WaitForBattle;
 }
 
-bool Ftue::PreSpecialStepPending() { return _preSpecialStep != nullptr; }
+bool Ftue::PreSpecialStepPending() { return R().preSpecialStep != nullptr; }
+bool Ftue::HoldsPause() { return R().tutorialPause != nullptr; }
 
 void Ftue::Connect() {
-    TutorialSteps::Connect(&Steps());
-    FightGuide::Connect(&Guide());
+    TutorialSteps::Connect(&R().steps);
+    FightGuide::Connect(&R().guide);
     AdManager::SetTutorialEnabledQuery([] { return ftueEnabled(); });
-}
-
-void Ftue::Restart() {
-    if (auto step = std::exchange(_preSpecialStep, nullptr)) step->Stop();
-    ReleasePause();
-    tutorialPause.reset();
-    _signListener.Disconnect();
-    state = FtueState::Start;
 }

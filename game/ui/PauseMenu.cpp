@@ -43,7 +43,7 @@ void PauseMenu::OnCreate() {
     BindSlider(_musicSlider, _musicVolume);
     BindSlider(_effectsSlider, _effectsVolume);
     if (engine::Toggle* t = _vibrationToggle.Get())
-        _connections.emplace_back(t->ValueChanged().Add([](bool on) { HapticService::HapticsEnabled.SetValue(on); }));
+        _connections.emplace_back(t->ValueChanged().Add([](bool on) { HapticService::HapticsEnabled().SetValue(on); }));
     for (const LanguageButton& entry : _languageButtons)
         if (engine::Button* b = entry.Button.Get())
             _connections.emplace_back(b->Clicked().Add([code = entry.Language] { GameLanguage::Choose(code); }));
@@ -73,7 +73,7 @@ void PauseMenu::Refresh() {
     if (engine::Slider* s = _masterSlider.Get()) s->SetValueWithoutNotify(_masterVolume.Value());
     if (engine::Slider* s = _musicSlider.Get()) s->SetValueWithoutNotify(_musicVolume.Value());
     if (engine::Slider* s = _effectsSlider.Get()) s->SetValueWithoutNotify(_effectsVolume.Value());
-    if (engine::Toggle* t = _vibrationToggle.Get()) t->SetIsOnWithoutNotify(HapticService::HapticsEnabled.Value());
+    if (engine::Toggle* t = _vibrationToggle.Get()) t->SetIsOnWithoutNotify(HapticService::HapticsEnabled().Value());
     MarkLanguage();
 }
 

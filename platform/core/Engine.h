@@ -6,8 +6,9 @@
 // One Engine exists at a time (Engine::Current()); tests make their own.
 // State that must not outlive the engine lives in its scoped store
 // (EngineScoped.h), destroyed with it.
-// A frame, in order:
-//   1. clocks advance (game time by real delta x time scale)
+// A frame, in order (Engine::Step):
+//   1. clocks advance (game time by real delta x time scale); the input
+//      sources are polled
 //   2. next-frame callbacks queued during the previous frame
 //   3. fixed steps (OnFixedStep, FixedStep hooks) for the game time gained
 //   4. OnFirstFrame of components enabled since the last frame
@@ -15,8 +16,10 @@
 //   6. step sequences, then due delayed calls and timers (game, then real clock)
 //   7. OnLateFrame, then LateFrame hooks
 //   8. Render hooks (presentation)
-//   9. end of frame: destruction queue, pending scene loads, EndOfFrame hooks,
-//      input frame reset
+//   9. end of frame: pending scene loads advance, then the destruction queue
+//      runs, then scenes unloaded meanwhile are dropped; EndOfFrame hooks; the
+//      per-frame lists drop the slots of removed components; the input's
+//      frame state is reset
 #include <functional>
 #include <memory>
 #include <string>

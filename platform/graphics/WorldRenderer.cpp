@@ -1,3 +1,15 @@
+// WorldRenderer.cpp, by section:
+//   clipping and batching    view-space vertices, triangles clipped at the
+//                            near plane, runs of one texture and opacity
+//   projection               Prepared / Frame: each shape projected once per
+//                            frame, or dropped when the camera cannot see it
+//   hidden shapes            shapes that a later opaque convex one covers whole
+//                            are not drawn
+//   bands                    large flat shapes split into screen bands
+//   drawing one shape        DrawPrepared
+//   cameras and passes       Install, DrawCamera, DrawCameras
+//   draw order and drawing   DrawOrder (sort groups, depth), Draw
+//   framing and off-screen   ShapesOf, FramingPose, RenderToTexture
 #include "platform/graphics/WorldRenderer.h"
 
 #include <algorithm>
@@ -13,6 +25,8 @@
 namespace engine {
 
 namespace {
+
+// ---------------------------------------------------- clipping and batching
 
 struct ViewVertex {
     Vec3 view;
@@ -87,6 +101,8 @@ void ClipTriangle(Batch& batch, const ViewVertex (&tri)[3], float nearZ) {
 bool IsOpaque(Color c) { return c.a >= 254.5f / 255.0f; }
 
 float Cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// --------------------------------------------------------------- projection
 
 // One shape made ready for the screen: its vertices projected (when it lies
 // wholly before the near plane) or kept in view space to be cut there.
@@ -226,6 +242,8 @@ void Prepare(Frame& frame, const CameraPose& pose, float focal, SizeI screenSize
     frame.shapes.push_back(item);
 }
 
+// ------------------------------------------------------------ hidden shapes
+
 // Whether the convex polygon outline[0..n) holds the point (either winding).
 bool ConvexContains(const Vertex* outline, int n, Vec2 p) {
     int sign = 0;
@@ -268,6 +286,8 @@ void HideCovered(Frame& frame, const RectF& view) {
         if ((x1 - x0) * (y1 - y0) >= minCoverArea) covers.push_back(&p);
     }
 }
+
+// -------------------------------------------------------------------- bands
 
 // x where a chain of points (y ascending) crosses height y.
 float ChainX(const std::vector<Vec2>& chain, float y) {
@@ -393,6 +413,8 @@ void SplitIntoBands(const Vertex* outline, int n, const RectF& view, std::vector
 // worth the extra triangles.
 constexpr float MinBandedArea = 4096;
 
+// -------------------------------------------------------- drawing one shape
+
 void DrawPrepared(Renderer& renderer, Batch& batch, const Frame& frame, const Prepared& p, float nearZ,
                   const RectF& view) {
     if (p.flat && !p.nearCut && renderer.PrefersPixelRects()) {
@@ -446,6 +468,8 @@ void CollectShapes(SceneObject& o, std::vector<Shape*>& out) {
 
 }  // namespace
 
+// ------------------------------------------------------- cameras and passes
+
 RenderContext::PassId WorldRenderer::Install(RenderContext& context) {
     return context.AddPass(RenderOrder::World, "world", [](Renderer& r) { DrawCameras(r); });
 }
@@ -476,6 +500,8 @@ void WorldRenderer::DrawCameras(Renderer& renderer) {
     for (Camera* c : cameras)
         if (!c->TargetTexture()) DrawCamera(renderer, *c);
 }
+
+// --------------------------------------------------- draw order and drawing
 
 std::vector<Shape*> WorldRenderer::DrawOrder(const CameraPose& pose, std::span<Shape* const> shapes,
                                              const LayerFilter& filter) {
@@ -526,6 +552,8 @@ void WorldRenderer::Draw(Renderer& renderer, const CameraPose& pose, std::span<S
     for (const Prepared& p : frame.shapes)
         if (!p.hidden) DrawPrepared(renderer, batch, frame, p, pose.nearClip, view);
 }
+
+// --------------------------------------------------- framing and off-screen
 
 std::vector<Shape*> WorldRenderer::ShapesOf(SceneObject& root) {
     std::vector<Shape*> out;

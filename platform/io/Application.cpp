@@ -2,9 +2,7 @@
 
 #include "platform/core/Engine.h"
 
-#ifndef ZAN_VERSION
-#define ZAN_VERSION "0.1.0"
-#endif
+// The build defines ZAN_VERSION from the project's version (platform/io/module.cmake).
 
 namespace engine {
 

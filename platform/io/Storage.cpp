@@ -158,11 +158,22 @@ std::string Storage::ContentRoot() {
     }
     std::string env = EnvOrEmpty("ZAN_CONTENT_DIR");
     if (!env.empty()) return Normalise(env);
+    return ContentRootBeside(ExecutableFolder());
+}
+
+std::string Storage::ContentRootBeside(const std::string& executableFolder) {
+#ifdef ZAN_INSTALLED_CONTENT
+    // An installed game: bin/zan and share/zan/content under one prefix. It
+    // comes before the source tree, so a package built from a checkout
+    // never reads that checkout's files.
+    const std::string installed = Normalise(executableFolder + "/" ZAN_INSTALLED_CONTENT);
+    if (DirectoryExists(installed)) return installed;
+#endif
 #ifdef ZAN_SOURCE_DIR
     // Development builds read the authored data straight from the source tree.
     if (DirectoryExists(ZAN_SOURCE_DIR "/content")) return Normalise(ZAN_SOURCE_DIR "/content");
 #endif
-    return ExecutableFolder() + "/content";
+    return Normalise(executableFolder + "/content");
 }
 
 void Storage::SetContentRoot(const std::string& path) {

@@ -21,9 +21,13 @@ public:
     static void SetPersistentDataPath(const std::string& path);
 
     // The folder holding authored data: the path given to SetContentRoot, else
-    // env ZAN_CONTENT_DIR, else the source tree's content/ (when it exists),
-    // else content/ next to the executable.
+    // env ZAN_CONTENT_DIR, else ContentRootBeside(the executable's folder).
     static std::string ContentRoot();
+    // Where an executable in `executableFolder` finds the authored data when
+    // nothing overrides it: the installed layout's share/zan/content (from
+    // bin/, ../share/zan/content) when it exists, else the source tree's
+    // content/ (a development build), else content/ beside the executable.
+    static std::string ContentRootBeside(const std::string& executableFolder);
     // "" returns to the default.
     static void SetContentRoot(const std::string& path);
 

@@ -1,10 +1,9 @@
 #include "platform/reactive/MessageBroker.h"
 
+#include "platform/core/EngineScoped.h"
+
 namespace engine {
 
-MessageBroker& MessageBroker::Default() {
-    static MessageBroker broker;
-    return broker;
-}
+MessageBroker& MessageBroker::Default() { return EngineScoped<MessageBroker>::Get(); }
 
 }  // namespace engine

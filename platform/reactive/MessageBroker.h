@@ -5,8 +5,9 @@
 // does not get earlier ones. Each type is a Subject<T> (see Subject.h for
 // re-entrant use).
 //
-// Default() is the process-wide broker that the start-up composition
-// registers; tests and tools may make their own.
+// Default() is the current engine's broker (a new engine starts with a fresh
+// one), which the start-up composition registers; tests and tools may make
+// their own.
 #include <memory>
 #include <typeindex>
 #include <unordered_map>

@@ -180,6 +180,9 @@ int Runner::Run(const Setup& setup) {
     const bool headless = _options.headless;
     if (!_options.dataDir.empty()) Storage::SetPersistentDataPath(_options.dataDir);
     OpenLogFileInDataFolder();
+    // Which copy of the authored data this run reads: the installed one, the
+    // source tree's or ZAN_CONTENT_DIR's.
+    Log::Info("Content folder: " + Storage::ContentRoot());
     const std::string dataFolder = Storage::PersistentDataPath();
 
     // --- what the replays are made of

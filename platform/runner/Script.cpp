@@ -1,5 +1,6 @@
 #include "platform/runner/Script.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -78,6 +79,16 @@ Script Script::Parse(const std::string& text, const std::string& origin) {
         } else if (cmd == "check-texts") {
             expectArgs(0, "check-texts");
             l.op = ScriptOp::CheckTexts;
+        } else if (cmd == "option") {
+            if (w.size() != 2 && w.size() != 3) fail("usage: option NAME [VALUE]");
+            l.op = ScriptOp::Option;
+            l.name = w[1];
+            if (w.size() == 3) {
+                char* end = nullptr;
+                const long v = std::strtol(w[2].c_str(), &end, 10);
+                if (end == w[2].c_str() || *end != '\0' || v < INT_MIN || v > INT_MAX) fail("expected a whole number");
+                l.value = static_cast<int>(v);
+            }
         } else if (cmd == "quit") {
             expectArgs(0, "quit");
             l.op = ScriptOp::Quit;

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/debugui/OptionsPanel.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
@@ -162,6 +163,13 @@ void ScriptRunner::Poll(Input& input) {
                         input.PressKey(line.key);
                         _phase = Phase::KeyRelease;
                         return;
+                    case ScriptOp::Option:
+                        if (!OptionsPanel::Use(line.name, line.value)) {
+                            Fail("no debug option '" + line.name + "' takes this use");
+                            return;
+                        }
+                        Next();
+                        continue;
                     case ScriptOp::Screenshot:
                         if (_capture) _capture(line.name);
                         else Log::Warning("No screenshot in a headless run: " + line.name + " needs a window");

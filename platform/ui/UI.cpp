@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineScoped.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -18,11 +19,16 @@ namespace engine {
 
 namespace {
 
-std::weak_ptr<int> gHookAlive;    // expires with the engine that holds the hook
-Ref<Component> gPointerTarget;    // the handler that got the last pointer down
-std::map<Key, std::string> gKeyMap;
-Ref<Canvas> gModal;  // while set, shortcut keys reach only selectables under it
-std::map<Key, Ref<Selectable>> gKeyPressed;
+// What the UI holds for one run: it lives with its engine, so a new engine
+// starts with no key map, no modal canvas and nothing pressed.
+struct RunState {
+    bool attached = false;         // the frame hook is in this engine
+    Ref<Component> pointerTarget;  // the handler that got the last pointer down
+    std::map<Key, std::string> keyMap;
+    Ref<Canvas> modal;  // while set, shortcut keys reach only selectables under it
+    std::map<Key, Ref<Selectable>> keyPressed;
+};
+RunState& S() { return EngineScoped<RunState>::Get(); }
 
 // Shown objects of a canvas in drawing order. A disabled canvas hides its subtree.
 template <class F>
@@ -139,7 +145,7 @@ Toggle* UI::FindToggle(const std::string& name) { return FindShown<Toggle>(name)
 Selectable* UI::FindSelectable(const std::string& name) { return FindShown<Selectable>(name); }
 
 std::vector<Selectable*> UI::TopmostSelectables() {
-    if (Canvas* modal = gModal.Get()) {
+    if (Canvas* modal = S().modal.Get()) {
         std::vector<Selectable*> found;
         auto visit = [&](const SceneObject& o) {
             for (Selectable* s : o.GetComponents<Selectable>())
@@ -166,66 +172,64 @@ Vec2 UI::ScreenCentre(const Selectable& s) {
     return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-void UI::MapKey(Key key, std::string name) { gKeyMap[key] = std::move(name); }
-void UI::UnmapKey(Key key) { gKeyMap.erase(key); }
-void UI::ClearKeyMap() { gKeyMap.clear(); }
+void UI::MapKey(Key key, std::string name) { S().keyMap[key] = std::move(name); }
+void UI::UnmapKey(Key key) { S().keyMap.erase(key); }
 
 std::vector<std::pair<Key, std::string>> UI::KeyMap() {
-    return {gKeyMap.begin(), gKeyMap.end()};
+    const auto& keyMap = S().keyMap;
+    return {keyMap.begin(), keyMap.end()};
 }
 
-Component* UI::PointerTarget() { return gPointerTarget.Get(); }
+Component* UI::PointerTarget() { return S().pointerTarget.Get(); }
 
 void UI::ProcessInput(const Input& input) {
+    RunState& state = S();
     Vec2 pos = input.PointerPosition();
     if (input.PointerPressed()) {
-        gPointerTarget.Reset();
+        state.pointerTarget.Reset();
         Component* target = PointerTargetAt(pos);
         if (target) {
-            gPointerTarget = target;
+            state.pointerTarget = target;
             HandlerOf(target)->OnPointerDown({pos, RootOf(target)});
         }
     }
     if (input.PointerReleased()) {
-        if (Component* target = gPointerTarget.Get()) {
-            gPointerTarget.Reset();
+        if (Component* target = state.pointerTarget.Get()) {
+            state.pointerTarget.Reset();
             PointerEvent ev{pos, RootOf(target)};
             HandlerOf(target)->OnPointerUp(ev);
             if (PointerTargetAt(pos) == target) HandlerOf(target)->OnPointerClick(ev);
         }
     }
 
-    auto keys = gKeyMap;  // a handler may change the map
+    auto keys = state.keyMap;  // a handler may change the map
     for (const auto& [key, name] : keys) {
         if (input.GetKeyDown(key)) {
             Selectable* s = FindSelectable(name);
-            if (s && gModal && RootOf(s) != gModal.Get()) s = nullptr;
+            if (s && state.modal && RootOf(s) != state.modal.Get()) s = nullptr;
             if (s && s->IsInteractable()) {
                 s->Press();
-                gKeyPressed[key] = s;
+                state.keyPressed[key] = s;
             }
         }
         if (input.GetKeyUp(key)) {
-            auto it = gKeyPressed.find(key);
-            if (it != gKeyPressed.end()) {
+            auto it = state.keyPressed.find(key);
+            if (it != state.keyPressed.end()) {
                 Ref<Selectable> s = it->second;
-                gKeyPressed.erase(it);
+                state.keyPressed.erase(it);
                 if (s) s->Release(true);
             }
         }
     }
 }
 
-void UI::SetModalCanvas(Canvas* canvas) { gModal = canvas; }
-Canvas* UI::ModalCanvas() { return gModal.Get(); }
+void UI::SetModalCanvas(Canvas* canvas) { S().modal = canvas; }
+Canvas* UI::ModalCanvas() { return S().modal.Get(); }
 
 void UI::EnsureAttached() {
-    if (!Engine::Exists() || !gHookAlive.expired()) return;
-    auto alive = std::make_shared<int>(0);
-    gHookAlive = alive;
-    gPointerTarget.Reset();
-    gKeyPressed.clear();
-    Engine::Current().AddHook(LoopPhase::Frame, [alive] { UI::ProcessInput(Engine::Current().GetInput()); });
+    if (!Engine::Exists() || S().attached) return;
+    S().attached = true;
+    Engine::Current().AddHook(LoopPhase::Frame, [] { UI::ProcessInput(Engine::Current().GetInput()); });
 }
 
 }  // namespace engine

@@ -56,10 +56,11 @@ public:
     static std::vector<Text*> ShownTexts();
 
     // Keyboard shortcuts: while `key` is held, the selectable named
-    // `name` is pressed; releasing the key releases (and clicks) it.
+    // `name` is pressed; releasing the key releases (and clicks) it. The map
+    // (like the modal canvas and the pointer's target) belongs to the current
+    // engine: a new engine starts with none.
     static void MapKey(Key key, std::string name);
     static void UnmapKey(Key key);
-    static void ClearKeyMap();
     static std::vector<std::pair<Key, std::string>> KeyMap();
     // A modal root canvas (a pause menu): while one is set, shortcut keys
     // press only selectables under it, so the screens behind it cannot be

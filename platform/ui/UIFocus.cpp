@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/EngineScoped.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
@@ -16,7 +17,11 @@ namespace engine {
 
 namespace {
 
-Ref<Selectable> gFocused;
+// The focus belongs to the run: a new engine starts with nothing focused.
+struct FocusState {
+    Ref<Selectable> focused;
+};
+Ref<Selectable>& Focus() { return EngineScoped<FocusState>::Get().focused; }
 
 RectF ScreenRectOf(const Selectable& s) {
     return RectTransform::CanvasToScreen(s.Object(), RectTransform::LayoutOf(s.Object()).CanvasRect());
@@ -25,11 +30,11 @@ RectF ScreenRectOf(const Selectable& s) {
 }  // namespace
 
 Selectable* UIFocus::Focused() {
-    Selectable* s = gFocused.Get();
+    Selectable* s = Focus().Get();
     if (!s) return nullptr;
     auto offered = UI::TopmostSelectables();
     if (std::find(offered.begin(), offered.end(), s) == offered.end()) {
-        gFocused.Reset();
+        Focus().Reset();
         return nullptr;
     }
     return s;
@@ -37,19 +42,19 @@ Selectable* UIFocus::Focused() {
 
 void UIFocus::Set(Selectable* selectable) {
     if (selectable)
-        gFocused = selectable;
+        Focus() = selectable;
     else
-        gFocused.Reset();
+        Focus().Reset();
 }
 
-void UIFocus::Clear() { gFocused.Reset(); }
+void UIFocus::Clear() { Focus().Reset(); }
 
 void UIFocus::Move(Vec2 direction) {
     auto offered = UI::TopmostSelectables();
     if (offered.empty()) return;
     Selectable* from = Focused();
     if (!from) {
-        gFocused = offered.front();
+        Focus() = offered.front();
         return;
     }
     // Left and right on a focused slider move its value instead of the focus.
@@ -77,7 +82,7 @@ void UIFocus::Move(Vec2 direction) {
             best = s;
         }
     }
-    if (best) gFocused = best;
+    if (best) Focus() = best;
 }
 
 void UIFocus::Draw(Renderer& renderer) {

@@ -1,13 +1,34 @@
 #include "services/abtest/ABManager.h"
 
+#include "framework/saved/SavedValueSlot.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "services/abtest/ABTestTypes.h"
 
+namespace {
+SavedValueSlot<int>& NewUISlot() {
+    static SavedValueSlot<int> slot("ABManager (new UI default)");
+    return slot;
+}
+SavedValueSlot<std::string>& DebugKeywordsSlot() {
+    static SavedValueSlot<std::string> slot("ABManager (debug keywords)");
+    return slot;
+}
+}  // namespace
+
+SavedValue<int>& ABManager::NewUIValue() { return NewUISlot().Get(); }
+SavedValue<std::string>& ABManager::DebugKeywords() { return DebugKeywordsSlot().Get(); }
+
+void ABManager::UseKeys(const std::string& newUIKey, int newUIDefault, const std::string& debugKeywordsKey,
+                        const std::string& debugKeywordsDefault) {
+    NewUISlot().Name(newUIKey, newUIDefault);
+    DebugKeywordsSlot().Name(debugKeywordsKey, debugKeywordsDefault);
+}
+
 void ABManager::OnCreate() { GetABTestParameters(); }
 
 void ABManager::GetABTestParameters() {
-    engine::WendrelRemoteConfig::SetDefaultValues({{"new_ui", NewUIValue.Value()}});
+    engine::WendrelRemoteConfig::SetDefaultValues({{NewUIParameter, NewUIValue().Value()}});
     engine::Ref<ABManager> self(this);
     engine::WendrelRemoteConfig::FetchValues([self] {
         if (ABManager* m = self.Get()) m->ParametersFetched();

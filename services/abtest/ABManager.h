@@ -1,8 +1,12 @@
 #pragma once
 // ABManager: on creation asks the remote configuration for the A/B
-// parameters, with the locally stored "new_ui" as the default, and hands the
-// answer to every receiver in `_abManageables`, in order. Until the answer
+// parameters, with the locally stored NewUIValue() as the default of the
+// parameter "new_ui", and hands the answer to every receiver in
+// `_abManageables`, in order. Its two saved values take their keys and
+// defaults from the game's table: the start-up composition names them with
+// UseKeys before the first read. Until the answer
 // arrives (a frame later) skins and fonts stay as authored.
+#include <string>
 #include <vector>
 
 #include "framework/saved/SavedValue.h"
@@ -13,10 +17,16 @@
 
 class ABManager : public engine::Component {
 public:
-    // Local default of the remote parameter "new_ui"; set from the debug options.
-    static inline SavedValue<int> NewUIValue{"new_ui", 1};
-    // Made at start-up; nothing reads or writes it.
-    static inline SavedValue<std::string> DebugKeywords{"debugABkeywords", ""};
+    // The remote parameter whose local default NewUIValue() holds.
+    static constexpr const char* NewUIParameter = "new_ui";
+
+    // Local default of the remote parameter NewUIParameter; set from the
+    // debug options. Throws std::logic_error while no key was named.
+    static SavedValue<int>& NewUIValue();
+    // Nothing reads or writes it; kept so that its file stays the player's.
+    static SavedValue<std::string>& DebugKeywords();
+    static void UseKeys(const std::string& newUIKey, int newUIDefault, const std::string& debugKeywordsKey,
+                        const std::string& debugKeywordsDefault);
 
     void GetABTestParameters();
     void ParametersFetched();

@@ -5,8 +5,6 @@
 #include "platform/core/EngineScoped.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/io/Json.h"
-#include "platform/io/Storage.h"
 #include "platform/sdk/WendrelMax.h"
 
 struct AdManager::State {
@@ -80,20 +78,6 @@ void AdManager::SetTutorialEnabledQuery(std::function<bool()> query) { S().tutor
 
 bool AdManager::TutorialEnabled() {
     auto query = S().tutorialQuery;  // a copy: the query may replace itself
-    return query ? query() : ReadPersistedFtueFlag();
-}
-
-bool AdManager::ReadPersistedFtueFlag() {
-    const std::string path = engine::Storage::PersistentDataPath() + "/save3/ftue";
-    try {
-        if (!engine::Storage::FileExists(path)) return true;
-        engine::Json value = engine::ParseJson(engine::Storage::ReadAllText(path), path);
-        if (value.is_boolean()) return value.get<bool>();
-        engine::Log::Warning("Ads: " + path + " does not hold true or false; treating the tutorial as running");
-    } catch (const engine::JsonError& e) {
-        engine::Log::Warning(std::string("Ads: tutorial flag unreadable, treating the tutorial as running: ") + e.what());
-    } catch (const engine::StorageError& e) {
-        engine::Log::Warning(std::string("Ads: tutorial flag unreadable, treating the tutorial as running: ") + e.what());
-    }
-    return true;
+    // Without the tutorial's answer, the safe side: no interstitial.
+    return query ? query() : true;
 }

@@ -48,14 +48,12 @@ public:
     static void CleanRewardedCallbacks();
     static void CleanInterstitialCallbacks();
 
-    // Whether the first-run tutorial is on. Until the tutorial's own state
-    // can be asked, the default reads the persisted "ftue" flag (the compact
-    // JSON file "ftue" in the folder "save3" of the data folder; true when
-    // missing or unreadable). Services do not depend on game code, so the
-    // game connects its own query here; nullptr restores the default.
+    // Whether the first-run tutorial is on: the tutorial's own answer, which
+    // the game connects at start-up (services do not depend on game code;
+    // nullptr disconnects it). Until one is connected the answer is true, so
+    // no interstitial is shown before the game can say the tutorial is over.
     static void SetTutorialEnabledQuery(std::function<bool()> query);
     static bool TutorialEnabled();
-    static bool ReadPersistedFtueFlag();
 
 private:
     struct CallbackPair {

@@ -1,18 +1,29 @@
 #include "services/haptics/HapticService.h"
 
+#include "framework/saved/SavedValueSlot.h"
 #include "platform/core/Engine.h"
 
 using Halvorn::Native::HapticImpactType;
 using Halvorn::Native::HapticNotificationType;
 
+namespace {
+SavedValueSlot<bool>& Switch() {
+    static SavedValueSlot<bool> slot("HapticService");  // one switch for the process, as the player has one
+    return slot;
+}
+}  // namespace
+
+SavedValue<bool>& HapticService::HapticsEnabled() { return Switch().Get(); }
+void HapticService::UseSwitchKey(const std::string& key, bool defaultOn) { Switch().Name(key, defaultOn); }
+
 HapticService::HapticService() : hapticManager(true) {}
 
 void HapticService::Impact(HapticImpactType type) {
-    if (HapticsEnabled.Value()) hapticManager.HapticImpact(type);
+    if (HapticsEnabled().Value()) hapticManager.HapticImpact(type);
 }
 
 void HapticService::Notification(HapticNotificationType type) {
-    if (HapticsEnabled.Value()) hapticManager.HapticNotification(type);
+    if (HapticsEnabled().Value()) hapticManager.HapticNotification(type);
 }
 
 void HapticService::Click() { Impact(HapticImpactType::Light); }
@@ -35,7 +46,7 @@ void HapticService::EnemyDied() {
 }
 
 void HapticService::PlayPattern(const std::vector<PatternStep>& steps) {
-    if (!HapticsEnabled.Value()) return;
+    if (!HapticsEnabled().Value()) return;
     // Every step is timed from the pattern's start, so frame boundaries do
     // not add up along the pattern.
     double at = 0;

@@ -3,9 +3,10 @@
 // short timed patterns for a summon, the player's special attack and an
 // enemy's death.
 //
-// Every cue passes the player's switch HapticsEnabled ("haptics_enabled",
-// on by default, persisted), which is shared by all instances; nothing plays
-// while it is off. Each instance has its own native bridge, and so its own
+// Every cue passes the player's switch HapticsEnabled() (a saved bool whose
+// key and default are the game's: the start-up composition names them with
+// UseSwitchKey before the first cue), which is shared by all instances;
+// nothing plays while it is off. Each instance has its own native bridge, and so its own
 // cool-down: cues of one instance never block another's.
 //
 // Patterns start at once (their first impact plays immediately) and wait on
@@ -16,6 +17,7 @@
 // dropped. A pattern still running when its service is destroyed ends.
 // Main thread only.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/saved/SavedValue.h"
@@ -26,7 +28,9 @@ public:
     using HapticImpactType = Halvorn::Native::HapticImpactType;
     using HapticNotificationType = Halvorn::Native::HapticNotificationType;
 
-    static inline SavedValue<bool> HapticsEnabled{"haptics_enabled", true};
+    // The player's switch. Throws std::logic_error while no key was named.
+    static SavedValue<bool>& HapticsEnabled();
+    static void UseSwitchKey(const std::string& key, bool defaultOn);
 
     // One step of a pattern: an impact, or a wait of `seconds` of game time.
     struct PatternStep {

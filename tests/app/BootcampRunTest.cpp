@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/app/AppRun.h"
 #include "tests/support/TestEngine.h"
@@ -120,6 +121,40 @@ TEST_F(BootcampRunTest, BeatenCatalogKindsAreOfferedSkippedOnesAgainAndUnlockedO
     EXPECT_EQ(r.output.find("Unlock dialog: Shardbat"), std::string::npos) << "not a kind the player can own";
     EXPECT_EQ(Monsters(), nlohmann::json::parse(R"({"Emberwing":4,"Frostfang":0,"Gustling":0})"))
         << "Shardbat, Pyreling and Stormwisp are not in the catalog; Gustling, skipped once, came back";
+}
+
+TEST_F(BootcampRunTest, SeveralKindsQueuedInOneFightAreOfferedFirstInFirstOut) {
+    // A player at level index 4, whose first enemy is Cindermaw (a catalog
+    // kind), owning Emberwing and Gustling. During the fight the debug option
+    // queues every catalog kind the player does not own, in catalog order;
+    // the win queues the beaten Cindermaw once more, behind them.
+    std::filesystem::create_directories(Data() + "/save3");
+    WriteFile(Data() + "/save3", "unlockedMonsters", R"({"Emberwing":8,"Gustling":2})");
+    WriteFile(Data() + "/save3", "currentLevel", "3");
+    std::string script = std::string(app::kIntroToFight) + "wait 0.5\noption UnlockAllMonsters\nwait 1\n";
+    for (int i = 0; i < 30; ++i) script += "key Space\nwait 0.4\n";
+    const char* kGrant = "wait-for DialogUnlockButton 10\nwait 0.6\ntap DialogUnlockButton\n";
+    const char* kSkip = "wait-for DialogSkipButton 10\nwait 0.6\ntap DialogSkipButton\n";
+    // Cindermaw, Steamback, Frostfang, Glacierhorn, then Cindermaw again.
+    for (const char* choice : {kSkip, kGrant, kSkip, kSkip, kGrant}) script += choice;
+    script += "wait-for NextButton 10\n";
+    RunResult r = Headless(script, "queue");
+    ASSERT_EQ(r.exitCode, 0) << r.output.substr(r.output.size() > 6000 ? r.output.size() - 6000 : 0);
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+
+    std::vector<std::string> offered;
+    const std::string mark = "Unlock dialog: ";
+    for (auto at = r.output.find(mark); at != std::string::npos; at = r.output.find(mark, at + 1)) {
+        const auto from = at + mark.size();
+        // The line ends with the dialog object's name in brackets.
+        offered.push_back(r.output.substr(from, r.output.find(" (", from) - from));
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"Cindermaw skipped, still available", "Steamback unlocked",
+                                                 "Frostfang skipped, still available",
+                                                 "Glacierhorn skipped, still available", "Cindermaw unlocked"}))
+        << "served in the order queued; the fight's own entry comes last";
+    EXPECT_EQ(Monsters(), nlohmann::json::parse(R"({"Emberwing":8,"Gustling":2,"Cindermaw":0,"Steamback":0,
+                                                    "Frostfang":-1,"Glacierhorn":-1})"));
 }
 
 TEST_F(BootcampRunTest, TheRosterWithACardSelectedShowsTheCardsTheMonsterOnItsStageAndTheStats) {

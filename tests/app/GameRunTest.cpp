@@ -156,14 +156,8 @@ TEST_F(GameRunTest, ALossOffersBothRetriesAndRecordsNothing) {
                                "tap RetryButton\n"
                                "wait-for AdCloseButton 5\n"
                                "wait 4\n"
-                               "wait-for PlayButton 15\n"
-                               "wait 0.8\n"
-                               "tap PlayButton\n"
-                               "wait-for SignA 5\n"
-                               "wait 0.5\n"
-                               "tap SignA\n"
-                               "wait 0.3\n"
-                               "tap SignF\n"
+                               "wait-for PlayButton 15\n" +
+                               app::kIntroToFight +
                                "wait-for RetryAdButton 60\n"
                                "wait 2.8\n"
                                "tap RetryAdButton\n"

@@ -20,16 +20,7 @@ using app::RunResult;
 using app::WriteFile;
 
 // From the intro through the tutorial's summon, first attack and block.
-const char* kToTheBlock =
-    "wait-for PlayButton 10\n"
-    "wait 0.8\n"
-    "tap PlayButton\n"
-    "wait-for SignA 5\n"
-    "wait 0.8\n"
-    "tap SignA\n"
-    "wait 0.5\n"
-    "tap SignF\n"
-    "wait-for AttackButton 8\n"
+const std::string kToTheBlock = std::string(app::kIntroToFight) +
     "wait 1\n"
     "tap AttackButton\n"
     // The enemy's first attack: the game stops and only the block is offered.
@@ -63,32 +54,12 @@ const char* kFromTheBlockToTheUpgrade =
 // After the tutorial: the next level's first fight, won with attacks, and
 // "next", which now goes through the interstitial's screen.
 std::string WinTheNextFightAndContinue() {
-    std::string s =
-        "tap BootcampCloseButton\n"
-        "wait-for PlayButton 5\n"
-        "wait 0.8\n"
-        "tap PlayButton\n"
-        "wait-for SignA 5\n"
-        "wait 0.5\n"
-        "tap SignA\n"
-        "wait 0.3\n"
-        "tap SignF\n"
-        "wait-for AttackButton 8\n";
+    std::string s = std::string("tap BootcampCloseButton\n") + app::kIntroToFight;
     for (int i = 0; i < 60; ++i) s += "key Space\nwait 0.4\n";
     return s + "wait-for NextButton 15\nwait 2.5\ntap NextButton\nwait-for AdCloseButton 3\n";
 }
 
-const char* kPlayAndSummon =
-    "wait-for PlayButton 10\n"
-    "wait 0.8\n"
-    "tap PlayButton\n"
-    "wait-for SignA 5\n"
-    "wait 0.5\n"
-    "tap SignA\n"
-    "wait 0.3\n"
-    "tap SignF\n"
-    "wait-for AttackButton 8\n"
-    "wait 1.5\n";
+const std::string kPlayAndSummon = std::string(app::kIntroToFight) + "wait 1.5\n";
 
 class TutorialRunTest : public ::testing::Test {
 protected:

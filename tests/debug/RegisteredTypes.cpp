@@ -7,8 +7,11 @@
 #include "debug/DebugTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/saved/SavedKeys.h"
 #include "platform/graphics/GraphicsTypes.h"
 #include "platform/ui/UITypes.h"
+#include "services/abtest/ABManager.h"
+#include "services/haptics/HapticService.h"
 
 namespace {
 
@@ -20,6 +23,10 @@ public:
         RegisterFlowTypes();
         RegisterCombatTypes();
         RegisterDebugTypes();
+        // What the game's composition hands the services (NameServiceSavedKeys).
+        HapticService::UseSwitchKey(SavedKeys::HapticsEnabled, SavedKeys::HapticsEnabledDefault);
+        ABManager::UseKeys(SavedKeys::NewUI, SavedKeys::NewUIDefault, SavedKeys::DebugABKeywords,
+                           SavedKeys::DebugABKeywordsDefault);
     }
 };
 

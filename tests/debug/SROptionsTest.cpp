@@ -78,10 +78,10 @@ TEST_F(SROptionsTest, TheNewUIFieldAndItsResetAreStoredAtOnce) {
     SROptions::OnStartup();
     EXPECT_EQ(Option("ABTestNewUIValue").getInt(), 1) << "the default";
     Option("ABTestNewUIValue").setInt(3);
-    EXPECT_EQ(ABManager::NewUIValue.Value(), 3);
-    EXPECT_EQ(engine::Storage::ReadAllText(ABManager::NewUIValue.Path()), "3");
+    EXPECT_EQ(ABManager::NewUIValue().Value(), 3);
+    EXPECT_EQ(engine::Storage::ReadAllText(ABManager::NewUIValue().Path()), "3");
     Option("ResetABParams").invoke();
-    EXPECT_EQ(ABManager::NewUIValue.Value(), 0) << "0, not the default 1";
+    EXPECT_EQ(ABManager::NewUIValue().Value(), 0) << "0, not the default 1";
 
     Option("AdsDisableToggle").setBool(true);
     EXPECT_TRUE(AdManager::DisableAds());

@@ -3,10 +3,10 @@
 //
 //   SDL_VIDEODRIVER=dummy build/zan_make_splash content/video/Splash.ogv
 //
-// The title card is drawn by code with the game's renderer: the three
-// element signs light up one after the other, then the title "ZAN" and
-// "Monster Duels" rise in, and the card fades to the intro's backdrop
-// colour. 1.5 s at 24 frames a second, 320 x 528 (the game's portrait
+// The title card is drawn by code with the game's renderer, from the title
+// art of tools/titleart: the three element signs light up one after the
+// other, then the title "ZAN" and "Monster Duels" rise in, and the card
+// fades to the intro's backdrop colour. 1.5 s at 24 frames a second, 320 x 528 (the game's portrait
 // aspect), so the shipped file stays small.
 #include <cmath>
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/Window.h"
 #include "platform/video/VideoClip.h"
+#include "tools/titleart/TitleArt.h"
 
 using namespace engine;
 
@@ -38,90 +39,27 @@ float Pop(float t) {
     return 1 + (c + 1) * std::pow(t - 1, 3.0f) + c * std::pow(t - 1, 2.0f);
 }
 
-void Disc(Renderer& r, Vec2 c, float radius, Color inner, Color outer) {
-    std::vector<Vertex> v{{c, inner}};
-    std::vector<int> idx;
-    const int n = 48;
-    for (int i = 0; i <= n; ++i) {
-        float a = 2 * Pi * i / n;
-        v.push_back({{c.x + radius * std::cos(a), c.y + radius * std::sin(a)}, outer});
-        if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
-    }
-    r.DrawTriangles(v, idx);
-}
-
-void Ring(Renderer& r, Vec2 c, float radius, float width, Color color) {
-    std::vector<Vertex> v;
-    std::vector<int> idx;
-    const int n = 48;
-    for (int i = 0; i <= n; ++i) {
-        float a = 2 * Pi * i / n;
-        Vec2 d{std::cos(a), std::sin(a)};
-        v.push_back({{c.x + (radius - width) * d.x, c.y + (radius - width) * d.y}, color});
-        v.push_back({{c.x + radius * d.x, c.y + radius * d.y}, color});
-        if (i > 0) {
-            int b = 2 * (i - 1);
-            idx.insert(idx.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
-        }
-    }
-    r.DrawTriangles(v, idx);
-}
-
-// In thin bands: the software renderer shades one tall quad with a visible step.
-void Backdrop(Renderer& r, Color top, Color bottom) {
-    const int bands = 48;
-    for (int i = 0; i < bands; ++i) {
-        const float y0 = kHeight * i / float(bands), y1 = kHeight * (i + 1) / float(bands);
-        const Color c0 = Lerp(top, bottom, i / float(bands)), c1 = Lerp(top, bottom, (i + 1) / float(bands));
-        std::vector<Vertex> v{{{0, y0}, c0}, {{kWidth, y0}, c0}, {{kWidth, y1}, c1}, {{0, y1}, c1}};
-        r.DrawTriangles(v, std::vector<int>{0, 1, 2, 0, 2, 3});
-    }
-}
-
-void CenteredText(Renderer& r, const std::string& text, int size, float y, Color color, float scale = 1) {
-    const int px = std::max(1, static_cast<int>(size * scale));
-    FontPtr font = r.GetFont("default", px);
-    TexturePtr tex = r.MakeTextTexture(*font, text);
-    if (!tex) return;
-    RectF dest{kWidth / 2.0f - tex->Width() / 2.0f, y - tex->Height() / 2.0f, static_cast<float>(tex->Width()),
-               static_cast<float>(tex->Height())};
-    r.DrawTexture(*tex, dest, color);
-}
-
 void DrawCard(Renderer& r, float t) {
-    const Color top = Color::FromBytes(0x10, 0x14, 0x1f), bottom = Color::FromBytes(0x1f, 0x2d, 0x4a);
-    Backdrop(r, top, bottom);
-    // The three signs, as on the summon panel: A (fire), F (forest), I (ice).
-    struct Sign {
-        const char* letter;
-        Color color;
-        float x;
-    } signs[] = {{"A", Color::FromBytes(0xff, 0x7a, 0x3d), 80},
-                 {"F", Color::FromBytes(0x5c, 0xd6, 0x7a), 160},
-                 {"I", Color::FromBytes(0x5c, 0xb8, 0xff), 240}};
-    for (int i = 0; i < 3; ++i) {
+    titleart::Backdrop(r, kWidth, kHeight);
+    // The three signs light up one after the other.
+    const float signX[] = {80, 160, 240};
+    for (int i = 0; i < titleart::kSignCount; ++i) {
         const float s = Pop((t - 0.08f - 0.12f * i) / 0.3f);
-        if (s <= 0) continue;
-        const Vec2 c{signs[i].x, 330};
-        Disc(r, c, 46 * s, signs[i].color.WithAlpha(0.45f), signs[i].color.WithAlpha(0));
-        Ring(r, c, 30 * s, 5 * s, signs[i].color);
-        FontPtr font = r.GetFont("default", std::max(1, static_cast<int>(30 * s)));
-        if (TexturePtr tex = r.MakeTextTexture(*font, signs[i].letter))
-            r.DrawTexture(*tex, {c.x - tex->Width() / 2.0f, c.y - tex->Height() / 2.0f, (float)tex->Width(),
-                                 (float)tex->Height()},
-                          Color::White());
+        if (s > 0) titleart::LitSign(r, titleart::SignAt(i), {signX[i], 330}, s);
     }
     const float title = Smooth((t - 0.45f) / 0.35f);
     if (title > 0) {
-        Disc(r, {kWidth / 2.0f, 190}, 150, Color::FromBytes(0xd9, 0xb4, 0x4a, 90).WithAlpha(0.35f * title),
-             Color::Clear());
-        CenteredText(r, "ZAN", 96, 190 + 30 * (1 - title), Color::White().WithAlpha(title), 0.8f + 0.2f * Pop(title));
-        CenteredText(r, "Monster Duels", 30, 262 + 20 * (1 - title),
-                     Color::FromBytes(0xd9, 0xb4, 0x4a).WithAlpha(title));
+        titleart::Disc(r, {kWidth / 2.0f, 190}, 150, Color::FromBytes(0xd9, 0xb4, 0x4a, 90).WithAlpha(0.35f * title),
+                       Color::Clear());
+        titleart::CenteredText(r, "ZAN", static_cast<int>(96 * (0.8f + 0.2f * Pop(title))), kWidth / 2.0f,
+                               190 + 30 * (1 - title), Color::White().WithAlpha(title));
+        titleart::CenteredText(r, "Monster Duels", 30, kWidth / 2.0f, 262 + 20 * (1 - title),
+                               titleart::TitleGold().WithAlpha(title));
     }
     // The last frames fade to the intro's backdrop, so the cut to the game is soft.
     const float fade = Smooth((t - 1.2f) / 0.3f);
     if (fade > 0) {
+        const Color top = titleart::BackdropTop();
         std::vector<Vertex> v{{{0, 0}, top.WithAlpha(fade)},
                               {{kWidth, 0}, top.WithAlpha(fade)},
                               {{kWidth, kHeight}, top.WithAlpha(fade)},

@@ -201,12 +201,12 @@ TEST_F(GameSceneTest, ButtonsUnderAHapticPopulatorGiveTheClickCueWhileHapticsAre
     laterButton.Click();
     EXPECT_EQ(amplitudes, (std::vector<int>{120, 120}));
 
-    HapticService::HapticsEnabled.SetValue(false);
+    HapticService::HapticsEnabled().SetValue(false);
     Seconds(0.3);
     menuButton->Click();
     laterButton.Click();
     EXPECT_EQ(amplitudes, (std::vector<int>{120, 120})) << "nothing while the player's switch is off";
-    HapticService::HapticsEnabled.SetValue(true);
+    HapticService::HapticsEnabled().SetValue(true);
 }
 
 TEST_F(GameSceneTest, SaveStoreHasADigestAndAOneSecondWriteCooldown) {

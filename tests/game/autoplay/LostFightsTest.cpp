@@ -105,7 +105,6 @@ protected:
     }
     void TearDown() override {
         Eng().GetInput().RemoveSource(_player);
-        engine::UI::ClearKeyMap();
         EngineTest::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/composition/GameTypes.h"
+#include "app/composition/ServiceSavedKeys.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ class RegisteredTypes : public ::testing::Environment {
 public:
     void SetUp() override {
         RegisterGameTypes();
+        NameServiceSavedKeys();
     }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/game/combat/FakeGuide.h"
+#include "game/combat/CombatAuthoring.h"
 #include "game/combat/IMonsterAnimator.h"
 #include "game/combat/IMonsterEffects.h"
 #include "game/combat/ZanMonster.h"
@@ -69,7 +70,7 @@ inline std::shared_ptr<ZanMonsterLevel> MakeTable(std::vector<float> hp, AttackS
         row.NormalAttack = MakeAttack(normal);
         row.SpecialAttack = MakeAttack(special);
         row.UpgradeCost = 10 * static_cast<int>(i + 1);
-        t->_levelDetails.push_back(row);
+        CombatAuthoring::AddRow(*t, row);
     }
     return t;
 }
@@ -78,8 +79,7 @@ inline ZanMonster& MakeMonster(const std::string& name, std::shared_ptr<ZanMonst
                                std::shared_ptr<ZanMonsterLevel> player = nullptr) {
     auto& o = engine::SceneObject::Create(name);
     auto& m = o.AddComponent<ZanMonster>();
-    m._npcLevels = std::move(npc);
-    m._playerLevels = std::move(player);
+    CombatAuthoring::SetLevelTables(m, std::move(npc), std::move(player));
     return m;
 }
 

@@ -199,7 +199,7 @@ TEST_F(ZanMonsterTest, ZeroDamageAttackStartsItsCooldownButTouchesNoTarget) {
 TEST_F(ZanMonsterTest, HitAfterTheTargetIsGoneFailsWithoutConsumingTheAttack) {
     StartDuel();
     auto& anim = engine::SceneObject::Create("Model", &player->Object()).AddComponent<FakeAnimator>();
-    player->_showAttackLogs = true;
+    CombatAuthoring::SetShowAttackLogs(*player, true);
     player->AttackCurrentTarget();
     player->ReleaseTarget();
     LogCapture log;
@@ -215,7 +215,7 @@ TEST_F(ZanMonsterTest, AnOldTargetsDeathLeavesTheNewTargetAlone) {
     ZanMonster& other = MakeMonster("Other", enemyTable);
     other.SetAsMonster(0);
     other.Activate();
-    player->_showAttackLogs = true;
+    CombatAuthoring::SetShowAttackLogs(*player, true);
     player->ReleaseTarget();
     {
         LogCapture log;
@@ -238,7 +238,8 @@ TEST_F(ZanMonsterTest, CombatLinesOnlyWhileLogsAreOn) {
     player->AttackCurrentTarget();
     EXPECT_TRUE(quiet.Lines().empty());
 
-    player->_showAttackLogs = enemy->_showAttackLogs = true;
+    CombatAuthoring::SetShowAttackLogs(*player, true);
+    CombatAuthoring::SetShowAttackLogs(*enemy, true);
     Frames(61);
     LogCapture log;
     enemy->Defend(true);
@@ -263,7 +264,7 @@ TEST_F(ZanMonsterTest, CombatLinesOnlyWhileLogsAreOn) {
 TEST_F(ZanMonsterTest, LevelsComeFromTheRoleTableAndShareItsRecords) {
     auto& part = engine::SceneObject::Create("Horns");
     ZanMonster& grub = MakeMonster("Grub", enemyTable);
-    grub._upgradeModels.emplace_back(&part);
+    CombatAuthoring::AddUpgradeModel(grub, &part);
     int stats = 0;
     engine::ScopedConnection c = grub.StatsChanged().Add([&](ZanMonster&) { ++stats; });
     LogCapture log;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "framework/saved/SavedValue.h"
 #include "platform/core/SceneObject.h"
 #include "tests/game/tutorial/TutorialTestSupport.h"
 #include "tests/support/TestEngine.h"
@@ -30,7 +31,7 @@ protected:
     std::map<FtueState, std::optional<bool>> Walk() {
         std::map<FtueState, std::optional<bool>> out;
         Frames(1);  // the filter's first frame
-        out[Ftue::state.Value()] = std::exchange(last, std::nullopt);
+        out[Ftue::State().Value()] = std::exchange(last, std::nullopt);
         WalkAllSteps([&](FtueState s) { out[s] = std::exchange(last, std::nullopt); });
         return out;
     }
@@ -62,8 +63,9 @@ TEST_F(FTUEFilterTest, ModesCompareTheStepWithTheTarget) {
         {"none", FtueState::Summon2, Mode::None, false, FtueState::TutorialComplete, FtueState::None},
     };
     for (const Case& c : cases) {
-        Ftue::Restart();
+        RestartEngine();  // a fresh launch of a fresh install
         SavedValue<>::Reset();
+        Ftue::Connect();
         Make(c.target, c.mode, c.invert);
         auto raised = Walk();
         for (auto& [state, value] : raised) {
@@ -99,11 +101,11 @@ TEST_F(FTUEFilterTest, DetachesAtCompletionAndDrivesItsAuthoredReactions) {
     Ftue::Progress();
     EXPECT_FALSE(shown.ActiveSelf());
     EXPECT_TRUE(f.Listening());
-    Ftue::state = FtueState::WaitForUpgrade;
+    StepTo(FtueState::WaitForUpgrade);
+    EXPECT_TRUE(f.Listening());
     Ftue::Progress();
-    EXPECT_FALSE(f.Listening());
-    Ftue::state = FtueState::Summon1;
-    EXPECT_FALSE(shown.ActiveSelf()) << "a detached filter no longer follows the tutorial";
+    EXPECT_FALSE(f.Listening()) << "detached at TutorialComplete";
+    EXPECT_FALSE(shown.ActiveSelf());
 }
 
 TEST_F(FTUEFilterTest, WithTheTutorialCompleteAtStartItIsNeverEvaluated) {

@@ -59,7 +59,7 @@ TEST_F(FtueCombatButtonsTest, WithTheTutorialCompleteAtStartTheButtonsAreNeverRe
     Ftue::MarkFtueComplete();
     Build();
     Frames(2);
-    Ftue::state = FtueState::WaitForDefend;
+    StepTo(FtueState::WaitForDefend);  // the steps still move (the intro's play does), unseen
     EXPECT_EQ(Pattern(), "ADS");
     EXPECT_EQ(bar->GetComponent<FtueCombatButtons>(), nullptr) << "it removed itself";
 }

@@ -21,21 +21,13 @@ protected:
         token->Complete(ember);
         Seconds(ZanFight::StartDelay + 0.05);
     }
-    FreshTutorial tutorial;
-    int ended = 0;
-    engine::ScopedConnection endedListener = ZanFight::FightEnded().Add([this](ZanFight&) { ++ended; });
-};
-
-TEST_F(TutorialFightTest, AFightDecidedBeforeTheSpecialIsNeverPausedAndTheNextFightReplaysTheFightSteps) {
-    for (bool playerDies : {false, true}) {
-        SCOPED_TRACE(playerDies ? "the player's monster dies" : "the enemy is beaten in PreSpecial");
-        Ftue::Restart();
-        Ftue::state = FtueState::WaitForBattle;
+    void DecidedInPreSpecial(bool playerDies) {
+        StepTo(FtueState::WaitForBattle);
         SummonInto(true);
         fight->PlayerAttack();
-        Ftue::state = FtueState::WaitForDefend;  // the enemy's first attack came
+        StepTo(FtueState::WaitForDefend);  // the enemy's first attack came
         fight->PlayerDefend(true);
-        ASSERT_EQ(Ftue::state.Value(), FtueState::PreSpecial);
+        ASSERT_EQ(Ftue::State().Value(), FtueState::PreSpecial);
         Seconds(2);
         (playerDies ? Player() : Enemy()).TakeDamage(100000);
 
@@ -44,25 +36,37 @@ TEST_F(TutorialFightTest, AFightDecidedBeforeTheSpecialIsNeverPausedAndTheNextFi
         EXPECT_EQ(ended, endedBefore + 1) << "FightEnded came: the clock ran";
         Seconds(6);
         ASSERT_EQ(Time::TimeScale(), 1.0) << "no pause behind the result screen";
-        EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForBattle);
+        EXPECT_EQ(Ftue::State().Value(), FtueState::WaitForBattle);
 
         SummonInto(true);
-        EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForAttack) << "the next fight takes the tutorial on";
+        EXPECT_EQ(Ftue::State().Value(), FtueState::WaitForAttack) << "the next fight takes the tutorial on";
         EXPECT_TRUE(fight->Active());
         PlayerHits();
         Seconds(1.5);
-        EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForEnemy) << "its enemy reports the first hit again";
+        EXPECT_EQ(Ftue::State().Value(), FtueState::WaitForEnemy) << "its enemy reports the first hit again";
     }
+
+    FreshTutorial tutorial;
+    int ended = 0;
+    engine::ScopedConnection endedListener = ZanFight::FightEnded().Add([this](ZanFight&) { ++ended; });
+};
+
+TEST_F(TutorialFightTest, AnEnemyBeatenBeforeTheSpecialLeavesNoPauseAndTheNextFightReplaysTheFightSteps) {
+    DecidedInPreSpecial(false);
+}
+
+TEST_F(TutorialFightTest, APlayerBeatenBeforeTheSpecialLeavesNoPauseAndTheNextFightReplaysTheFightSteps) {
+    DecidedInPreSpecial(true);
 }
 
 TEST_F(TutorialFightTest, ASummonPastTheTutorialsSignsStillStartsTheTutorialFight) {
     Ftue::Progress();
     Ftue::Progress();  // Summon2: waiting for F, but another pattern summoned
     SummonInto(false);
-    EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForAttack);
+    EXPECT_EQ(Ftue::State().Value(), FtueState::WaitForAttack);
     PlayerHits();
     Seconds(1.5);
-    EXPECT_EQ(Ftue::state.Value(), FtueState::WaitForEnemy) << "the enemy takes part";
+    EXPECT_EQ(Ftue::State().Value(), FtueState::WaitForEnemy) << "the enemy takes part";
 }
 
 }  // namespace

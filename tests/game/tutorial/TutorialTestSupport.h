@@ -1,38 +1,30 @@
 #pragma once
-// Shared set-up for the tutorial's tests: a fresh launch of the real
-// tutorial (Start, flag from a fresh data folder), connected as the game
-// connects it, and a walk over its steps.
+// Shared set-up for the tutorial's tests: the real tutorial as a fresh
+// launch has it (Start, flag from the test's fresh data folder; the fixture's
+// fresh engine is a fresh launch), connected as the game connects it, and
+// walks over its steps.
 #include <functional>
 
-#include "game/combat/FightGuide.h"
 #include "game/tutorial/Ftue.h"
-#include "game/tutorial/TutorialSteps.h"
-#include "services/ads/AdManager.h"
 
 namespace zan::testing {
 
 struct FreshTutorial {
-    FreshTutorial() {
-        Ftue::Restart();
-        Ftue::Connect();
-    }
-    ~FreshTutorial() {
-        Ftue::Restart();
-        TutorialSteps::Connect(nullptr);
-        FightGuide::Connect(nullptr);
-        AdManager::SetTutorialEnabledQuery(nullptr);
-    }
+    FreshTutorial() { Ftue::Connect(); }
 };
 
-// From Start, sets every step from Summon1 to WaitForUpgrade in turn, then
-// completes the tutorial, calling `after` after each step.
+// Moves the tutorial on until it is in `target` (it must lie ahead).
+inline void StepTo(FtueState target) {
+    while (Ftue::State().Value() != target) Ftue::Progress();
+}
+
+// From Start, moves through every step from Summon1 to TutorialComplete,
+// calling `after` after each step.
 inline void WalkAllSteps(const std::function<void(FtueState)>& after) {
-    for (int s = static_cast<int>(FtueState::Summon1); s <= static_cast<int>(FtueState::WaitForUpgrade); ++s) {
-        Ftue::state = static_cast<FtueState>(s);
-        after(Ftue::state.Value());
+    while (Ftue::State().Value() != FtueState::TutorialComplete) {
+        Ftue::Progress();
+        after(Ftue::State().Value());
     }
-    Ftue::Progress();
-    after(Ftue::state.Value());
 }
 
 }  // namespace zan::testing

@@ -127,7 +127,7 @@ TEST_F(ZanTutorialUITest, AStepWithoutAPromptFadesTheHighlightOut) {
     EXPECT_TRUE(FullyHidden());
 }
 
-TEST_F(ZanTutorialUITest, ADelayedPromptShowsAfterItsDelayUnlessTheStepMovedOn) {
+TEST_F(ZanTutorialUITest, ADelayedPromptShowsAfterItsDelay) {
     Build({Prompt(FtueState::Summon1, "SignA", "tutorial.summon1"),
            Prompt(FtueState::Summon2, "SignA", "tutorial.summon2", 2)});
     Ftue::Progress();
@@ -140,12 +140,16 @@ TEST_F(ZanTutorialUITest, ADelayedPromptShowsAfterItsDelayUnlessTheStepMovedOn) 
     Seconds(0.8);
     EXPECT_TRUE(Highlighted());
     EXPECT_EQ(prompt->GetText(), "Now F");
+}
 
-    Ftue::state = FtueState::Summon1;
+TEST_F(ZanTutorialUITest, ADelayedPromptOfAStepLeftBeforeItsDelayNeverComesBack) {
+    Build({Prompt(FtueState::Summon1, "SignA", "Switch on A"),
+           Prompt(FtueState::Summon2, "SignA", "Now F", 2)});
+    Ftue::Progress();
     Seconds(0.7);
-    Ftue::state = FtueState::Summon2;
+    Ftue::Progress();
     Seconds(0.5);
-    Ftue::state = FtueState::WaitForBattle;
+    Ftue::Progress();  // WaitForBattle, before Summon2's delay is over
     Seconds(3);
     EXPECT_TRUE(FullyHidden()) << "a prompt of an earlier step never comes back";
 }
@@ -162,23 +166,22 @@ TEST_F(ZanTutorialUITest, TheHighlightWaitsForAHiddenTargetToShow) {
     EXPECT_TRUE(Inside(sign->GetComponent<UIImage>()->ScreenRect(), HighlightRect()));
 }
 
-TEST_F(ZanTutorialUITest, TheOverlayClosesAtCompletionAndStaysClosedOnceComplete) {
+TEST_F(ZanTutorialUITest, TheOverlayClosesAtCompletion) {
     Build({Prompt(FtueState::WaitForUpgrade, "SignA", "tutorial.upgrade")});
     EXPECT_TRUE(overlay->GetComponent<Canvas>()->Enabled());
-    Ftue::state = FtueState::WaitForUpgrade;
+    StepTo(FtueState::WaitForUpgrade);
+    EXPECT_TRUE(overlay->GetComponent<Canvas>()->Enabled());
     Ftue::Progress();
     EXPECT_FALSE(overlay->GetComponent<Canvas>()->Enabled());
+}
 
-    Ftue::Restart();
-    overlay->GetComponent<Canvas>()->SetEnabled(true);
-    auto& again = MakeCanvas("Tutorial2", 50);
-    auto& later = again.AddComponent<ZanTutorialUI>();
-    later._stateTargets = {Prompt(FtueState::Summon1, "SignA", "tutorial.summon1")};
-    Frames(1);
-    EXPECT_FALSE(again.GetComponent<Canvas>()->Enabled()) << "the flag says complete";
+TEST_F(ZanTutorialUITest, OnceCompleteTheOverlayStaysClosed) {
+    Ftue::MarkFtueComplete();  // a launch after the tutorial was completed
+    Build({Prompt(FtueState::Summon1, "SignA", "tutorial.summon1")});
+    EXPECT_FALSE(overlay->GetComponent<Canvas>()->Enabled()) << "the flag says complete";
     Ftue::Progress();  // the play button still moves the steps on
     Seconds(0.7);
-    EXPECT_FALSE(later.HighlightShown());
+    EXPECT_FALSE(ui->HighlightShown());
 }
 
 }  // namespace

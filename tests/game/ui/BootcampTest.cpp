@@ -222,7 +222,7 @@ TEST_F(BootcampTest, AnAvailableKindIsUnlockedAtLevelZeroThroughAnAd) {
 
 TEST_F(BootcampTest, TheLastLevelShowsTheBadgeAndNoUpgrade) {
     const auto& table = *ZanMonster::OfTemplate(TemplateRef(Content::LoadTemplate("templates/monsters/Emberwing")))
-                             ->_playerLevels;
+                             ->PlayerLevels();
     const int last = static_cast<int>(table.RowCount()) - 1;
     Open({{"Emberwing", last}}, 1000000);
     TapControl("Card_Emberwing");

@@ -135,13 +135,13 @@ TEST_F(PauseMenuTest, ItsControlsWriteTheSettingsAndAskForTheControlsPage) {
     EXPECT_EQ(Saved(SavedKeys::VolumeMaster), "0.5");
     ASSERT_NE(UI::FindToggle("PauseVibrationToggle"), nullptr);
     Tap(UI::ScreenCentre(*UI::FindToggle("PauseVibrationToggle")));
-    EXPECT_FALSE(HapticService::HapticsEnabled.Value());
+    EXPECT_FALSE(HapticService::HapticsEnabled().Value());
     TapControl("PauseControlsButton");
     EXPECT_EQ(controlsPages, 1);
 
     // What another screen changed meanwhile shows on the next opening.
     menu->Close();
-    HapticService::HapticsEnabled.SetValue(true);
+    HapticService::HapticsEnabled().SetValue(true);
     menu->Open();
     EXPECT_TRUE(UI::FindToggle("PauseVibrationToggle")->IsOn());
     EXPECT_FALSE(Eng().QuitRequested());

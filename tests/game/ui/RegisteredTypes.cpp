@@ -10,6 +10,7 @@
 #include "game/combat/presentation/PresentationTypes.h"
 #include "game/controls/ControlsTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/saved/SavedKeys.h"
 #include "game/summoning/SummoningTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/GameUITypes.h"
@@ -19,7 +20,9 @@
 #include "platform/graphics/GraphicsTypes.h"
 #include "platform/particles/ParticleTypes.h"
 #include "platform/ui/UITypes.h"
+#include "services/abtest/ABManager.h"
 #include "services/abtest/ABTestTypes.h"
+#include "services/haptics/HapticService.h"
 #include "services/haptics/HapticsTypes.h"
 
 namespace {
@@ -43,6 +46,10 @@ public:
         RegisterWidgetTypes();
         RegisterGameUITypes();
         RegisterTutorialTypes();
+        // What the game's composition hands the services (NameServiceSavedKeys).
+        HapticService::UseSwitchKey(SavedKeys::HapticsEnabled, SavedKeys::HapticsEnabledDefault);
+        ABManager::UseKeys(SavedKeys::NewUI, SavedKeys::NewUIDefault, SavedKeys::DebugABKeywords,
+                           SavedKeys::DebugABKeywordsDefault);
     }
 };
 

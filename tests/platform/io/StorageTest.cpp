@@ -114,6 +114,23 @@ TEST_F(StorageTest, ContentRootPrefersSetRootThenEnvThenSourceTree) {
     EXPECT_EQ(Storage::ContentRoot(), _dir.Path());
 }
 
+TEST_F(StorageTest, AnInstalledExecutableFindsShareZanContentBeforeTheSourceTree) {
+    // prefix/bin/zan beside prefix/share/zan/content, as cmake --install and
+    // the package lay it out.
+    const std::string bin = In("prefix/bin");
+    Storage::CreateDirectory(bin);
+    EXPECT_EQ(Storage::ContentRootBeside(bin), std::string(ZAN_SOURCE_DIR) + "/content")
+        << "without an installed content folder a development build reads the source tree";
+    Storage::CreateDirectory(In("prefix/share/zan/content"));
+    EXPECT_EQ(Storage::ContentRootBeside(bin), In("prefix/share/zan/content"));
+    EXPECT_EQ(Storage::ContentRootBeside(bin + "/"), In("prefix/share/zan/content"));
+    // A file in the folder's place is no content folder.
+    Storage::CreateDirectory(In("other/bin"));
+    Storage::CreateDirectory(In("other/share/zan"));
+    PutFile(In("other/share/zan/content"), "x");
+    EXPECT_EQ(Storage::ContentRootBeside(In("other/bin")), std::string(ZAN_SOURCE_DIR) + "/content");
+}
+
 // ---- reading and writing ----
 
 TEST_F(StorageTest, WriteThenReadGivesTheSameBytes) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/debugui/OptionsPanel.h"
 #include "tests/platform/ui/UIFixture.h"
 
 using namespace engine;
@@ -197,6 +198,23 @@ TEST_F(ScriptRunnerTest, KeyIsDownForOneFrameAndQuitEndsTheScript) {
     EXPECT_TRUE(r->Finished());
     EXPECT_TRUE(r->QuitSeen());
     EXPECT_EQ(rec.events, "PRC") << "the line after quit must not run";
+}
+
+TEST_F(ScriptRunnerTest, OptionUsesADebugOptionAsTheOverlayWouldAndFailsOnAnUnknownOne) {
+    int runs = 0, speed = 0;
+    DebugOption count = DebugOption::Command("Count", "", 0, [&] { ++runs; });
+    DebugOption level;
+    level.name = "Speed";
+    level.kind = DebugOption::Kind::Int;
+    level.getInt = [&] { return speed; };
+    level.setInt = [&](int v) { speed = v; };
+    const DebugUI::PanelId id = OptionsPanel::AddContainer({count, level});
+    auto r = Play("option Count\noption Speed 4\noption Count\noption Nope\noption Count\n");
+    OptionsPanel::RemoveContainer(id);
+    EXPECT_EQ(runs, 2) << "the line after the failure must not run";
+    EXPECT_EQ(speed, 4);
+    EXPECT_TRUE(r->Failed());
+    EXPECT_EQ(r->Error(), "t.txt:4: option Nope: no debug option 'Nope' takes this use");
 }
 
 }  // namespace

@@ -7,10 +7,11 @@ namespace {
 
 TEST(ScriptTest, EveryCommandParses) {
     Script s = Script::Parse(
-        "# start\n\nwait 1.5\n  tap Play  \ntap-if Skip\nwait-for Next 3\npress Defend\nrelease Defend\nkey Space\nquit\n",
+        "# start\n\nwait 1.5\n  tap Play  \ntap-if Skip\nwait-for Next 3\npress Defend\nrelease Defend\nkey Space\nquit\n"
+        "option UnlockAll\noption Speed -3\n",
         "run.txt");
     const auto& l = s.Lines();
-    ASSERT_EQ(l.size(), 8u);
+    ASSERT_EQ(l.size(), 10u);
     EXPECT_EQ(l[0].op, ScriptOp::Wait);
     EXPECT_DOUBLE_EQ(l[0].seconds, 1.5);
     EXPECT_EQ(l[0].number, 3);
@@ -26,6 +27,10 @@ TEST(ScriptTest, EveryCommandParses) {
     EXPECT_EQ(l[6].op, ScriptOp::KeyTap);
     EXPECT_EQ(l[6].key, Key::Space);
     EXPECT_EQ(l[7].op, ScriptOp::Quit);
+    EXPECT_EQ(l[8].op, ScriptOp::Option);
+    EXPECT_EQ(l[8].name, "UnlockAll");
+    EXPECT_EQ(l[8].value, 0);
+    EXPECT_EQ(l[9].value, -3);
 }
 
 TEST(ScriptTest, MistakesNameTheFileAndLine) {
@@ -41,6 +46,9 @@ TEST(ScriptTest, MistakesNameTheFileAndLine) {
         {"wait-for A\n", "run.txt:1: usage: wait-for NAME SECONDS"},
         {"key Hyper\n", "run.txt:1: unknown key 'Hyper'"},
         {"quit now\n", "run.txt:1: usage: quit"},
+        {"option\n", "run.txt:1: usage: option NAME [VALUE]"},
+        {"option Speed fast\n", "run.txt:1: expected a whole number: option Speed fast"},
+        {"option Speed 99999999999\n", "run.txt:1: expected a whole number"},
         {"\n\nclick Play\n", "run.txt:3: unknown command 'click'"},
     };
     for (const Case& c : cases) {

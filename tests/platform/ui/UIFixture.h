@@ -21,11 +21,9 @@ class UIFixture : public EngineTest {
 protected:
     UIFixture() {
         engine::Screen::Reset();
-        engine::UI::ClearKeyMap();
     }
     ~UIFixture() override {
         engine::Screen::Reset();
-        engine::UI::ClearKeyMap();
         engine::Web::SetOpener({});
     }
 

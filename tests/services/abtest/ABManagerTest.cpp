@@ -67,13 +67,13 @@ TEST_F(ABManagerTest, TheStoredDefaultChoosesSkinsAndFontOnceTheAnswerArrives) {
 }
 
 TEST_F(ABManagerTest, AStoredZeroOrARemoteZeroSwitchesToTheOtherLook) {
-    ABManager::NewUIValue.SetValue(0);
+    ABManager::NewUIValue().SetValue(0);
     StartManager();
     Frames(2);
     EXPECT_EQ(manager->CurrentSkin(), std::vector<UISkinManager::SkinPtr>{classic});
     EXPECT_EQ(title->FontName(), "latin");
 
-    ABManager::NewUIValue.SetValue(1);
+    ABManager::NewUIValue().SetValue(1);
     WriteRemote(R"({"new_ui": 0})");
     StartManager();
     Frames(2);
@@ -100,6 +100,18 @@ TEST_F(ABManagerTest, OnlyAWholeNumberMatchesOtherwiseTheFirstCandidateIsUsed) {
         EXPECT_EQ(manager->CurrentSkin(), std::vector<UISkinManager::SkinPtr>{c.expected});
         EXPECT_TRUE(log.Contains(c.logLine));
     }
+}
+
+TEST_F(ABManagerTest, OfTwoCandidatesThatBothMatchTheFirstWins) {
+    skins->_skinLists = {{"other", 1, {classic}}, {"new_ui", 1, {fresh}}, {"new_ui", 1, {third}}};
+    fonts->_keywords = {{"new_ui", 0, "default"}, {"new_ui", 1, "latin"}, {"new_ui", 1, "default"}};
+    LogCapture log;
+    StartManager();
+    Frames(2);
+    EXPECT_EQ(manager->CurrentSkin(), std::vector<UISkinManager::SkinPtr>{fresh});
+    EXPECT_EQ(title->FontName(), "latin");
+    EXPECT_EQ(log.Count("UI skin AB keyword matched: new_ui, value 1"), 1);
+    EXPECT_EQ(log.Count("Font AB keyword matched: new_ui, value 1"), 1);
 }
 
 TEST_F(ABManagerTest, AnAbsentMapIsLoggedAndThePreviousOneAppliedAgain) {

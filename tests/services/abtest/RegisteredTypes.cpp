@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/UITypes.h"
+#include "services/abtest/ABManager.h"
 #include "services/abtest/ABTestTypes.h"
 
 namespace {
@@ -14,6 +15,9 @@ public:
     void SetUp() override {
         engine::RegisterUITypes();
         RegisterABTestTypes();
+        // The keys are the game's; these tests name their own, as the
+        // game's composition would.
+        ABManager::UseKeys("test_new_ui", 1, "test_debug_keywords", "");
     }
 };
 

@@ -188,27 +188,34 @@ TEST_F(AdManagerTest, ANewEngineStartsWithFreshSwitchesAndNoPendingAction) {
     EXPECT_FALSE(AdMediationSdk::IsShowingAd()) << "the old engine's ad went with it";
     AdManager::WendrelRewardedCallback("success", "", 0);
     EXPECT_TRUE(events.empty()) << "the earlier run's request is not paid in the new one";
-    // The tutorial query connected in SetUp belonged to the old engine: the default reads the file.
+    // The tutorial query connected in SetUp belonged to the old engine.
     tutorial = false;
-    EXPECT_TRUE(AdManager::TutorialEnabled());
+    EXPECT_TRUE(AdManager::TutorialEnabled()) << "no answer connected in the new one";
 }
 
-class AdManagerTutorialFlagTest : public zan::testing::EngineTest {};
+class AdManagerTutorialAnswerTest : public zan::testing::EngineTest {};
 
-TEST_F(AdManagerTutorialFlagTest, DefaultQueryReadsThePersistedFlag) {
-    EXPECT_TRUE(AdManager::TutorialEnabled()) << "no file: the flag's default";
+TEST_F(AdManagerTutorialAnswerTest, OnlyTheConnectedAnswerAllowsAnInterstitial) {
+    AdSimulatorSettings sim;
+    sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
+    AdMediationSdk::Configure(sim);
+    Frames(1);
+    // A completed tutorial's saved flag does not speak for it: the manager
+    // reads no file of the game's.
     engine::Storage::CreateDirectory(DataDir() + "/save3");
     engine::Storage::WriteAllText(DataDir() + "/save3/ftue", "false");
-    EXPECT_FALSE(AdManager::TutorialEnabled());
-    engine::Storage::WriteAllText(DataDir() + "/save3/ftue", "true");
     EXPECT_TRUE(AdManager::TutorialEnabled());
-    engine::LogCapture log;
-    engine::Storage::WriteAllText(DataDir() + "/save3/ftue", "{oops");
-    EXPECT_TRUE(AdManager::TutorialEnabled());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "tutorial flag unreadable"));
+    Strings events;
+    AdManager::ShowInterstitial("LevelWin", [&] { events.push_back("ok"); });
+    EXPECT_EQ(events, Strings{"ok"}) << "skipped at once";
+    EXPECT_FALSE(AdMediationSdk::IsShowingAd());
 
     AdManager::SetTutorialEnabledQuery([] { return false; });
     EXPECT_FALSE(AdManager::TutorialEnabled());
+    AdManager::ShowInterstitial("LevelWin", [&] { events.push_back("shown"); });
+    EXPECT_TRUE(AdMediationSdk::IsShowingAd());
+    AdManager::SetTutorialEnabledQuery(nullptr);
+    EXPECT_TRUE(AdManager::TutorialEnabled());
 }
 
 }  // namespace

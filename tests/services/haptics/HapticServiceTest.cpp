@@ -81,7 +81,7 @@ TEST_F(HapticServiceTest, PatternWaitsFollowTheTimeScale) {
 }
 
 TEST_F(HapticServiceTest, TheSwitchSilencesEveryCue) {
-    HapticService::HapticsEnabled.SetValue(false);
+    HapticService::HapticsEnabled().SetValue(false);
     _service.Impact(Type::Heavy);
     _service.Notification(Notification::Error);
     _service.Click();
@@ -89,7 +89,7 @@ TEST_F(HapticServiceTest, TheSwitchSilencesEveryCue) {
     _service.PlayerSpecial();
     _service.EnemyDied();
     Seconds(1.0);
-    HapticService::HapticsEnabled.SetValue(true);
+    HapticService::HapticsEnabled().SetValue(true);
     Seconds(1.0);  // no pattern was scheduled while off
     EXPECT_TRUE(_cues.empty());
 }
@@ -97,7 +97,7 @@ TEST_F(HapticServiceTest, TheSwitchSilencesEveryCue) {
 TEST_F(HapticServiceTest, TurningTheSwitchOffSilencesTheRestOfARunningPattern) {
     _service.Summon();
     Seconds(0.35);
-    HapticService::HapticsEnabled.SetValue(false);
+    HapticService::HapticsEnabled().SetValue(false);
     Seconds(1.0);
     ExpectTimes({{0, "Light"}, {0.3, "Light"}});
 }

@@ -23,7 +23,7 @@ protected:
         return toggle;
     }
     // What a later run of the game reads.
-    static bool Stored() { return SavedValue<bool>("haptics_enabled", true).Value(); }
+    static bool Stored() { return SavedValue<bool>(HapticService::HapticsEnabled().Id(), true).Value(); }
 
     engine::Button* _button = nullptr;
     engine::SceneObject* _cross = nullptr;
@@ -60,7 +60,7 @@ TEST_F(HapticToggleButtonTest, ClickingTheButtonToggles) {
 }
 
 TEST_F(HapticToggleButtonTest, TheFirstFrameShowsTheStoredSwitch) {
-    HapticService::HapticsEnabled.SetValue(false);
+    HapticService::HapticsEnabled().SetValue(false);
     MakeToggle();
     _cross->SetActive(false);  // as authored
     Frames(1);
@@ -76,13 +76,13 @@ TEST_F(HapticToggleButtonTest, TheCrossFollowsAWriteByAnotherSwitch) {
     Frames(1);
     ASSERT_FALSE(_cross->ActiveSelf());
 
-    HapticService::HapticsEnabled.SetValue(false);  // as the pause menu does
+    HapticService::HapticsEnabled().SetValue(false);  // as the pause menu does
     EXPECT_TRUE(_cross->ActiveSelf());
     toggle.ToggleHaptics();
     EXPECT_TRUE(Stored());
     EXPECT_FALSE(_cross->ActiveSelf());
 
-    HapticService::HapticsEnabled.SetValue(false);
+    HapticService::HapticsEnabled().SetValue(false);
     Frames(2);
     EXPECT_TRUE(_cross->ActiveSelf());
 }

@@ -33,7 +33,7 @@ TEST_F(HapticsTest, EachComponentMakesTheServiceTheFightCodeUses) {
 TEST_F(HapticsTest, SetHapticsWritesTheSwitch) {
     auto& haptics = engine::SceneObject::Create("Haptics").AddComponent<Haptics>();
     haptics.SetHaptics(false);
-    EXPECT_FALSE(SavedValue<bool>("haptics_enabled", true).Value());
+    EXPECT_FALSE(SavedValue<bool>(HapticService::HapticsEnabled().Id(), true).Value());
     Haptics::Service()->Impact(Type::Heavy);
     EXPECT_TRUE(_cues.empty());
     haptics.SetHaptics(true);

@@ -68,7 +68,7 @@ TEST_F(UIHapticPopulatorTest, ButtonsAddedAfterInjectionGetNoCue) {
 
 TEST_F(UIHapticPopulatorTest, ClickCuesFollowTheSwitch) {
     _container.Inject(*_populator);
-    HapticService::HapticsEnabled.SetValue(false);
+    HapticService::HapticsEnabled().SetValue(false);
     _rootButton->Click();
     EXPECT_TRUE(_cues.empty());
 }

@@ -82,16 +82,16 @@ TEST_F(MonsterTemplatesTest, EveryMonsterBuildsShowsItsUpgradesAndLandsItsAttack
         ASSERT_NE(animator->GetAnimator(), nullptr);
         ASSERT_NE(animator->GetAnimator()->Controller(), nullptr);
         ASSERT_NE(dynamic_cast<ZanMonsterEffects*>(monster->Effects()), nullptr);
-        ASSERT_GE(monster->_npcLevels ? monster->_npcLevels->RowCount() : 0u, 12u) << "NPC table rows";
+        ASSERT_GE(monster->NpcLevels() ? monster->NpcLevels()->RowCount() : 0u, 12u) << "NPC table rows";
 
-        ASSERT_FALSE(monster->_upgradeModels.empty());
+        ASSERT_FALSE(monster->UpgradeModels().empty());
         monster->SetAsMonster(0);
-        for (auto& part : monster->_upgradeModels) {
+        for (auto& part : monster->UpgradeModels()) {
             ASSERT_TRUE(part) << "upgrade part resolves";
             EXPECT_FALSE(part->ActiveSelf()) << part->Name() << " hidden at level index 0";
         }
         monster->SetAsMonster(1);
-        for (auto& part : monster->_upgradeModels) EXPECT_TRUE(part->ActiveSelf()) << part->Name() << " shown from 1";
+        for (auto& part : monster->UpgradeModels()) EXPECT_TRUE(part->ActiveSelf()) << part->Name() << " shown from 1";
         monster->SetAsMonster(0);
 
         // A plain target, so only this monster's presentation is under test.
@@ -195,8 +195,8 @@ TEST_F(MonsterTemplatesTest, TheCatalogCanSummonEveryKindAndItsTablesPayForUpgra
             EXPECT_NE(std::string("AFI").find(c), std::string::npos) << m->Name() << ": signs are A, F and I";
             EXPECT_TRUE(signs.insert(c).second) << m->Name() << ": a sign is switched on once";
         }
-        ASSERT_TRUE(m->_playerLevels);
-        const ZanMonsterLevel& table = *m->_playerLevels;
+        ASSERT_TRUE(m->PlayerLevels());
+        const ZanMonsterLevel& table = *m->PlayerLevels();
         ASSERT_GE(table.RowCount(), 8u) << m->Name();
         for (std::size_t row = 0; row + 1 < table.RowCount(); ++row) {
             EXPECT_GT(table.GetUpgradeCost(static_cast<int>(row)), 0) << m->Name() << " row " << row;
