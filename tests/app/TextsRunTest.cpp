@@ -129,6 +129,34 @@ TEST_P(TextsRunTest, EveryScreenShowsOnlyTextsOfTheLanguageWholeAndInsideTheirBo
     }
 }
 
+// The language switched from the pause menu shows at once, is logged, is
+// saved, and the next launch keeps it whatever the locale says.
+TEST(TextsSwitchRunTest, ThePauseMenuSwitchesEveryTextAtOnceAndTheNextLaunchKeepsTheChoice) {
+    TempDir dir;
+    const std::string data = dir.Path() + "/data";
+    app::MarkTutorialPlayed(data);
+    const std::string script = WriteFile(dir.Path(), "switch.txt",
+                                         "wait-for PlayButton 10\nwait 0.8\nkey Escape\nwait-for LanguageZh 3\n"
+                                         "wait 0.3\ncheck-texts\ntap LanguageZh\nwait 0.1\ncheck-texts\n"
+                                         "key Escape\nwait 0.5\ncheck-texts\n");
+    const std::map<std::string, std::string> english{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", ""}};
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--skip-splash", "--data-dir", data, "--script", script},
+                             dir.Path() + "/switch.out", english);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::size_t en = r.output.find("[info] Language: en\n"), zh = r.output.find("[info] Language: zh\n");
+    ASSERT_NE(en, std::string::npos) << r.output;
+    ASSERT_NE(zh, std::string::npos) << r.output;
+    EXPECT_LT(en, zh) << "English at the start, Chinese at the switch";
+    EXPECT_EQ(ReadFile(data + "/save3/language"), "\"zh\"");
+
+    const std::string again = WriteFile(dir.Path(), "again.txt", "wait-for PlayButton 10\nwait 0.8\ncheck-texts\n");
+    RunResult next = RunProgram({ZAN_EXECUTABLE, "--headless", "--skip-splash", "--data-dir", data, "--script", again},
+                                dir.Path() + "/again.out", english);
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_NE(next.output.find("[info] Language: zh\n"), std::string::npos) << "the saved choice wins:\n" << next.output;
+    EXPECT_EQ(next.output.find("[info] Language: en\n"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextsRunTest, ::testing::Values("en", "zh"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
