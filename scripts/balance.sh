@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=4
 skills="0 0.5 1"
-fights=40
+fights=150
 jobs=${ZAN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 bin=build
 out=

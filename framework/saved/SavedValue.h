@@ -162,6 +162,15 @@ public:
         return _defaultValue;
     }
     operator T() const { return Value(); }
+    // Calls `read(const T&)` with what Value() would give, without copying
+    // it: for large values read often (the monster table).
+    template <class F>
+    decltype(auto) Read(F&& read) const {
+        KeyState& state = Load(_id);
+        if (state.text)
+            if (const T* known = std::any_cast<T>(&state.decoded)) return read(*known);
+        return read(static_cast<const T&>(Value()));
+    }
 
     // Writes the file, then notifies this object's observers from a snapshot
     // of the list: observers added or removed meanwhile do not change the

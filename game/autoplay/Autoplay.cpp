@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "game/combat/ZanFight.h"
 #include "game/combat/ZanMonster.h"
 #include "game/flow/MonsterCatalog.h"
 #include "game/flow/ZanGameControls.h"
+#include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonUI.h"
 #include "game/tutorial/ZanTutorialUI.h"
+#include "game/ui/ZanMonsterStatDisplay.h"
 #include "game/ui/ZanUnlockUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UI.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 
@@ -59,13 +63,41 @@ std::string OwnedPattern() {
     return m ? m->Pattern() : std::string();
 }
 
-// The kind's next level can be bought with the coins the player has.
-bool UpgradeAffordable(const ZanMonster& monster) {
-    const ZanMonsterLevel* table = monster.PlayerLevels().get();
-    if (!table || table->RowCount() == 0) return false;
-    const int level = ZanPlayerData::GetMonsterLevel(monster);
-    return level >= 0 && level < static_cast<int>(table->RowCount()) - 1 &&
-           ZanPlayerData::CanAfford(table->GetUpgradeCost(level));
+// What the bot buys next on a visit of the Bootcamp, by the roster's own
+// rule (ZanMonsterStatDisplay::OfferFor): the coins are spread over the kinds
+// the player owns, the lowest level first (catalog order among equals); a
+// level the coins buy comes before an advertisement's top-up, which is taken
+// whenever the roster offers one.
+struct Purchase {
+    const ZanMonster* monster = nullptr;
+    bool advertisement = false;
+};
+
+Purchase NextPurchase(float adShare) {
+    Purchase out;
+    const MonsterCatalog* catalog = ZanGameControls::MonsterCatalog();
+    if (!catalog) return out;
+    int bestLevel = 0;
+    for (const bool advertisement : {false, true}) {
+        // An ad's offer counts only once an ad is ready (the button says it is loading before).
+        if (advertisement && !AdManager::RewardedAvailable()) break;
+        for (const engine::TemplateRef& t : catalog->monsters) {
+            const ZanMonster* monster = ZanMonster::OfTemplate(t);
+            if (!monster || monster->Pattern().empty() || !ZanPlayerData::IsMonsterUnlocked(*monster)) continue;
+            const ZanMonsterLevel* table = monster->PlayerLevels().get();
+            if (!table) continue;
+            const int level = ZanPlayerData::GetMonsterLevel(*monster);
+            using Offer = ZanMonsterStatDisplay::UpgradeOffer;
+            const Offer offer = ZanMonsterStatDisplay::OfferFor(*table, level, ZanPlayerData::Money(), adShare);
+            if (offer != (advertisement ? Offer::Advertisement : Offer::Coins)) continue;
+            if (!out.monster || level < bestLevel) {
+                out = {monster, advertisement};
+                bestLevel = level;
+            }
+        }
+        if (out.monster) return out;
+    }
+    return out;
 }
 
 // ", 612.4 s simulated in 0.31 s (1975× real time)".
@@ -199,22 +231,25 @@ bool Autoplay::FollowTutorial(engine::Input& input, std::string& tapped) {
 std::string Autoplay::NextScreenControl() {
     for (const char* name : {"DialogUnlockButton", "DialogUnlockAdButton", "DialogSkipButton"})
         if (Reachable(name)) return name;
-    const ZanMonster* summoned = SummonedMonster();
+    // The roster's share for an ad's top-up, from its stat panel (found once).
+    if (!_statPanel) _statPanel = engine::FindComponent<ZanMonsterStatDisplay>(true);
+    const float adShare = _statPanel ? _statPanel->_adUpgradeShare : 0.0f;
     if (Reachable("BootcampCloseButton")) {
-        if (!_options.upgrades || !summoned || !UpgradeAffordable(*summoned)) return "BootcampCloseButton";
-        const std::string card = "Card_" + summoned->Name();
+        const Purchase next = _options.upgrades ? NextPurchase(adShare) : Purchase{};
+        if (!next.monster) return "BootcampCloseButton";
+        const std::string card = "Card_" + next.monster->Name();
         if (_selectedCard != card) return Reachable(card) ? card : "BootcampCloseButton";
-        // A coin tap shows in the player data before the next tap is due;
+        // A purchase shows in the player data before the next tap is due;
         // one that bought nothing ends the visit rather than repeating.
         if (!_upgrading.empty()) {
             _upgrading.clear();
             return "BootcampCloseButton";
         }
-        return Reachable("UpgradeCoinButton") ? "UpgradeCoinButton" : "BootcampCloseButton";
+        const char* button = next.advertisement ? "UpgradeAdButton" : "UpgradeCoinButton";
+        return Reachable(button) ? button : "BootcampCloseButton";
     }
     _selectedCard.clear();
-    if (Reachable("PlayButton") && _options.upgrades && summoned && UpgradeAffordable(*summoned) &&
-        Reachable("ShopButton"))
+    if (Reachable("PlayButton") && _options.upgrades && NextPurchase(adShare).monster && Reachable("ShopButton"))
         return "ShopButton";
     for (const char* name : {"NextButton", "RetryButton", "PlayButton"})
         if (Reachable(name)) return name;
@@ -222,11 +257,10 @@ std::string Autoplay::NextScreenControl() {
 }
 
 void Autoplay::NoteTap(const std::string& name) {
-    const ZanMonster* summoned = SummonedMonster();
     if (name.rfind("Card_", 0) == 0) {
         _selectedCard = name;
-    } else if (name == "UpgradeCoinButton" && summoned) {
-        _upgrading = summoned->Name();
+    } else if ((name == "UpgradeCoinButton" || name == "UpgradeAdButton") && _selectedCard.size() > 5) {
+        _upgrading = _selectedCard.substr(5);
         _upgradingFrom = ZanPlayerData::GetMonsterLevel(_upgrading);
     } else if (name == "DialogUnlockButton" || name == "DialogUnlockAdButton") {
         if (auto* dialog = ZanUnlockUI::Instance()) _unlocking = dialog->OfferedName();
@@ -268,7 +302,11 @@ bool Autoplay::Fight(engine::Input& input, ZanFight& fight) {
         _attackCue = _blockCue = _specialCue = Cue{};
         return false;
     }
-    if (const ZanMonsterLevel* levels = enemy->Level()) _fightLevel = levels->Level();
+    // The level index played, from the level flow: the enemy's own table
+    // level is not it once the player fights a kind of its own (the kind's
+    // tables are shared by both copies).
+    if (ZanGameControls* controls = ZanGameControls::Instance())
+        if (ZanLevelManager* flow = controls->_levelManager.Get()) _fightLevel = flow->CurrentLevelIndex();
     const double now = engine::Engine::Current().RealTime();
     const double clumsiness = 1 - _options.skill;
     // A cue draws its numbers when it appears, so the run depends on the

@@ -17,11 +17,14 @@
 // fresh data folder it plays the tutorial through, the Bootcamp steps
 // included, and leaves the Bootcamp with "BootcampCloseButton".
 //
-// Between levels (on the intro screen) it spends its coins in the Bootcamp:
-// "ShopButton", the card of the monster it summons ("Card_<Name>"),
-// "UpgradeCoinButton" as long as the next level is affordable, then
-// "BootcampCloseButton". Without upgrades (Options::upgrades false) it never
-// opens the Bootcamp. A kind offered after a won fight is unlocked with the
+// Between levels (on the intro screen) it spends its coins in the Bootcamp
+// ("ShopButton"), spread over the kinds it owns: the card ("Card_<Name>") of
+// the lowest-level kind whose next level the coins buy, "UpgradeCoinButton",
+// and again, as long as one is affordable; then, when the roster offers an
+// advertisement's top-up for a kind (ZanMonsterStatDisplay::OfferFor), the
+// lowest such kind's "UpgradeAdButton"; then "BootcampCloseButton". It opens
+// the Bootcamp only when there is something to buy. Without upgrades
+// (Options::upgrades false) it never opens it. A kind offered after a won fight is unlocked with the
 // dialog's "DialogUnlockButton" (or "DialogUnlockAdButton", the simulated
 // advertisement, when the dialog has no grant).
 //
@@ -51,6 +54,7 @@ class Selectable;
 }
 
 class ZanFight;
+class ZanMonsterStatDisplay;
 class ZanSummonUI;
 
 class Autoplay : public engine::InputSource {
@@ -127,7 +131,7 @@ private:
     Options _options;
     Summary _summary;
     std::string _selectedCard;      // the card tapped on this visit of the Bootcamp
-    std::string _upgrading;         // kind of the last coin upgrade tap, until its level shows
+    std::string _upgrading;         // kind of the last upgrade tap (coins or advertisement), until its level shows
     int _upgradingFrom = 0;
     std::string _unlocking;         // kind of the last unlock tap, until it is owned
     bool _finished = false;
@@ -136,10 +140,10 @@ private:
     double _simulatedAtStart = 0;
     std::chrono::steady_clock::time_point _wallAtStart{};
     double _screenTapAllowedAt = 0;
-    std::map<std::string, double> _readySince;
+    std::map<std::string, double> _readySince;  // screen buttons: shown and interactable since
     std::mt19937_64 _dice;
     Cue _attackCue, _blockCue, _specialCue;
-    int _fightLevel = 0;  // level index of the fight under way  // screen buttons: shown and interactable since
+    int _fightLevel = 0;  // level index of the fight under way
 
     Hold _hold = Hold::None;
     engine::Vec2 _pointer{};
@@ -152,6 +156,7 @@ private:
 
     engine::Ref<ZanFight> _fight;         // found once, kept while it lives
     engine::Ref<ZanSummonUI> _panel;
+    engine::Ref<ZanMonsterStatDisplay> _statPanel;  // the roster's, for its rule of the ad's top-up
     engine::ScopedConnection _fightEnded, _moneyChanged;
     struct ErrorCounter;
     std::shared_ptr<ErrorCounter> _errors;

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneRevision.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UI.h"
@@ -26,6 +27,12 @@ struct State {
     std::function<void(const KeyBindings::Result&)> captured;
     std::weak_ptr<int> hookAlive;
     engine::ScopedConnection reset;
+    // Every bound key with the controls it may press: made again when the
+    // bindings change.
+    std::vector<std::pair<Key, std::vector<std::string>>> routes;
+    bool routesStale = true;
+    // The scene as of the last resolve of the routes (SceneRevision); 0: never.
+    std::uint64_t resolvedAt = 0;
 };
 
 State& S() {
@@ -74,6 +81,7 @@ std::optional<std::vector<Key>> ReadSaved(const ActionBinding& a) {
 
 void LoadSaved() {
     State& s = S();
+    s.routesStale = true;
     s.keys.clear();
     std::vector<std::string> fromSave;
     for (const ActionBinding& a : s.table->actions) {
@@ -97,7 +105,7 @@ void LoadSaved() {
 }
 
 // Every bound key with the controls it may press, in the table's order.
-std::vector<std::pair<Key, std::vector<std::string>>> Routes() {
+std::vector<std::pair<Key, std::vector<std::string>>> MakeRoutes() {
     State& s = S();
     std::vector<std::pair<Key, std::vector<std::string>>> routes;
     auto add = [&](Key k, const std::vector<std::string>& controls) {
@@ -143,6 +151,32 @@ engine::Selectable* Offered(const std::string& name, const std::vector<engine::S
     return nullptr;
 }
 
+// Maps every routed key to the first control of its actions that is
+// offered now (a confirm key to the focused control), unless it is held.
+void Resolve(const engine::Input& input) {
+    State& s = S();
+    auto front = engine::UI::TopmostSelectables();
+    engine::Selectable* focused = engine::UIFocus::Focused();
+    const auto& routes = s.routes;
+    // Keys no longer bound (remapped away) let go of their control.
+    for (auto& [key, name] : std::map<Key, std::string>(s.mapped))
+        if (std::none_of(routes.begin(), routes.end(), [k = key](const auto& r) { return r.first == k; })) Map(key, {});
+    for (const auto& [key, controls] : routes) {
+        if (input.GetKey(key) && !input.GetKeyDown(key)) continue;  // held: the press stays where it went
+        std::string target;
+        if (focused && IsIn(s.table->navigation.confirm, key)) {
+            target = focused->Object().Name();
+        } else {
+            for (const std::string& name : controls)
+                if (Offered(name, front)) {
+                    target = name;
+                    break;
+                }
+        }
+        Map(key, target);
+    }
+}
+
 }  // namespace
 
 void KeyBindings::Install(engine::Engine& engine, std::shared_ptr<const BindingTable> defaults) {
@@ -166,6 +200,8 @@ void KeyBindings::Uninstall() {
     for (auto& [key, name] : s.mapped) engine::UI::UnmapKey(key);
     s.mapped.clear();
     s.keys.clear();
+    s.routes.clear();
+    s.routesStale = true;
     s.table.reset();
     s.capturing.clear();
     s.captured = nullptr;
@@ -181,26 +217,20 @@ void KeyBindings::ReloadSaved() {
 void KeyBindings::Update(const engine::Input& input) {
     State& s = S();
     if (!s.table) return;
-    auto front = engine::UI::TopmostSelectables();
-    engine::Selectable* focused = engine::UIFocus::Focused();
-    auto routes = Routes();
-    // Keys no longer bound (remapped away) let go of their control.
-    for (auto& [key, name] : std::map<Key, std::string>(s.mapped))
-        if (std::none_of(routes.begin(), routes.end(), [k = key](const auto& r) { return r.first == k; })) Map(key, {});
-    for (const auto& [key, controls] : routes) {
-        if (input.GetKey(key) && !input.GetKeyDown(key)) continue;  // held: the press stays where it went
-        std::string target;
-        if (focused && IsIn(s.table->navigation.confirm, key)) {
-            target = focused->Object().Name();
-        } else {
-            for (const std::string& name : controls)
-                if (Offered(name, front)) {
-                    target = name;
-                    break;
-                }
-        }
-        Map(key, target);
+    if (s.routesStale) {
+        s.routes = MakeRoutes();
+        s.routesStale = false;
+        s.resolvedAt = 0;
     }
+    // Where each key goes follows from the routes, the scene and which keys
+    // are held: with none of them changed since the last resolve, every key
+    // still goes where it went.
+    const bool keysChanged = input.AnyKeyChanged();
+    if (keysChanged || s.resolvedAt != engine::SceneRevision::Current()) {
+        Resolve(input);
+        s.resolvedAt = engine::SceneRevision::Current();
+    }
+    if (!keysChanged) return;
 
     const NavigationKeys& nav = s.table->navigation;
     const std::pair<const std::vector<Key>*, engine::Vec2> moves[] = {
@@ -221,7 +251,7 @@ std::vector<Key> KeyBindings::PadOf(const std::string& action) {
 }
 
 bool KeyBindings::ActionDown(const engine::Input& input, const std::string& action) {
-    if (!S().capturing.empty()) return false;
+    if (!input.AnyKeyChanged() || !S().capturing.empty()) return false;
     for (Key k : KeysOf(action))
         if (input.GetKeyDown(k)) return true;
     for (Key k : PadOf(action))
@@ -261,6 +291,7 @@ KeyBindings::Result KeyBindings::Remap(const std::string& action, Key key) {
         return {false, LocalText("controls.notSaved")};
     }
     s.keys[action] = {key};
+    s.routesStale = true;
     engine::Log::Info("Controls: " + action + " is now " + name);
     return {true, LocalText("controls.remapped", {ShownActionName(action), ShownKeyName(key)})};
 }
@@ -268,6 +299,7 @@ KeyBindings::Result KeyBindings::Remap(const std::string& action, Key key) {
 void KeyBindings::ResetToDefaults() {
     State& s = S();
     if (!s.table) return;
+    s.routesStale = true;
     for (const ActionBinding& a : s.table->actions) {
         s.keys[a.action] = a.keys;
         if (!a.remappable) continue;

@@ -1,6 +1,7 @@
 #include "game/flow/ZanLevelManager.h"
 
 #include <string>
+#include <utility>
 
 #include "game/combat/FightScene.h"
 #include "game/combat/ZanFight.h"
@@ -144,8 +145,34 @@ void ZanLevelManager::NextLevel() {
     RaiseShowIntroScreen();
 }
 
+std::string ZanLevelManager::RoundNumeral(int round) {
+    if (round < 1 || round > 3999) return std::to_string(round);
+    static const std::pair<int, const char*> numerals[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"},
+                                                           {100, "C"},  {90, "XC"},  {50, "L"},  {40, "XL"},
+                                                           {10, "X"},   {9, "IX"},   {5, "V"},   {4, "IV"},
+                                                           {1, "I"}};
+    std::string out;
+    for (auto [value, text] : numerals)
+        for (; round >= value; round -= value) out += text;
+    return out;
+}
+
+engine::LocalText ZanLevelManager::LevelTitleAt(int index) const {
+    const int count = static_cast<int>(_levelRotation.size());
+    if (count == 0) return {};
+    const int entry = ((index % count) + count) % count;
+    const Level* level = _levelRotation[entry].get();
+    if (!level) return {};
+    // Index / count rounded down, also for the (unplayed) negative indices.
+    const int round = (index - entry) / count + 1;
+    if (round <= 1) return level->Title();
+    return engine::LocalText(_roundNameKey,
+                             {engine::TextArg::Of(level->Title()), engine::TextArg::Literal(RoundNumeral(round))});
+}
+
 void RegisterZanLevelManagerTypes() {
     engine::RegisterComponent<ZanLevelManager>("ZanLevelManager")
         .Field("_levelRotation", &ZanLevelManager::_levelRotation)
-        .Field("_fightManager", &ZanLevelManager::_fightManager);
+        .Field("_fightManager", &ZanLevelManager::_fightManager)
+        .Field("_roundNameKey", &ZanLevelManager::_roundNameKey);
 }

@@ -54,9 +54,10 @@ void ZanPlayerData::GiveMoney(int amount) {
 }
 
 int ZanPlayerData::GetMonsterLevel(const std::string& name) {
-    const SavedIntDictionary levels = PlayerMonsters().Value();
-    auto it = levels.find(name);
-    return it == levels.end() ? NotRecordedLevel : it->second;
+    return PlayerMonsters().Read([&](const SavedIntDictionary& levels) {
+        auto it = levels.find(name);
+        return it == levels.end() ? NotRecordedLevel : it->second;
+    });
 }
 
 int ZanPlayerData::GetMonsterLevel(const ZanMonster& monster) { return GetMonsterLevel(monster.Name()); }

@@ -6,6 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/AdMediationSdk.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UI.h"
 
 using namespace engine;
 
@@ -62,12 +64,24 @@ void AdSimulatorScreen::Begin(bool rewarded) {
     _length = rewarded ? s.rewardedSeconds : s.interstitialSeconds;
     if (Text* t = _title.Get()) t->SetKey(rewarded ? "ad.titleRewarded" : "ad.title");
     if (SceneObject* p = _panel.Get()) p->SetActive(true);
+    if (Canvas* own = OwnCanvas(); own && UI::ModalCanvas() != own) {
+        _previousModal = UI::ModalCanvas();
+        UI::SetModalCanvas(own);
+    }
+}
+
+Canvas* AdSimulatorScreen::OwnCanvas() const {
+    SceneObject* p = _panel.Get();
+    Canvas* c = p ? RectTransform::CanvasOf(*p) : nullptr;
+    return c ? c->RootCanvas() : nullptr;
 }
 
 void AdSimulatorScreen::End() {
     _pendingKindKnown = false;
     _framesWithoutKind = 0;
     if (SceneObject* p = _panel.Get()) p->SetActive(false);
+    if (Canvas* own = OwnCanvas(); own && UI::ModalCanvas() == own) UI::SetModalCanvas(_previousModal.Get());
+    _previousModal.Reset();
 }
 
 int AdSimulatorScreen::SecondsLeft() const {

@@ -9,10 +9,16 @@
 // real-time clock, like the simulator. Put the component on an object that
 // stays active (it watches the SDK every frame), under a canvas drawn above
 // every other one, with the panel as a child.
+//
+// While an ad is on screen its canvas is the modal one (UI::SetModalCanvas):
+// keys reach only the ad's own controls, so nothing behind it (the roster's
+// close key, the pause key) acts; the panel's backdrop stops the pointer.
+// The modal that was up before comes back when the ad ends.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 class AdSimulatorScreen : public engine::Component {
@@ -37,6 +43,9 @@ private:
     void End();
     void Connect();
 
+    engine::Canvas* OwnCanvas() const;
+
+    engine::Ref<engine::Canvas> _previousModal;  // the modal canvas before the ad came up
     bool _rewarded = false;
     double _start = 0, _length = 0;
     bool _pendingKindKnown = false, _pendingRewarded = false;

@@ -3,6 +3,7 @@
 
 #include "game/combat/ZanFight.h"
 #include "game/summoning/ZanSummonHands.h"
+#include "game/ui/AdButtonReadiness.h"
 #include "game/ui/AdSimulatorScreen.h"
 #include "game/ui/Bootcamp.h"
 #include "game/ui/BootcampMonsterCard.h"
@@ -78,6 +79,9 @@ void RegisterGameUITypes() {
         .Field("_upgradeCost", &ZanMonsterStatDisplay::_upgradeCost)
         .Field("_moneyUpgradeButton", &ZanMonsterStatDisplay::_moneyUpgradeButton)
         .Field("_adUpgradeButton", &ZanMonsterStatDisplay::_adUpgradeButton)
+        .Field("_adUpgradeShare", &ZanMonsterStatDisplay::_adUpgradeShare)
+        .Field("_hint", &ZanMonsterStatDisplay::_hint)
+        .Field("_lockedKey", &ZanMonsterStatDisplay::_lockedKey)
         .Field("_adUnlockButton", &ZanMonsterStatDisplay::_adUnlockButton)
         .Field("_maxLevel", &ZanMonsterStatDisplay::_maxLevel)
         .Field("_canvas", &ZanMonsterStatDisplay::_canvas);
@@ -176,6 +180,9 @@ void RegisterGameUITypes() {
         .Field("_panel", &SaveProblemNotice::_panel)
         .Field("_showSeconds", &SaveProblemNotice::_showSeconds);
 
+    RegisterComponent<AdButtonReadiness>("AdButtonReadiness")
+        .Field("_label", &AdButtonReadiness::_label)
+        .Field("_loadingKey", &AdButtonReadiness::_loadingKey);
     RegisterComponent<AdSimulatorScreen>("AdSimulatorScreen")
         .Field("_panel", &AdSimulatorScreen::_panel)
         .Field("_countdown", &AdSimulatorScreen::_countdown)

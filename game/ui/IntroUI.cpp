@@ -61,7 +61,7 @@ engine::LocalText IntroUI::LevelText() const {
     ZanLevelManager* flow = LevelFlow();
     Level* level = flow ? flow->CurrentLevel() : nullptr;
     if (!level) return {};
-    std::vector<TextArg> args{TextArg::Number(flow->CurrentLevelIndex() + 1), TextArg::Of(level->Title())};
+    std::vector<TextArg> args{TextArg::Number(flow->CurrentLevelIndex() + 1), TextArg::Of(flow->CurrentLevelTitle())};
     if (level->Fights.empty()) return LocalText(_levelKey, std::move(args));
     args.push_back(TextArg::Number(flow->CurrentFight() + 1));
     args.push_back(TextArg::Number(static_cast<double>(level->Fights.size())));

@@ -120,6 +120,9 @@ void PauseMenu::Back() {
         page->Close();
         return;
     }
+    // Another screen holding the keys (an advertisement) keeps the menu shut
+    // and the screens behind it as they are.
+    if (engine::Canvas* modal = engine::UI::ModalCanvas(); modal && modal != _canvas.Get()) return;
     if (!_open) {
         if (ScreenTakesBack()) return;
         ZanUIManager* manager = ZanUIManager::Instance();

@@ -54,7 +54,8 @@ public:
     void Close();
     void Toggle() { IsOpen() ? Close() : Open(); }
     bool IsOpen() const { return _open; }
-    // Escape: closes the controls page when it is open; else leaves it to a
+    // Escape: closes the controls page when it is open; does nothing while
+    // another screen is the modal one (an advertisement); else leaves it to a
     // screen that maps Escape to a back control of its own, else closes the
     // Bootcamp if open, else toggles the menu.
     void Back();

@@ -10,14 +10,21 @@ void ZanMoneyDisplay::OnFirstFrame() {
     if (!_text) _text = GetComponent<Text>();
     _moneyText = std::make_unique<TweenableText>(_text.Get(), "coins");
     _moneyChanged = ZanPlayerData::MoneyChanged().Add([this](int current, int change) { OnMoneyChanged(current, change); });
-    _moneyText->SetCurrent(static_cast<float>(ZanPlayerData::Money()));
+    _moneyText->SetCurrent(ZanPlayerData::Money());
 }
 
 void ZanMoneyDisplay::OnMoneyChanged(int current, int) {
     if (!_moneyText) return;
     TweenableText* text = _moneyText.get();
-    Tween::To<float>([text] { return text->GetCurrent(); }, [text](float v) { text->SetCurrent(v); },
-                     static_cast<float>(current), _countSeconds)
-        .SetEase(Ease::OutCirc)
-        .SetTarget(*this);
+    const double from = text->GetCurrent(), to = current;
+    _count.Kill();
+    _share = 0;
+    _count = Tween::To<float>([this] { return _share; },
+                              [this, text, from, to](float share) {
+                                  _share = share;
+                                  text->SetCurrent(share >= 1 ? to : from + (to - from) * share);
+                              },
+                              1.0f, _countSeconds)
+                 .SetEase(Ease::OutCirc)
+                 .SetTarget(*this);
 }

@@ -1,8 +1,11 @@
 #include "game/ui/ZanMonsterStatDisplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/combat/ZanMonster.h"
+#include "game/combat/ZanMonsterLevel.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/ui/BootcampMonsterCard.h"
 #include "game/ui/GameTexts.h"
@@ -29,6 +32,7 @@ void ShowItem(SceneObject* item, bool show) {
 
 void ZanMonsterStatDisplay::OnCreate() {
     if (!_canvas) _canvas = GetComponent<Canvas>();
+    if (Text* hint = _hint.Get()) _hintKey = hint->Key();
     if (Button* b = _moneyUpgradeButton.Get()) _coinClick = b->Clicked().Add([this] { UpgradeCurrentMonster(false); });
     if (Button* b = _adUpgradeButton.Get()) _adUpgradeClick = b->Clicked().Add([this] { UpgradeCurrentWithAd(); });
     if (Button* b = _adUnlockButton.Get()) _adUnlockClick = b->Clicked().Add([this] { UnlockCurrentWithAd(); });
@@ -47,10 +51,19 @@ void ZanMonsterStatDisplay::OnDisable() {
 
 void ZanMonsterStatDisplay::Show() {
     if (Canvas* c = _canvas.Get()) c->SetEnabled(true);
+    if (Text* hint = _hint.Get()) hint->Object().SetActive(false);
 }
 
 void ZanMonsterStatDisplay::Hide() {
     if (Canvas* c = _canvas.Get()) c->SetEnabled(false);
+    ShowHint(LocalText(_hintKey));
+}
+
+void ZanMonsterStatDisplay::ShowHint(LocalText text) {
+    Text* hint = _hint.Get();
+    if (!hint) return;
+    hint->SetLocal(std::move(text));
+    hint->Object().SetActive(true);
 }
 
 bool ZanMonsterStatDisplay::Shown() const {
@@ -80,32 +93,45 @@ void ZanMonsterStatDisplay::DisplayMonster(ZanMonster* monster) {
     SetText(_damage, GameTexts::WithNumber("stats.attack", monster->NormalAttack().Damage, StatDecimals));
     SetText(_upgradeCost, GameTexts::Coins(monster->UpgradeCost()));
     ShowCorrectButton(*monster);
-    if (ZanPlayerData::GetMonsterUnlockStatus(*monster) == MonsterUnlockStatus::Locked) Hide();
+    if (ZanPlayerData::GetMonsterUnlockStatus(*monster) == MonsterUnlockStatus::Locked) {
+        Hide();
+        ShowHint(LocalText(_lockedKey, {TextArg::Of(monster->ShownName())}));
+    }
+}
+
+ZanMonsterStatDisplay::UpgradeOffer ZanMonsterStatDisplay::OfferFor(const ZanMonsterLevel& table, int level, int coins,
+                                                                  float adShare) {
+    if (table.RowCount() == 0 || level < 0) return UpgradeOffer::None;
+    if (level >= static_cast<int>(table.RowCount()) - 1) return UpgradeOffer::MaxLevel;
+    const int cost = table.GetUpgradeCost(level);
+    if (coins >= cost) return UpgradeOffer::Coins;
+    // The share in whole coins (a hair under, so 0.8 of 200 asks for 160).
+    const double needed = std::ceil(static_cast<double>(adShare) * cost - 1e-4);
+    return coins >= needed ? UpgradeOffer::Advertisement : UpgradeOffer::NotYet;
 }
 
 void ZanMonsterStatDisplay::ShowCorrectButton(ZanMonster& monster) {
     const MonsterUnlockStatus status = ZanPlayerData::GetMonsterUnlockStatus(monster);
-    bool coin = false, ad = false, badge = false;
-    if (status == MonsterUnlockStatus::Unlocked && monster.Level()) {
-        const ZanMonsterLevel& table = *monster.Level();
-        const int level = table.Level();
-        if (level < static_cast<int>(table.RowCount()) - 1) {
-            coin = ZanPlayerData::CanAfford(table.GetUpgradeCost(level));
-            ad = !coin;
-        } else {
-            badge = true;
-        }
-    }
+    UpgradeOffer offer = UpgradeOffer::None;
+    if (status == MonsterUnlockStatus::Unlocked && monster.Level())
+        offer = OfferFor(*monster.Level(), monster.Level()->Level(), ZanPlayerData::Money());
+    const bool coin = offer == UpgradeOffer::Coins || offer == UpgradeOffer::NotYet;
     ShowItem(_moneyUpgradeButton ? &_moneyUpgradeButton->Object() : nullptr, coin);
-    ShowItem(_adUpgradeButton ? &_adUpgradeButton->Object() : nullptr, ad);
-    ShowItem(_maxLevel.Get(), badge);
+    if (Button* b = _moneyUpgradeButton.Get()) b->SetInteractable(offer == UpgradeOffer::Coins);
+    ShowItem(_adUpgradeButton ? &_adUpgradeButton->Object() : nullptr, offer == UpgradeOffer::Advertisement);
+    ShowItem(_maxLevel.Get(), offer == UpgradeOffer::MaxLevel);
     ShowItem(_adUnlockButton ? &_adUnlockButton->Object() : nullptr, status == MonsterUnlockStatus::Available);
 }
 
 void ZanMonsterStatDisplay::UpgradeCurrentMonster(bool forced) {
     ZanMonster* monster = _displayedMonster.Get();
     if (!monster) return;
-    if (!forced && !ZanPlayerData::UseMoney(monster->UpgradeCost())) return;
+    if (forced) {
+        // The advertisement covers what the coins do not.
+        ZanPlayerData::UseMoney(std::min(ZanPlayerData::Money(), monster->UpgradeCost()));
+    } else if (!ZanPlayerData::UseMoney(monster->UpgradeCost())) {
+        return;
+    }
     UITutorial::ProgressIfState(FtueState::WaitForUpgrade);
     monster->LevelUp();
     DisplayMonster(monster);

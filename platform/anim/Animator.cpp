@@ -83,8 +83,25 @@ void Animator::Bind() {
     _bound = true;
     _channels.clear();
     _stateTracks.clear();
+    _transitions.clear();
+    _lengths.clear();
+    _speedParameters.clear();
     if (!_controller) return;
     const C& c = *_controller;
+    auto parameterIndex = [&](const std::string& name) {
+        const C::Parameter* p = c.FindParameter(name);
+        return p ? static_cast<int>(p - c.parameters.data()) : -1;
+    };
+    for (const C::State& st : c.states) {
+        _lengths.push_back(st.Length());
+        _speedParameters.push_back(st.speedParameter.empty() ? -1 : parameterIndex(st.speedParameter));
+    }
+    for (const C::Transition& tr : c.transitions) {
+        ResolvedTransition r{&tr, tr.from == C::AnyState ? -1 : c.StateIndex(tr.from), c.StateIndex(tr.to), {}};
+        if (tr.from != C::AnyState && r.from < 0) r.from = -2;
+        for (const C::Condition& cond : tr.conditions) r.parameters.push_back(parameterIndex(cond.parameter));
+        _transitions.push_back(std::move(r));
+    }
     _stateTracks.resize(c.states.size());
     for (std::size_t s = 0; s < c.states.size(); ++s) {
         const C::State& st = c.states[s];
@@ -301,7 +318,7 @@ const std::string& Animator::FadingFromName() const {
 float Animator::NormalizedTime() const {
     if (!_controller || _current.state < 0) return 0;
     const C::State& st = _controller->states[static_cast<std::size_t>(_current.state)];
-    double len = st.Length();
+    double len = LengthOf(_current.state);
     double t = st.loop ? _current.time : std::min(_current.time, len);
     return static_cast<float>(t / len);
 }
@@ -370,19 +387,26 @@ void Animator::StartTransition(int state, float fade) {
 double Animator::StateSpeed(int state) const {
     const C::State& st = _controller->states[static_cast<std::size_t>(state)];
     double speed = st.speed;
-    if (!st.speedParameter.empty())
-        if (const C::Parameter* p = _controller->FindParameter(st.speedParameter)) {
-            auto i = static_cast<std::size_t>(p - _controller->parameters.data());
-            speed *= i < _parameters.size() ? _parameters[i] : p->defaultValue;
-        }
+    if (static_cast<std::size_t>(state) < _speedParameters.size()) {
+        if (const int i = _speedParameters[static_cast<std::size_t>(state)]; i >= 0) speed *= ParameterValue(i);
+    } else if (!st.speedParameter.empty()) {
+        if (const C::Parameter* p = _controller->FindParameter(st.speedParameter))
+            speed *= ParameterValue(static_cast<int>(p - _controller->parameters.data()));
+    }
     return speed > 0 ? speed : 0;
 }
 
-bool Animator::ConditionHolds(const C::Condition& c) const {
-    const C::Parameter* p = _controller->FindParameter(c.parameter);
-    if (!p) return false;
-    auto i = static_cast<std::size_t>(p - _controller->parameters.data());
-    float v = i < _parameters.size() ? _parameters[i] : p->defaultValue;
+float Animator::ParameterValue(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return i < _parameters.size() ? _parameters[i] : _controller->parameters[i].defaultValue;
+}
+
+double Animator::LengthOf(int state) const {
+    const auto i = static_cast<std::size_t>(state);
+    return i < _lengths.size() ? _lengths[i] : _controller->states[i].Length();
+}
+
+bool Animator::Holds(const C::Condition& c, float v) {
     switch (c.mode) {
         case AnimatorConditionMode::If: return v != 0;
         case AnimatorConditionMode::IfNot: return v == 0;
@@ -395,17 +419,20 @@ bool Animator::ConditionHolds(const C::Condition& c) const {
 }
 
 const C::Transition* Animator::FindTransition() const {
-    for (const C::Transition& tr : _controller->transitions) {
-        int to = _controller->StateIndex(tr.to);
-        if (to < 0) continue;
-        if (tr.from == C::AnyState) {
-            if (!tr.toSelf && to == _current.state) continue;
-        } else if (_controller->StateIndex(tr.from) != _current.state) {
+    for (const ResolvedTransition& r : _transitions) {
+        const C::Transition& tr = *r.transition;
+        if (r.to < 0) continue;
+        if (r.from == -1) {
+            if (!tr.toSelf && r.to == _current.state) continue;
+        } else if (r.from != _current.state) {
             continue;
         }
-        if (std::all_of(tr.conditions.begin(), tr.conditions.end(),
-                        [this](const C::Condition& c) { return ConditionHolds(c); }))
-            return &tr;
+        bool all = true;
+        for (std::size_t k = 0; all && k < tr.conditions.size(); ++k) {
+            const int p = r.parameters[k];
+            all = p >= 0 && Holds(tr.conditions[k], ParameterValue(p));
+        }
+        if (all) return &tr;
     }
     return nullptr;
 }
@@ -421,7 +448,7 @@ bool Animator::FireEvent(const std::string& name) {
 
 bool Animator::Advance(Playback& p, double stateSeconds) {
     const C::State& st = _controller->states[static_cast<std::size_t>(p.state)];
-    const double len = st.Length();
+    const double len = LengthOf(p.state);
     // Fires the events of the pass in progress up to `local` (state seconds into the pass).
     auto fireUpTo = [&](double local) {
         while (p.nextEvent < st.events.size() &&
@@ -484,7 +511,7 @@ void Animator::Update(double seconds) {
 
     const C::State& st = _controller->states[static_cast<std::size_t>(_current.state)];
     int exit = st.loop || st.exitTo.empty() ? -1 : _controller->StateIndex(st.exitTo);
-    double exitAt = static_cast<double>(st.exitTime) * st.Length();
+    double exitAt = static_cast<double>(st.exitTime) * LengthOf(_current.state);
     if (exit >= 0 && _current.time + Epsilon >= exitAt) {
         double speed = StateSpeed(_current.state);
         // The part of this frame after the exit moment belongs to the next state.
@@ -509,7 +536,7 @@ bool Animator::Sample(const Playback& p, std::size_t channel, Value& out) const 
     if (channel >= row.size() || row[channel] < 0) return false;
     const C::State& st = _controller->states[static_cast<std::size_t>(p.state)];
     const C::Track& track = st.tracks[static_cast<std::size_t>(row[channel])];
-    double len = st.Length();
+    double len = LengthOf(p.state);
     double local = st.loop ? p.time - static_cast<double>(p.pass) * len : std::min(p.time, len);
     out = track.Sample(static_cast<float>(local));
     if (track.property == AnimatedProperty::Rotation) out = FromQuat(Quat::Euler(ToVec(out)));

@@ -135,7 +135,7 @@ private:
     void Enter(int state, double time);
     void StartTransition(int state, float fade);
     const AnimatorController::Transition* FindTransition() const;
-    bool ConditionHolds(const AnimatorController::Condition& c) const;
+    static bool Holds(const AnimatorController::Condition& c, float value);
     double StateSpeed(int state) const;
     // Advances `p` by `stateSeconds`, firing its events. False when a
     // listener changed the animator's state (the caller stops).
@@ -154,7 +154,20 @@ private:
     bool _useRealTime = false;
     float _speed = 1;
 
+    // Names of the controller resolved once, at binding, for the frame's use.
+    struct ResolvedTransition {
+        const AnimatorController::Transition* transition;
+        int from;  // state index; -1 for "Any", -2 for an unknown state
+        int to;    // state index; -1 for an unknown state
+        std::vector<int> parameters;  // per condition: parameter index, or -1
+    };
+    double LengthOf(int state) const;
+    float ParameterValue(int index) const;
+
     bool _bound = false;
+    std::vector<ResolvedTransition> _transitions;
+    std::vector<double> _lengths;           // by state: State::Length()
+    std::vector<int> _speedParameters;      // by state: index of its speed parameter, or -1
     std::vector<Channel> _channels;
     std::vector<std::vector<int>> _stateTracks;  // [state][channel] -> track index, or -1
     std::vector<float> _parameters;              // by controller parameter index; triggers 0 / 1

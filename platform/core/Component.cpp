@@ -2,10 +2,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneRevision.h"
 
 namespace engine {
 
 Component::~Component() {
+    SceneRevision::Bump();
     if (_registered && Engine::Exists()) Engine::Current().Unregister(*this);
 }
 
@@ -15,6 +17,7 @@ const std::string& Component::Name() const { return _object->Name(); }
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    SceneRevision::Bump();
     if (_object) _object->RefreshComponent(*this);
 }
 

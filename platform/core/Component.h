@@ -34,6 +34,9 @@ class Transform;
 class Engine;
 class Component;
 void Destroy(Component* component);
+namespace detail {
+template <class T> T* ComponentCast(Component* c);
+}
 
 // Stops a per-frame step sequence. Stopping one that has ended does nothing.
 class SequenceHandle {
@@ -111,6 +114,7 @@ private:
     friend class Engine;
     friend class ComponentFactory;
     friend void Destroy(Component*);
+    template <class T> friend T* detail::ComponentCast(Component* c);
 
     SceneObject* _object = nullptr;
     Lifetime _lifetime;
@@ -127,6 +131,7 @@ private:
     bool _wantsFrame = false, _wantsLate = false, _wantsFixed = false;
     int _frameSlot = -1, _lateSlot = -1, _fixedSlot = -1;
     int _sequenceCount = 0;
+    int _classId = -1;  // its concrete class in the type index (ComponentTypes.h), once added
     std::vector<std::function<void()>> _disposers;
 };
 

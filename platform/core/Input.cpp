@@ -46,14 +46,14 @@ void Input::PressKey(Key k) {
         auto capture = _capture;  // it may clear itself
         if (capture(k)) return;
     }
-    if (!_held[Index(k)]) _down[Index(k)] = true;
+    if (!_held[Index(k)]) _down[Index(k)] = _keyChanged = true;
     _held[Index(k)] = true;
 }
 
 void Input::ReleaseKey(Key k) {
     if (k == Key::None || k == Key::Count) return;
     Observe(InputFeed::Kind::KeyUp, k, {});
-    if (_held[Index(k)]) _up[Index(k)] = true;
+    if (_held[Index(k)]) _up[Index(k)] = _keyChanged = true;
     _held[Index(k)] = false;
 }
 
@@ -91,6 +91,7 @@ void Input::PollSources() {
 void Input::EndFrame() {
     _down.fill(false);
     _up.fill(false);
+    _keyChanged = false;
     _pointerPressed = false;
     _pointerReleased = false;
 }

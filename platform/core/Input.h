@@ -57,6 +57,8 @@ public:
     bool GetKeyDown(Key k) const { return _down[Index(k)]; }
     bool GetKeyUp(Key k) const { return _up[Index(k)]; }
     bool AnyKeyDown() const;
+    // A key or button went down or up this frame.
+    bool AnyKeyChanged() const { return _keyChanged; }
 
     Vec2 PointerPosition() const { return _pointer; }  // window pixels, origin top-left
     bool PointerHeld() const { return _pointerHeld; }
@@ -89,6 +91,7 @@ private:
     static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
     static constexpr std::size_t N = static_cast<std::size_t>(Key::Count);
     std::array<bool, N> _held{}, _down{}, _up{};
+    bool _keyChanged = false;
     Vec2 _pointer{};
     bool _pointerHeld = false, _pointerPressed = false, _pointerReleased = false;
     std::vector<std::shared_ptr<InputSource>> _sources;

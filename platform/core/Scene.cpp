@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneRevision.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> root) {
     SceneObject& r = *root;
     r._parent = nullptr;
     _roots.push_back(std::move(root));
+    SceneRevision::Bump();
     if (r._scene != this) r.SetSceneRecursive(this);
     r.RefreshActive(true);
     r.RefreshComponents();
@@ -23,6 +25,7 @@ void Scene::AddRoots(std::vector<std::unique_ptr<SceneObject>> roots) {
         SceneObject& r = *root;
         r._parent = nullptr;
         _roots.push_back(std::move(root));
+        SceneRevision::Bump();
         if (r._scene != this) r.SetSceneRecursive(this);
         r.RefreshActive(true);
         added.push_back(&r);
@@ -48,6 +51,7 @@ std::unique_ptr<SceneObject> Scene::Release(SceneObject& root) {
         if (it->get() == &root) {
             auto out = std::move(*it);
             _roots.erase(it);
+            SceneRevision::Bump();
             return out;
         }
     }

@@ -4,8 +4,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ObjectNames.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SceneRevision.h"
 
 namespace engine {
 
@@ -22,13 +24,26 @@ void Guarded(const Component& c, const char* hook, F&& f) {
 }
 }  // namespace
 
-SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : _name(std::move(name)) {
+    ObjectNames::Add(_name, this);
+    SceneRevision::Bump();
+}
 
 SceneObject::~SceneObject() {
     // Children first, then components, so a component's destructor still sees
     // its object whole.
     _children.clear();
     _components.clear();
+    ObjectNames::Remove(_name, this);
+    SceneRevision::Bump();
+}
+
+void SceneObject::SetName(std::string name) {
+    if (name == _name) return;
+    ObjectNames::Remove(_name, this);
+    _name = std::move(name);
+    ObjectNames::Add(_name, this);
+    SceneRevision::Bump();
 }
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
@@ -40,6 +55,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    SceneRevision::Bump();
     RefreshActive(_parent ? _parent->_activeInHierarchy : true);
     RefreshComponents();
 }
@@ -63,6 +79,7 @@ void SceneObject::RefreshComponent(Component& c) {
         if (c._tornDown) return;
     }
     bool shouldLive = c._created && c._enabled && _activeInHierarchy;
+    if (shouldLive != c._live) SceneRevision::Bump();
     if (shouldLive && !c._live) {
         c._live = true;
         Guarded(c, "OnEnable", [&] { c.OnEnable(); });
@@ -86,10 +103,12 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, bool 
                                      bool wantsFixed) {
     Component& c = *component;
     c._object = this;
+    c._classId = detail::ConcreteClassId(typeid(c));
     c._wantsFrame = wantsFrame;
     c._wantsLate = wantsLate;
     c._wantsFixed = wantsFixed;
     _components.push_back(std::move(component));
+    SceneRevision::Bump();
     if (_scene && Engine::Exists()) {
         Engine::Current().Register(c);
         RefreshComponent(c);
@@ -115,6 +134,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     SceneObject& c = *child;
     c._parent = this;
     _children.push_back(std::move(child));
+    SceneRevision::Bump();
     if (c._scene != _scene) c.SetSceneRecursive(_scene);
     c.RefreshActive(_activeInHierarchy);
     c.RefreshComponents();
@@ -141,6 +161,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
         fallback->_roots.push_back(std::move(self));
         target = fallback;
     }
+    SceneRevision::Bump();
     if (target != _scene) SetSceneRecursive(target);
     if (keepWorldPosition) {
         _transform.SetPosition(worldPos);
@@ -196,12 +217,14 @@ void Destroy(SceneObject* object, double delaySeconds) {
     }
     if (object->_destroyRequested) return;
     object->_destroyRequested = true;
+    SceneRevision::Bump();
     e.QueueDestroy(*object);
 }
 
 void Destroy(Component* component) {
     if (!component || component->_destroyRequested) return;
     component->_destroyRequested = true;
+    SceneRevision::Bump();
     Engine::Current().QueueDestroy(*component);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
@@ -37,7 +38,7 @@ public:
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
@@ -83,6 +84,9 @@ public:
 
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // Calls `fn(T&)` for each T on this object (not destroyed), in order,
+    // without building a list; `fn` must not add or remove components.
+    template <class T, class F> void ForEachComponent(F&& fn) const;
     template <class T> T& GetOrAddComponent();
     // Searches this object, then its descendants depth first.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -158,22 +162,24 @@ T& SceneObject::AddComponent(Args&&... args) {
 }
 
 namespace detail {
-// dynamic_cast that remembers, per concrete class, when the answer is no. A
-// failed cast walks the class tree comparing type names, and most questions
-// a lookup asks ("is this component a Canvas?") are answered no; the answer
-// depends only on the component's concrete class.
+// A component as a T, or null: one read of the type index (ComponentTypes.h)
+// once the pair of classes has been seen; dynamic_cast the first time.
 template <class T>
 T* ComponentCast(Component* c) {
     if constexpr (std::is_same_v<T, Component>) {
         return c;
     } else {
-        thread_local std::vector<const std::type_info*> notT;
-        const std::type_info* type = &typeid(*c);
-        for (const std::type_info* known : notT)
-            if (known == type) return nullptr;
-        T* t = dynamic_cast<T*>(c);
-        if (!t && notT.size() < 512) notT.push_back(type);
-        return t;
+        const int slot = AskedTypeSlot<T>();
+        std::int32_t offset = KnownCast(c->_classId, slot);
+        if (offset == kCastUnknown) {
+            T* t = dynamic_cast<T*>(c);
+            if (c->_classId < 0) return t;  // not added to an object: not in the index
+            offset = t ? static_cast<std::int32_t>(reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c))
+                       : kCastNo;
+            RememberCast(c->_classId, slot, offset);
+        }
+        if (offset == kCastNo) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
     }
 }
 }  // namespace detail
@@ -193,6 +199,13 @@ std::vector<T*> SceneObject::GetComponents() const {
         if (!c->_destroyRequested)
             if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
     return out;
+}
+
+template <class T, class F>
+void SceneObject::ForEachComponent(F&& fn) const {
+    for (auto& c : _components)
+        if (!c->_destroyRequested)
+            if (auto* t = detail::ComponentCast<T>(c.get())) fn(*t);
 }
 
 template <class T>

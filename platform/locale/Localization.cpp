@@ -40,9 +40,8 @@ const StringTable* FindTable(const State& s, const std::string& code) {
 std::string GroupDigits(const std::string& digits, const std::string& separator) {
     if (separator.empty() || digits.size() <= 3) return digits;
     std::string out;
-    const std::size_t head = digits.size() % 3;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (i - head) % 3 == 0) out += separator;
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;  // before each group of three from the right
         out += digits[i];
     }
     return out;

@@ -1,6 +1,7 @@
 #include "platform/particles/AutoDestroy.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneRevision.h"
 #include "platform/particles/ParticleEmitter.h"
 
 namespace engine {
@@ -14,9 +15,16 @@ void AutoDestroy::OnLateFrame() { Check(); }
 
 void AutoDestroy::Check() {
     if (Object().IsDestroyed() || IsDestroyed()) return;
-    auto emitters = GetComponentsInChildren<ParticleEmitter>(true);
-    bool played = emitters.empty();
-    for (ParticleEmitter* e : emitters) {
+    // The emitters below are looked for again only after the scene changed.
+    if (_emittersAt != SceneRevision::Current()) {
+        _emitters.clear();
+        for (ParticleEmitter* e : GetComponentsInChildren<ParticleEmitter>(true)) _emitters.emplace_back(e);
+        _emittersAt = SceneRevision::Current();
+    }
+    bool played = _emitters.empty();
+    for (const Ref<ParticleEmitter>& ref : _emitters) {
+        ParticleEmitter* e = ref.Get();
+        if (!e) continue;
         if (e->IsAlive()) return;
         played = played || e->HasPlayed();
     }

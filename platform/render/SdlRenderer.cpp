@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -265,7 +266,10 @@ void SdlRenderer::DrawText(const Font& font, std::string_view utf8, Vec2 topLeft
         if (const CachedLine* c = Line(font, line)) {
             SDL_SetTextureColorMod(c->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
             SDL_SetTextureAlphaMod(c->texture, ToByte(color.a));
-            SDL_FRect dst{topLeft.x, y, static_cast<float>(c->w), static_cast<float>(c->h)};
+            // On whole pixels: a line's texture placed at a fraction of a
+            // pixel is sampled a texel off in some columns (the OpenGL
+            // renderer), which drops or doubles a column of a glyph.
+            SDL_FRect dst{std::round(topLeft.x), std::round(y), static_cast<float>(c->w), static_cast<float>(c->h)};
             SDL_RenderCopyF(_renderer, c->texture, nullptr, &dst);
             ++_stats.drawCalls;
         }

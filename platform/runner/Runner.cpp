@@ -320,16 +320,18 @@ int Runner::Run(const Setup& setup) {
         ReportFatal("Start-up failed", *fatal);
         exitCode = ExitFailed;
     }
-    if (script && !fatal) {
-        if (window)
-            script->SetCapture([&render](const std::string& path) {
-                render->CaptureNextFrame([path](const Image& image) {
-                    if (image.Empty()) Log::Error("No pixels to write to " + path);
-                    else if (WritePng(image, path)) Log::Info("Screenshot written to " + path);
-                });
+    if (script && !headless && !fatal) {
+        RenderContext& frames = *render;
+        script->SetScreenshotHandler([&frames](const std::string& path) {
+            frames.CaptureNextFrame([path](const Image& image) {
+                if (!image.Empty() && WritePng(image, path))
+                    Log::Info("Screenshot written to " + path);
+                else
+                    Log::Error("Cannot write the screenshot " + path);
             });
-        engine.GetInput().AddSource(script);
+        });
     }
+    if (script && !fatal) engine.GetInput().AddSource(script);
     if (player && !fatal) engine.GetInput().AddSource(player);
 
     // Keeps the run so far as a replay in the data folder; a failure to is

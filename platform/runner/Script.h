@@ -13,12 +13,12 @@
 //   press NAME            the pointer goes down on it and stays down
 //   release NAME          the pointer held by `press NAME` comes up
 //   key KEY               KEY (a key name, see Input.h) is down for one frame
+//   screenshot FILE       a PNG of this frame goes to FILE (windowed runs;
+//                         a headless run says it has none)
 //   option NAME [VALUE]   uses the debug overlay's option NAME as the overlay
 //                         would (OptionsPanel::Use: a command runs, a whole
 //                         number is set to VALUE, a switch turns on for a
 //                         VALUE other than 0); an error when it has no such use
-//   screenshot FILE       writes a PNG of the frame drawn next (windowed runs;
-//                         a headless run logs a warning instead)
 //   check-texts           an error unless every text shown now is drawn whole
 //                         (inside its rectangle, every glyph in its font) and,
 //                         once string tables are loaded, comes from them
@@ -38,13 +38,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Option, Screenshot, CheckTexts, Quit };
+enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Screenshot, Option, CheckTexts, Quit };
 
 struct ScriptLine {
     int number = 0;       // 1-based line in the file
     std::string source;   // the line as written, trimmed
     ScriptOp op = ScriptOp::Wait;
-    std::string name;     // button or option name (a file for `screenshot`)
+    std::string name;     // button or option name; the file of `screenshot`
     double seconds = 0;
     int value = 0;        // an option's value
     Key key = Key::None;

@@ -163,16 +163,18 @@ void ScriptRunner::Poll(Input& input) {
                         input.PressKey(line.key);
                         _phase = Phase::KeyRelease;
                         return;
+                    case ScriptOp::Screenshot:
+                        if (_screenshot)
+                            _screenshot(line.name);
+                        else
+                            Log::Warning("No screenshot in a headless run: " + line.name + " needs a window");
+                        Next();
+                        return;  // the next line starts after this frame is drawn
                     case ScriptOp::Option:
                         if (!OptionsPanel::Use(line.name, line.value)) {
                             Fail("no debug option '" + line.name + "' takes this use");
                             return;
                         }
-                        Next();
-                        continue;
-                    case ScriptOp::Screenshot:
-                        if (_capture) _capture(line.name);
-                        else Log::Warning("No screenshot in a headless run: " + line.name + " needs a window");
                         Next();
                         continue;
                     case ScriptOp::CheckTexts: {

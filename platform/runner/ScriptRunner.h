@@ -14,6 +14,10 @@
 // of 0 keeps it unready) and its centre where it was in the previous frame
 // (a button sliding in or away would move from under the finger). A
 // `tap-if` looks at its button in two frames to see it stand still.
+//
+// A `screenshot` line hands its file to the screenshot handler during the
+// poll, so the frame that is about to be drawn is the one captured; without
+// a handler (headless) it is logged and skipped.
 #include <functional>
 #include <map>
 #include <string>
@@ -30,12 +34,9 @@ class ScriptRunner : public InputSource {
 public:
     explicit ScriptRunner(Script script);
 
-    // What `screenshot FILE` does: writes the next frame drawn to FILE.
-    // Unset (headless runs), the line only logs a warning.
-    using Capture = std::function<void(const std::string& path)>;
-    void SetCapture(Capture capture) { _capture = std::move(capture); }
-
     void Poll(Input& input) override;
+    // Called with the file of each `screenshot` line, before that frame draws.
+    void SetScreenshotHandler(std::function<void(const std::string&)> handler) { _screenshot = std::move(handler); }
     // Told of each line as it begins (the run's recorder keeps them).
     void SetLineObserver(std::function<void(const ScriptLine&)> observer) { _lineObserver = std::move(observer); }
 
@@ -63,7 +64,6 @@ private:
     std::string Why(Readiness readiness) const;
 
     Script _script;
-    Capture _capture;
     std::size_t _index = 0;
     Phase _phase = Phase::Start;
     double _until = 0;
@@ -78,6 +78,7 @@ private:
     std::string _cover;                          // what was over the button at the last look
     std::string _held;  // name pressed by `press`, until `release`
     Vec2 _heldPosition;
+    std::function<void(const std::string&)> _screenshot;
     std::function<void(const ScriptLine&)> _lineObserver;
     bool _finished = false;
     bool _quit = false;

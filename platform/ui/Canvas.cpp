@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneRevision.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UI.h"
 
@@ -20,6 +21,12 @@ long gNextSequence = 0;
 Canvas::Canvas() : _sequence(gNextSequence++) {}
 
 Canvas::~Canvas() { std::erase(Live(), this); }
+
+void Canvas::SetSortOrder(int order) {
+    if (order == _sortOrder) return;
+    _sortOrder = order;
+    SceneRevision::Bump();
+}
 
 void Canvas::OnEnable() {
     UI::EnsureAttached();
@@ -65,10 +72,10 @@ RectF Canvas::RootRect() const {
 
 bool Canvas::IsShown() const {
     if (!IsActiveAndEnabled()) return false;
-    for (const SceneObject* o = Object().Parent(); o; o = o->Parent())
-        for (Canvas* c : o->GetComponents<Canvas>())
-            if (!c->Enabled()) return false;
-    return true;
+    bool hidden = false;
+    for (const SceneObject* o = Object().Parent(); o && !hidden; o = o->Parent())
+        o->ForEachComponent<Canvas>([&](const Canvas& c) { hidden = hidden || !c.Enabled(); });
+    return !hidden;
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {

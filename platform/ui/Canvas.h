@@ -32,7 +32,9 @@ public:
     ~Canvas() override;
 
     int SortOrder() const { return _sortOrder; }
-    void SetSortOrder(int order) { _sortOrder = order; }
+    void SetSortOrder(int order);
+    // Creation order: breaks ties between equal sort orders.
+    long Sequence() const { return _sequence; }
     Vec2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vec2 r) { _referenceResolution = r; }
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }

@@ -30,7 +30,7 @@ public:
 
     // Whether the pointer can hit this element (it then blocks what is below).
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool on) { _raycastTarget = on; }
+    void SetRaycastTarget(bool on);
 
     virtual void Draw(Renderer& renderer, const UIDrawArgs& args) = 0;
 

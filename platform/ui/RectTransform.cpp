@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <vector>
+
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
@@ -33,27 +35,18 @@ Canvas* RectTransform::CanvasOf(const SceneObject& object) {
     return object.GetComponentInParent<Canvas>();
 }
 
-UILayout RectTransform::LayoutOf(const SceneObject& object) {
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    const SceneObject* parent = object.Parent();
-    bool underCanvas = parent && parent->GetComponentInParent<Canvas>();
-    if (!underCanvas) {
-        // A root canvas (or an object outside any canvas) spans the screen,
-        // or its safe area when the canvas asks for that.
-        if (canvas) return {canvas->RootRect(), {}};
-        Vec2 size = Screen::Size();
-        return {{0, 0, size.x, size.y}, {}};
-    }
+namespace {
 
-    UILayout p = LayoutOf(*parent);
+// An element's layout from its parent's (see the header for the rules).
+UILayout Inside(const UILayout& p, const SceneObject& object) {
     const RectTransform* rt = object.GetComponent<RectTransform>();
     Vec2 amin{0, 0}, amax{1, 1}, pivot{0.5f, 0.5f}, pos{0, 0}, delta{0, 0};
     if (rt) {
-        amin = rt->_anchorMin;
-        amax = rt->_anchorMax;
-        pivot = rt->_pivot;
-        pos = rt->_anchoredPosition;
-        delta = rt->_sizeDelta;
+        amin = rt->AnchorMin();
+        amax = rt->AnchorMax();
+        pivot = rt->Pivot();
+        pos = rt->AnchoredPosition();
+        delta = rt->SizeDelta();
     }
     const Transform& t = object.GetTransform();
     Vec3 local = t.LocalPosition();
@@ -73,6 +66,33 @@ UILayout RectTransform::LayoutOf(const SceneObject& object) {
     out.toCanvas.offset = {pivotInCanvas.x - pivotPoint.x * out.toCanvas.scale.x,
                            pivotInCanvas.y - pivotPoint.y * out.toCanvas.scale.y};
     return out;
+}
+
+}  // namespace
+
+UILayout RectTransform::LayoutOf(const SceneObject& object) {
+    // One walk up to the topmost canvas, then the layouts down from it. The
+    // list is kept between calls: nothing called from here lays out again.
+    thread_local std::vector<const SceneObject*> chain;
+    chain.clear();
+    std::size_t top = 0;  // chain[top]: the topmost object holding a canvas
+    const Canvas* topCanvas = nullptr;
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        if (const Canvas* c = o->GetComponent<Canvas>()) {
+            top = chain.size();
+            topCanvas = c;
+        }
+        chain.push_back(o);
+    }
+    if (!topCanvas) {
+        // Outside any canvas: the screen.
+        Vec2 size = Screen::Size();
+        return {{0, 0, size.x, size.y}, {}};
+    }
+    // A root canvas spans the screen, or its safe area when it asks for that.
+    UILayout layout{topCanvas->RootRect(), {}};
+    for (std::size_t i = top; i-- > 0;) layout = Inside(layout, *chain[i]);
+    return layout;
 }
 
 Vec2 RectTransform::CanvasToScreen(const SceneObject& object, Vec2 canvasPoint) {

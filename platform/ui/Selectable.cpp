@@ -1,11 +1,14 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneRevision.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine {
 
 void Selectable::SetInteractable(bool on) {
+    if (on != _interactable) SceneRevision::Bump();
     _interactable = on;
     if (!on && _pressed) Release(false);
     RefreshLook();
@@ -13,10 +16,10 @@ void Selectable::SetInteractable(bool on) {
 
 bool Selectable::IsInteractable() const {
     if (!_interactable || !IsActiveAndEnabled()) return false;
-    for (const SceneObject* o = &Object(); o; o = o->Parent())
-        for (Canvas* c : o->GetComponents<Canvas>())
-            if (!c->Enabled()) return false;
-    return true;
+    bool hidden = false;
+    for (const SceneObject* o = &Object(); o && !hidden; o = o->Parent())
+        o->ForEachComponent<Canvas>([&](const Canvas& c) { hidden = hidden || !c.Enabled(); });
+    return !hidden;
 }
 
 Graphic* Selectable::TargetGraphic() const {
@@ -76,7 +79,15 @@ void Selectable::Click() {
     OnClicked();
 }
 
-void Selectable::OnEnable() { RefreshLook(); }
+void Selectable::OnEnable() {
+    _enabledAt = Engine::Exists() ? Engine::Current().RealTime() : 0;
+    RefreshLook();
+}
+
+void Selectable::OnPointerDown(const PointerEvent&) {
+    if (_appearGuard > 0 && Engine::Exists() && Engine::Current().RealTime() - _enabledAt < _appearGuard) return;
+    Press();
+}
 
 void Selectable::OnDisable() {
     _releasedByPointerUp = false;

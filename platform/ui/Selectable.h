@@ -10,6 +10,12 @@
 //
 // A selectable that stops being active while pressed is released (Released
 // is raised), so a held button never stays held behind a hidden screen.
+//
+// With an appear guard (`_appearGuard` seconds, 0 = none), a pointer press in
+// the first moment after the selectable was enabled is ignored: a button that
+// comes up where the player has just tapped (an advertisement's offer
+// replacing the button pressed a moment ago) does not take the second tap of
+// a quick double tap. Measured on the real-time clock; keys are not guarded.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
@@ -47,7 +53,9 @@ public:
     // Brings the target graphic's tint in line with the state.
     void RefreshLook();
 
-    void OnPointerDown(const PointerEvent&) override { Press(); }
+    void OnPointerDown(const PointerEvent&) override;
+    float AppearGuard() const { return _appearGuard; }
+    void SetAppearGuard(float seconds) { _appearGuard = seconds; }
     void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
 
@@ -70,6 +78,8 @@ private:
     Color _disabledColor{0.5f, 0.5f, 0.5f, 0.6f};
     bool _pressed = false;
     bool _releasedByPointerUp = false;  // the pointer's Up came; its Click may follow
+    float _appearGuard = 0;
+    double _enabledAt = -1e9;  // real time of the last OnEnable
 };
 
 }  // namespace engine

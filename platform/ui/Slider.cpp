@@ -1,9 +1,12 @@
 #include "platform/ui/Slider.h"
 
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 
 namespace engine {
@@ -31,12 +34,26 @@ void Slider::SetHandle(RectTransform* handle) {
     Refresh();
 }
 
+void Slider::SetValueText(Text* text) {
+    _valueText = text;
+    Refresh();
+}
+
+float Slider::HandleWidth() const {
+    const RectTransform* handle = _handle.Get();
+    return handle ? handle->SizeDelta().x : 0.0f;
+}
+
 float Slider::ValueAt(float screenX) const {
     const RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) return _value;
     const RectF r = rect->ScreenRect();
-    if (r.w <= 0) return _value;
-    return Clamp01((screenX - r.x) / r.w);
+    // The knob's centre travels the slider less the knob's width.
+    const float canvasWidth = RectTransform::LayoutOf(Object()).rect.w;
+    const float knob = canvasWidth > 0 ? HandleWidth() * r.w / canvasWidth : 0.0f;
+    const float travel = r.w - knob;
+    if (travel <= 0) return _value;
+    return Clamp01((screenX - r.x - knob / 2) / travel);
 }
 
 void Slider::OnPointerDown(const PointerEvent& e) {
@@ -56,6 +73,12 @@ void Slider::Refresh() {
         Vec2 min = handle->AnchorMin(), max = handle->AnchorMax();
         handle->SetAnchorMin({_value, min.y});
         handle->SetAnchorMax({_value, max.y});
+        // Pivot at the centre: half a knob in from the end at 0 and at 1.
+        const Vec2 at = handle->AnchoredPosition();
+        handle->SetAnchoredPosition({(0.5f - _value) * handle->SizeDelta().x, at.y});
+    }
+    if (Text* text = _valueText.Get()) {
+        text->SetKey(_valueKey, {TextArg::Number(std::round(_value * 100))});
     }
 }
 

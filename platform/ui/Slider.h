@@ -2,10 +2,17 @@
 // Slider: a horizontal value from 0 to 1 set by the pointer: pressing sets
 // the value under the pointer, dragging while held follows it. The optional
 // `_fill` image (a horizontal fill) shows the value as its fill amount; the
-// optional `_handle` element is pinned along the slider at the value.
+// optional `_handle` element (the knob) travels along the slider with the
+// value, its edges within the slider's ends (at 0 its left edge meets the
+// slider's left end, at 1 its right edge the right end), and the pointer
+// moves its centre; the optional `_valueText` shows the value as a whole
+// percentage through the text `_valueKey` of the string tables ("{0}": 0 to
+// 100, written by the language).
 //
 // ValueChanged gets the new value whenever it changes (by the pointer or by
 // SetValue), not when it is set to the value it has.
+#include <string>
+
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Selectable.h"
@@ -13,6 +20,7 @@
 namespace engine {
 
 class RectTransform;
+class Text;
 class UIImage;
 
 class Slider : public Selectable {
@@ -28,6 +36,7 @@ public:
 
     void SetFill(UIImage* fill);
     void SetHandle(RectTransform* handle);
+    void SetValueText(Text* text);
 
     void OnPointerDown(const PointerEvent& e) override;
 
@@ -41,7 +50,10 @@ private:
     float _value = 1;
     Ref<UIImage> _fill;
     Ref<RectTransform> _handle;
+    Ref<Text> _valueText;
+    std::string _valueKey = "value";
     Signal<float> _valueChanged;
+    float HandleWidth() const;
 };
 
 }  // namespace engine

@@ -75,9 +75,12 @@ std::vector<Token> Tokenize(const std::string& s, std::size_t begin, std::size_t
 }  // namespace
 
 void Text::SetText(std::string text) {
-    _text = std::move(text);
+    const bool keyed = !_key.empty();
     _key.clear();
     _args.clear();
+    if (!keyed && text == _text) return;
+    _text = std::move(text);
+    ++_version;
 }
 
 void Text::SetKey(std::string key, std::vector<TextArg> args) {
@@ -86,6 +89,7 @@ void Text::SetKey(std::string key, std::vector<TextArg> args) {
     _args = std::move(args);
     _resolvedAt = 0;
     if (_key.empty()) _text.clear();
+    ++_version;
 }
 
 void Text::Resolve() const {
@@ -108,6 +112,47 @@ const std::string& Text::DrawnFontName() const {
         _fontAt = generation;
     }
     return _drawnFont;
+}
+
+void Text::SetFont(std::string nameOrPath) {
+    _font = std::move(nameOrPath);
+    _fontAt = 0;
+    ++_version;
+}
+
+void Text::SetFontSize(float size) {
+    _fontSize = size;
+    ++_version;
+}
+
+void Text::SetMinFontSize(float size) {
+    _minFontSize = size;
+    ++_version;
+}
+
+int Text::FittedPixels(const std::string& s, int basePx, int minPx, float w, float h) const {
+    if (minPx <= 0 || minPx >= basePx || s.empty()) return basePx;
+    const std::string& face = DrawnFontName();
+    Fit& f = _fit;
+    if (f.valid && f.text == s && f.font == face && f.basePx == basePx && f.minPx == minPx && f.w == w && f.h == h)
+        return f.px;
+    int px = basePx;
+    Renderer& renderer = RenderContext::CurrentRenderer();
+    for (;; px = std::max(minPx, std::min(px - 1, static_cast<int>(px * 0.94f)))) {
+        const FontPtr font = renderer.GetFont(face, px);
+        const auto lines = BreakLines(*font, s, _wrap && w > 0 ? w : std::numeric_limits<float>::infinity());
+        float widest = 0;
+        for (const BrokenLine& line : lines) widest = std::max(widest, line.width);
+        const bool fits = widest <= w + 0.5f && static_cast<float>(font->LineHeight()) * static_cast<float>(lines.size()) <= h + 0.5f;
+        if (fits || px <= minPx) break;
+    }
+    f = {true, s, face, basePx, minPx, w, h, px};
+    return px;
+}
+
+void Text::SetWrap(bool wrap) {
+    _wrap = wrap;
+    ++_version;
 }
 
 void Text::Parse() const {
@@ -138,11 +183,12 @@ UIDrawArgs Text::CurrentArgs() const {
 Text::Layout Text::LayOut(const UIDrawArgs& args) const {
     Layout out;
     const std::string& s = ShownText();
+    RectF r = args.screenRect;
     int px = static_cast<int>(std::lround(_fontSize * args.pixelsPerUnit));
     if (px < 1 || s.empty()) return out;
+    px = FittedPixels(s, px, static_cast<int>(std::lround(_minFontSize * args.pixelsPerUnit)), r.w, r.h);
     out.font = RenderContext::CurrentRenderer().GetFont(DrawnFontName(), px);
     out.lineHeight = static_cast<float>(out.font->LineHeight());
-    RectF r = args.screenRect;
     const float maxWidth = _wrap && r.w > 0 ? r.w : std::numeric_limits<float>::infinity();
     // Breaking lines measures every word: do it again only when the text,
     // the font or the width to fill changed, not each frame.
@@ -284,6 +330,30 @@ float Text::ShownWidth() const {
     float widest = 0;
     for (const Line& line : LayOut(args).lines) widest = std::max(widest, line.width);
     return widest / args.pixelsPerUnit;
+}
+
+float Text::RestingWidth() const {
+    const Canvas* canvas = RectTransform::CanvasOf(Object());
+    const float k = canvas ? canvas->ScaleFactor() : 1.0f;
+    if (k <= 0) return 0;
+    const int px = static_cast<int>(std::lround(_fontSize * k));
+    const RectF rest = RectTransform::LayoutOf(Object()).rect;
+    const float rectWidth = _wrap ? rest.w * k : 0;
+    const float maxWidth = rectWidth > 0 ? rectWidth : std::numeric_limits<float>::infinity();
+    Resting& r = _resting;
+    // A change of language changes a keyed text and the font of every text.
+    const unsigned long generation = Localization::Generation();
+    if (r.valid && r.version == _version && r.generation == generation && r.pixelSize == px && r.maxWidth == maxWidth)
+        return r.width;
+    const std::string& s = ShownText();
+    float widest = 0;
+    if (px >= 1 && !s.empty()) {
+        const int fitted = FittedPixels(s, px, static_cast<int>(std::lround(_minFontSize * k)), rest.w * k, rest.h * k);
+        const FontPtr font = RenderContext::CurrentRenderer().GetFont(DrawnFontName(), fitted);
+        for (const BrokenLine& line : BreakLines(*font, s, maxWidth)) widest = std::max(widest, line.width);
+    }
+    r = {true, _version, generation, px, maxWidth, widest / k};
+    return r.width;
 }
 
 void Text::Draw(Renderer& renderer, const UIDrawArgs& args) {

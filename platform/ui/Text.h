@@ -48,16 +48,18 @@ public:
     const std::string& FontName() const { return _font; }
     // The font the text is drawn with in the current language.
     const std::string& DrawnFontName() const;
-    void SetFont(std::string nameOrPath) {
-        _font = std::move(nameOrPath);
-        _fontAt = 0;
-    }
+    void SetFont(std::string nameOrPath);
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
+    void SetFontSize(float size);
     TextAlignment Alignment() const { return _alignment; }
     void SetAlignment(TextAlignment a) { _alignment = a; }
+    // 0: the text is drawn at its font size. Else the smallest size it may
+    // shrink to (canvas units) when at its size it would not fit its box: a
+    // coin count of any length, a long translation.
+    float MinFontSize() const { return _minFontSize; }
+    void SetMinFontSize(float size);
     bool Wrap() const { return _wrap; }
-    void SetWrap(bool wrap) { _wrap = wrap; }
+    void SetWrap(bool wrap);
 
     const std::vector<TextLink>& Links() const;
     // Index of the link under a screen point (pixels), or -1.
@@ -79,6 +81,11 @@ public:
     // Width of the widest line as it would be drawn now, in canvas units
     // (0 while no font can be had, as without a renderer).
     float ShownWidth() const;
+    // The same at the element's resting size: with no scale on it or above
+    // it, as after a bounce or a pulse, so it holds still while one plays.
+    // The text is measured again only when its text, font, font size or wrap
+    // width or the canvas scale changed.
+    float RestingWidth() const;
     // Screen rectangles of link `index` (one per line it spans).
     std::vector<RectF> LinkRects(int index) const;
     // What is wrong with the text as it would be drawn now: lines wider or
@@ -99,6 +106,9 @@ private:
         float width;
     };
     static std::vector<BrokenLine> BreakLines(const Font& font, const std::string& shown, float maxWidth);
+    // The pixel size to draw `shown` at in a box of w x h pixels: `basePx`,
+    // or less down to `minPx` until it fits (see MinFontSize).
+    int FittedPixels(const std::string& shown, int basePx, int minPx, float w, float h) const;
 
     mutable std::string _text;  // a keyed text's resolution is kept here
     std::string _key;
@@ -108,6 +118,7 @@ private:
     mutable std::string _drawnFont;     // _font as the current language draws it
     mutable unsigned long _fontAt = 0;  // the generation _drawnFont was found at; 0: stale
     float _fontSize = 32;
+    float _minFontSize = 0;
     TextAlignment _alignment = TextAlignment::MiddleCenter;
     bool _wrap = true;
     mutable std::string _parsedFrom;  // the _text that _parsedText was made from
@@ -122,6 +133,26 @@ private:
         std::vector<BrokenLine> lines;
     };
     mutable LineBreaks _breaks;
+    // The last size FittedPixels found, and what for.
+    struct Fit {
+        bool valid = false;
+        std::string text, font;
+        int basePx = 0, minPx = 0;
+        float w = 0, h = 0;
+        int px = 0;
+    };
+    mutable Fit _fit;
+    // Goes up with every change of the text, its key or how it is set (not its colour).
+    unsigned _version = 0;
+    struct Resting {
+        bool valid = false;
+        unsigned version = 0;
+        unsigned long generation = 0;  // of the language
+        int pixelSize = 0;
+        float maxWidth = 0;
+        float width = 0;  // canvas units
+    };
+    mutable Resting _resting;
 };
 
 }  // namespace engine

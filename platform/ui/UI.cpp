@@ -1,12 +1,16 @@
 #include "platform/ui/UI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineScoped.h"
+#include "platform/core/ObjectNames.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneRevision.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -30,15 +34,69 @@ struct RunState {
 };
 RunState& S() { return EngineScoped<RunState>::Get(); }
 
+// True when an object has a Canvas component that is switched off: such a
+// canvas hides its subtree.
+bool HasDisabledCanvas(const SceneObject& o) {
+    bool disabled = false;
+    o.ForEachComponent<Canvas>([&](const Canvas& c) { disabled = disabled || !c.Enabled(); });
+    return disabled;
+}
+
 // Shown objects of a canvas in drawing order. A disabled canvas hides its subtree.
 template <class F>
 void VisitShown(const SceneObject& o, F& fn) {
-    if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
-    // Called for every object of every canvas by each lookup: no list built.
-    for (const auto& component : o.Components())
-        if (auto* c = dynamic_cast<const Canvas*>(component.get()); c && !c->Enabled()) return;
+    if (!o.ActiveInHierarchy() || o.IsDestroyed() || HasDisabledCanvas(o)) return;
     fn(o);
     for (const auto& child : o.Children()) VisitShown(*child, fn);
+}
+
+// The live root canvas an object is shown under, or null when it is not
+// shown: inactive, or it or an ancestor up to that canvas is destroyed or
+// holds a disabled canvas, or there is no live root canvas above it. The
+// same rule as VisitShown from the root canvases, asked from below.
+Canvas* ShownUnder(const SceneObject& o) {
+    if (!o.ActiveInHierarchy()) return nullptr;
+    Canvas* root = nullptr;
+    bool hidden = false, rootHidden = true;
+    for (const SceneObject* a = &o; a; a = a->Parent()) {
+        hidden = hidden || a->IsDestroyed();
+        Canvas* first = nullptr;
+        a->ForEachComponent<Canvas>([&](Canvas& c) {
+            hidden = hidden || !c.Enabled();
+            if (!first) first = &c;
+        });
+        if (first) {
+            root = first;
+            rootHidden = hidden;
+        }
+    }
+    return root && !rootHidden && root->IsActiveAndEnabled() ? root : nullptr;
+}
+
+// Whether `a` comes before `b` in a depth-first walk (parents before their
+// children, siblings in order). Both are under the same root.
+bool BeforeInHierarchy(const SceneObject* a, const SceneObject* b) {
+    std::vector<const SceneObject*> pa, pb;  // root first
+    for (const SceneObject* o = a; o; o = o->Parent()) pa.push_back(o);
+    for (const SceneObject* o = b; o; o = o->Parent()) pb.push_back(o);
+    std::reverse(pa.begin(), pa.end());
+    std::reverse(pb.begin(), pb.end());
+    std::size_t i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    if (i == pa.size()) return i != pb.size();  // a is b or an ancestor of it
+    if (i == pb.size()) return false;           // b is an ancestor of a
+    if (const SceneObject* parent = pa[i]->Parent())
+        for (const auto& s : parent->Children()) {
+            if (s.get() == pa[i]) return true;
+            if (s.get() == pb[i]) return false;
+        }
+    return pa[i] < pb[i];  // different roots: not reached for one canvas
+}
+
+// Topmost first: the higher canvas, then the earlier in its hierarchy.
+bool DrawnAbove(const Canvas& a, const Canvas& b) {
+    if (a.SortOrder() != b.SortOrder()) return a.SortOrder() > b.SortOrder();
+    return a.Sequence() > b.Sequence();
 }
 
 UIDrawArgs ArgsFor(const SceneObject& o, const Canvas& root) {
@@ -48,7 +106,7 @@ UIDrawArgs ArgsFor(const SceneObject& o, const Canvas& root) {
 }
 
 PointerHandler* HandlerOf(Component* c) {
-    return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
+    return c ? detail::ComponentCast<PointerHandler>(c) : nullptr;
 }
 
 // The first live pointer handler on the hit object or its ancestors.
@@ -65,42 +123,133 @@ Canvas* RootOf(const Component* c) {
     return canvas ? canvas->RootCanvas() : nullptr;
 }
 
+// The shown T on an object named `name`, topmost canvas first, in hierarchy
+// order within a canvas; an interactable one wins over one that is not.
+// Found through the name index, not by walking the canvases.
 template <class T>
-T* FindShown(const std::string& name) {
-    auto canvases = Canvas::RootCanvasesInOrder();
+T* SearchShown(const std::string& name) {
+    struct Candidate {
+        SceneObject* object;
+        Canvas* root;
+    };
+    std::vector<Candidate> candidates;
+    for (SceneObject* o : ObjectNames::Named(name))
+        if (Canvas* root = ShownUnder(*o)) candidates.push_back({o, root});
+    if (candidates.size() > 1)
+        std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+            if (a.root != b.root) return DrawnAbove(*a.root, *b.root);
+            return BeforeInHierarchy(a.object, b.object);
+        });
     T* firstActive = nullptr;
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    for (const Candidate& c : candidates) {
         T* found = nullptr;
-        auto visit = [&](const SceneObject& o) {
-            if (found || o.Name() != name) return;
-            for (T* t : o.GetComponents<T>()) {
-                if (!t->IsActiveAndEnabled()) continue;
-                if (t->IsInteractable()) {
-                    found = t;
-                    return;
-                }
-                if (!firstActive) firstActive = t;
-            }
-        };
-        VisitShown((*it)->Object(), visit);
+        c.object->template ForEachComponent<T>([&](T& t) {
+            if (found || !t.IsActiveAndEnabled()) return;
+            if (t.IsInteractable()) found = &t;
+            else if (!firstActive) firstActive = &t;
+        });
         if (found) return found;
     }
     return firstActive;
 }
 
+// What SearchShown found, kept while the scene does not change (SceneRevision).
+template <class T>
+T* FindShown(const std::string& name) {
+    struct Found {
+        std::uint64_t revision = 0;
+        Ref<T> result;
+    };
+    thread_local std::unordered_map<std::string, Found> found;
+    const std::uint64_t now = SceneRevision::Current();
+    auto [it, inserted] = found.try_emplace(name);
+    if (inserted && found.size() > 4096) {
+        // Names asked once (made up at run time) do not pile up.
+        found.clear();
+        it = found.try_emplace(name).first;
+    }
+    if (it->second.revision != now) {
+        it->second.result = SearchShown<T>(name);
+        it->second.revision = now;
+    }
+    return it->second.result.Get();
+}
+
+// The shown UI in drawing order, per live root canvas (bottom first): its
+// shown objects and their graphics, in hierarchy order. Made again after a
+// change to the scene (SceneRevision); shared, so a pass that changes the
+// scene while it goes through the list keeps the list it started with.
+struct ShownCanvas {
+    Canvas* canvas;
+    std::vector<const SceneObject*> objects;
+    std::vector<std::pair<std::size_t, Graphic*>> graphics;  // (index in objects, graphic)
+};
+struct ShownUI {
+    std::uint64_t revision = 0;
+    std::vector<ShownCanvas> canvases;
+};
+
+std::shared_ptr<const ShownUI> Shown() {
+    thread_local std::shared_ptr<const ShownUI> shown;
+    const std::uint64_t now = SceneRevision::Current();
+    if (shown && shown->revision == now) return shown;
+    auto made = std::make_shared<ShownUI>();
+    made->revision = now;
+    for (Canvas* canvas : Canvas::RootCanvasesInOrder()) {
+        ShownCanvas& c = made->canvases.emplace_back(ShownCanvas{canvas, {}, {}});
+        auto collect = [&](const SceneObject& o) {
+            const std::size_t index = c.objects.size();
+            c.objects.push_back(&o);
+            o.ForEachComponent<Graphic>([&](Graphic& g) { c.graphics.emplace_back(index, &g); });
+        };
+        VisitShown(canvas->Object(), collect);
+    }
+    shown = made;
+    return shown;
+}
+
+// The interactable selectables of the shown objects of one subtree, in hierarchy order.
+std::vector<Selectable*> InteractableUnder(const SceneObject& top) {
+    std::vector<Selectable*> found;
+    auto visit = [&](const SceneObject& o) {
+        o.ForEachComponent<Selectable>([&](Selectable& s) {
+            if (s.IsInteractable()) found.push_back(&s);
+        });
+    };
+    VisitShown(top, visit);
+    return found;
+}
+
+std::vector<Selectable*> SearchTopmostSelectables() {
+    if (Canvas* modal = S().modal.Get()) return InteractableUnder(modal->Object());
+    const auto shown = Shown();
+    for (auto c = shown->canvases.rbegin(); c != shown->canvases.rend(); ++c) {
+        std::vector<Selectable*> found;
+        for (const SceneObject* o : c->objects)
+            o->ForEachComponent<Selectable>([&](Selectable& s) {
+                if (s.IsInteractable()) found.push_back(&s);
+            });
+        if (!found.empty()) return found;
+    }
+    return {};
+}
+
 }  // namespace
 
 void UI::Draw(Renderer& renderer) {
-    for (Canvas* canvas : Canvas::RootCanvasesInOrder()) {
-        auto draw = [&](const SceneObject& o) {
-            auto graphics = o.GetComponents<Graphic>();
-            if (graphics.empty()) return;
-            UIDrawArgs args = ArgsFor(o, *canvas);
-            if (args.screenRect.w <= 0 || args.screenRect.h <= 0) return;
-            for (Graphic* g : graphics)
-                if (g->IsActiveAndEnabled()) g->Draw(renderer, args);
-        };
-        VisitShown(canvas->Object(), draw);
+    const auto shown = Shown();
+    for (const ShownCanvas& c : shown->canvases) {
+        std::size_t i = 0;
+        while (i < c.graphics.size()) {
+            const std::size_t object = c.graphics[i].first;
+            std::size_t end = i;
+            while (end < c.graphics.size() && c.graphics[end].first == object) ++end;
+            UIDrawArgs args = ArgsFor(*c.objects[object], *c.canvas);
+            if (args.screenRect.w > 0 && args.screenRect.h > 0)
+                for (std::size_t g = i; g < end; ++g)
+                    if (c.graphics[g].second->IsActiveAndEnabled()) c.graphics[g].second->Draw(renderer, args);
+            i = end;
+        }
     }
     UIFocus::Draw(renderer);
 }
@@ -124,17 +273,13 @@ RenderContext::PassId UI::AddRenderPass(RenderContext& context) {
 }
 
 Graphic* UI::Raycast(Vec2 p) {
-    auto canvases = Canvas::RootCanvasesInOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        std::vector<Graphic*> targets;
-        auto collect = [&](const SceneObject& o) {
-            for (Graphic* g : o.GetComponents<Graphic>())
-                if (g->RaycastTarget() && g->IsActiveAndEnabled()) targets.push_back(g);
-        };
-        VisitShown((*it)->Object(), collect);
-        for (auto g = targets.rbegin(); g != targets.rend(); ++g)
-            if ((*g)->ScreenRect().Contains(p)) return *g;
-    }
+    const auto shown = Shown();
+    for (auto c = shown->canvases.rbegin(); c != shown->canvases.rend(); ++c)
+        for (auto g = c->graphics.rbegin(); g != c->graphics.rend(); ++g) {
+            Graphic* graphic = g->second;
+            if (graphic->RaycastTarget() && graphic->IsActiveAndEnabled() && graphic->ScreenRect().Contains(p))
+                return graphic;
+        }
     return nullptr;
 }
 
@@ -145,26 +290,21 @@ Toggle* UI::FindToggle(const std::string& name) { return FindShown<Toggle>(name)
 Selectable* UI::FindSelectable(const std::string& name) { return FindShown<Selectable>(name); }
 
 std::vector<Selectable*> UI::TopmostSelectables() {
-    if (Canvas* modal = S().modal.Get()) {
-        std::vector<Selectable*> found;
-        auto visit = [&](const SceneObject& o) {
-            for (Selectable* s : o.GetComponents<Selectable>())
-                if (s->IsInteractable()) found.push_back(s);
-        };
-        VisitShown(modal->Object(), visit);
-        return found;
+    struct Found {
+        std::uint64_t revision = 0;
+        std::vector<Ref<Selectable>> selectables;
+    };
+    thread_local Found found;
+    if (found.revision != SceneRevision::Current()) {
+        found.selectables.clear();
+        for (Selectable* s : SearchTopmostSelectables()) found.selectables.emplace_back(s);
+        found.revision = SceneRevision::Current();
     }
-    auto canvases = Canvas::RootCanvasesInOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        std::vector<Selectable*> found;
-        auto visit = [&](const SceneObject& o) {
-            for (Selectable* s : o.GetComponents<Selectable>())
-                if (s->IsInteractable()) found.push_back(s);
-        };
-        VisitShown((*it)->Object(), visit);
-        if (!found.empty()) return found;
-    }
-    return {};
+    std::vector<Selectable*> out;
+    out.reserve(found.selectables.size());
+    for (const auto& s : found.selectables)
+        if (Selectable* live = s.Get()) out.push_back(live);
+    return out;
 }
 
 Vec2 UI::ScreenCentre(const Selectable& s) {
@@ -202,6 +342,7 @@ void UI::ProcessInput(const Input& input) {
         }
     }
 
+    if (!input.AnyKeyChanged()) return;
     auto keys = state.keyMap;  // a handler may change the map
     for (const auto& [key, name] : keys) {
         if (input.GetKeyDown(key)) {
@@ -223,7 +364,11 @@ void UI::ProcessInput(const Input& input) {
     }
 }
 
-void UI::SetModalCanvas(Canvas* canvas) { S().modal = canvas; }
+void UI::SetModalCanvas(Canvas* canvas) {
+    if (S().modal.Get() == canvas) return;
+    S().modal = canvas;
+    SceneRevision::Bump();
+}
 Canvas* UI::ModalCanvas() { return S().modal.Get(); }
 
 void UI::EnsureAttached() {

@@ -25,7 +25,8 @@ struct SelectableFields {
             .Field("_targetGraphic", &Selectable::_targetGraphic)
             .Field("_normalColor", &Selectable::_normalColor)
             .Field("_pressedColor", &Selectable::_pressedColor)
-            .Field("_disabledColor", &Selectable::_disabledColor);
+            .Field("_disabledColor", &Selectable::_disabledColor)
+            .Field("_appearGuard", &Selectable::_appearGuard);
     }
 };
 
@@ -87,6 +88,7 @@ struct TextFields {
             .Field("_key", &Text::_key)
             .Field("_font", &Text::_font)
             .Field("_fontSize", &Text::_fontSize)
+            .Field("_minFontSize", &Text::_minFontSize)
             .Field("_alignment", &Text::_alignment)
             .Field("_wrap", &Text::_wrap);
     }
@@ -104,7 +106,11 @@ struct SliderFields {
     static void Register() {
         auto b = RegisterComponent<Slider>("Slider");
         SelectableFields::Add(b);
-        b.Field("_value", &Slider::_value).Field("_fill", &Slider::_fill).Field("_handle", &Slider::_handle);
+        b.Field("_value", &Slider::_value)
+            .Field("_fill", &Slider::_fill)
+            .Field("_handle", &Slider::_handle)
+            .Field("_valueText", &Slider::_valueText)
+            .Field("_valueKey", &Slider::_valueKey);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/EngineScoped.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneRevision.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -22,6 +23,16 @@ struct FocusState {
     Ref<Selectable> focused;
 };
 Ref<Selectable>& Focus() { return EngineScoped<FocusState>::Get().focused; }
+
+// Key routes follow the focus (a confirm key presses the focused control).
+void FocusOn(Selectable* s) {
+    if (Focus().Get() == s) return;
+    if (s)
+        Focus() = s;
+    else
+        Focus().Reset();
+    SceneRevision::Bump();
+}
 
 RectF ScreenRectOf(const Selectable& s) {
     return RectTransform::CanvasToScreen(s.Object(), RectTransform::LayoutOf(s.Object()).CanvasRect());
@@ -40,25 +51,20 @@ Selectable* UIFocus::Focused() {
     return s;
 }
 
-void UIFocus::Set(Selectable* selectable) {
-    if (selectable)
-        Focus() = selectable;
-    else
-        Focus().Reset();
-}
+void UIFocus::Set(Selectable* selectable) { FocusOn(selectable); }
 
-void UIFocus::Clear() { Focus().Reset(); }
+void UIFocus::Clear() { FocusOn(nullptr); }
 
 void UIFocus::Move(Vec2 direction) {
     auto offered = UI::TopmostSelectables();
     if (offered.empty()) return;
     Selectable* from = Focused();
     if (!from) {
-        Focus() = offered.front();
+        FocusOn(offered.front());
         return;
     }
     // Left and right on a focused slider move its value instead of the focus.
-    if (auto* slider = dynamic_cast<Slider*>(from); slider && direction.y == 0 && direction.x != 0) {
+    if (auto* slider = detail::ComponentCast<Slider>(from); slider && direction.y == 0 && direction.x != 0) {
         slider->SetValue(slider->Value() + (direction.x > 0 ? SliderStep : -SliderStep));
         return;
     }
@@ -82,7 +88,7 @@ void UIFocus::Move(Vec2 direction) {
             best = s;
         }
     }
-    if (best) Focus() = best;
+    if (best) FocusOn(best);
 }
 
 void UIFocus::Draw(Renderer& renderer) {

@@ -114,6 +114,12 @@ double VideoClip::FramesPerSecond() const {
 }
 
 bool VideoClip::NextFrame(Image& out) {
+    if (!Advance()) return false;
+    Picture(out);
+    return true;
+}
+
+bool VideoClip::Advance() {
     State& s = *_state;
     if (s.ended) return false;
     ogg_packet packet;
@@ -130,6 +136,11 @@ bool VideoClip::NextFrame(Image& out) {
         if (r == 0 || r == TH_DUPFRAME) break;
         // A damaged packet: skip it and try the next one.
     }
+    return true;
+}
+
+void VideoClip::Picture(Image& out) const {
+    State& s = *_state;
     th_ycbcr_buffer yuv;
     th_decode_ycbcr_out(s.decoder, yuv);
     const th_info& info = s.info;
@@ -153,7 +164,6 @@ bool VideoClip::NextFrame(Image& out) {
             row[x * 4 + 3] = 255;
         }
     }
-    return true;
 }
 
 // ------------------------------------------------------------------ writing

@@ -24,6 +24,12 @@ public:
     double FramesPerSecond() const;
     // Decodes the next frame into `out`; false at the end of the clip.
     bool NextFrame(Image& out);
+    // Decodes the next frame without making its picture (Picture makes it
+    // later); false at the end of the clip. The clip ends at the same frame
+    // either way.
+    bool Advance();
+    // The picture of the frame the last Advance or NextFrame decoded, as RGBA.
+    void Picture(Image& out) const;
 
 private:
     struct State;

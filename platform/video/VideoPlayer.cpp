@@ -35,11 +35,26 @@ void VideoPlayer::Play() {
 
 void VideoPlayer::Stop() {
     _playing = false;
-    _video.reset();
+    ReleaseClip();
+}
+
+void VideoPlayer::ReleaseClip() {
+    // A decoded frame not drawn yet stays on show: the clip is kept until
+    // its picture is made (by the next draw), so a run that never draws
+    // never makes it.
+    if (!_frameIsNew) _video.reset();
+}
+
+void VideoPlayer::MakePicture() {
+    if (_frameIsNew && _video) _video->Picture(_frame);
+    if (!_playing) _video.reset();
 }
 
 bool VideoPlayer::DecodeNext() {
-    if (!_video->NextFrame(_frame)) return false;
+    // The picture is made when the frame is drawn: frames passed over in a
+    // long tick, and every frame of a run that draws nothing, cost only
+    // their decoding.
+    if (!_video->Advance()) return false;
     _frameIsNew = true;
     _shownUntil += _frameSeconds;
     return true;
@@ -47,7 +62,7 @@ bool VideoPlayer::DecodeNext() {
 
 void VideoPlayer::End() {
     _playing = false;
-    _video.reset();
+    ReleaseClip();
     _endReached.Raise(*this);
 }
 
@@ -61,8 +76,9 @@ void VideoPlayer::OnFrame() {
 void VideoPlayer::OnDisable() { Stop(); }
 
 void VideoPlayer::Draw(Renderer& renderer, const UIDrawArgs& args) {
-    if (_frameIsNew && !_frame.Empty()) {
-        _texture = renderer.CreateTexture(_frame);
+    if (_frameIsNew) {
+        MakePicture();
+        if (!_frame.Empty()) _texture = renderer.CreateTexture(_frame);
         _frameIsNew = false;
     }
     if (!_texture) return;

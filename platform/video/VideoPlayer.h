@@ -7,8 +7,9 @@
 // and shows its first frame at once; it then advances with real time and,
 // after the last frame has had its time on screen, stops and raises
 // EndReached. A clip that cannot be opened raises ErrorReceived (with the
-// reason) instead and never plays; a disabled player does not start. Headless runs decode the same way, so
-// the timing of the end is the same with or without a window.
+// reason) instead and never plays; a disabled player does not start.
+// Headless runs decode the same way, so the timing of the end is the same
+// with or without a window; a frame's picture is only made when it is drawn.
 #include <memory>
 #include <string>
 
@@ -45,11 +46,13 @@ protected:
 
 private:
     bool DecodeNext();
+    void MakePicture();
+    void ReleaseClip();
     void End();
 
     std::unique_ptr<VideoClip> _video;
     Image _frame;
-    bool _frameIsNew = false;
+    bool _frameIsNew = false;  // decoded since last drawn (its picture not made yet)
     TexturePtr _texture;
     bool _playing = false;
     double _time = 0;

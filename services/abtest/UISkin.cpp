@@ -66,7 +66,8 @@ void RegisterUISkinTypes() {
     engine::RegisterEnum<UISkin::UISkinGraphic>("UISkinGraphic", slots);
     engine::RegisterRecord<UISkinSprite>("UISkinSprite")
         .Field("shape", &UISkinSprite::shape)
-        .Field("cornerRadius", &UISkinSprite::cornerRadius);
+        .Field("cornerRadius", &UISkinSprite::cornerRadius)
+        .Field("inset", &UISkinSprite::inset);
     engine::RegisterRecord<UISkin::ImageGraphic>("UISkinImageGraphic")
         .Field("Name", &UISkin::ImageGraphic::Name)
         .Field("Label", &UISkin::ImageGraphic::Label)

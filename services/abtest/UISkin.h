@@ -1,6 +1,9 @@
 #pragma once
 // UISkin: an authored table from named graphic slots to a sprite and a
-// colour. A sprite is drawn by code: the image's shape and corner radius.
+// colour. A sprite is drawn by code: the image's shape and corner radius,
+// and an inset that draws the image that much inside its authored rectangle
+// on every side (a frame that suits one skin's round buttons can hug
+// another skin's square ones).
 //
 // Document: {"type": "UISkin", "_name": "...", "_uiImages": [{"Label":
 // "AttackButton", "GraphicSprite": {"shape": "Ellipse"}, "GraphicColor":
@@ -16,6 +19,7 @@
 struct UISkinSprite {
     engine::ImageShape shape = engine::ImageShape::Rectangle;
     float cornerRadius = 12;
+    float inset = 0;  // canvas units, each side
     bool operator==(const UISkinSprite&) const = default;
 };
 

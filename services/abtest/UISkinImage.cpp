@@ -3,6 +3,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "services/abtest/ABTestTypes.h"
 #include "services/abtest/UISkinManager.h"
 
@@ -35,6 +36,13 @@ void UISkinImage::Refresh() {
         image->SetShape(entry->GraphicSprite->shape);
         image->SetCornerRadius(entry->GraphicSprite->cornerRadius);
         image->SetColor(entry->GraphicColor);
+        // The rectangle is left alone until a skin insets it (others may size it).
+        const float inset = entry->GraphicSprite->inset;
+        if (auto* rect = Object().GetComponent<engine::RectTransform>(); rect && (inset != 0 || _sizeKnown)) {
+            if (!_sizeKnown) _authoredSize = rect->SizeDelta();
+            _sizeKnown = true;
+            rect->SetSizeDelta({_authoredSize.x - 2 * inset, _authoredSize.y - 2 * inset});
+        }
     }
     _currentGraphic = _graphic;
 }

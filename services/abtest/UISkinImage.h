@@ -5,7 +5,8 @@
 // Refresh: a slot no active skin has is an error in the log and leaves the
 // image as it is; a slot whose entry has no sprite yet takes this image's
 // sprite and colour (in memory), so every other image of the slot follows
-// it; otherwise the image takes the entry's sprite and colour.
+// it; otherwise the image takes the entry's sprite and colour, and its
+// rectangle the sprite's inset (from the size authored for the image).
 #include "platform/core/Ref.h"
 #include "platform/ui/UIImage.h"
 #include "services/abtest/UISkin.h"
@@ -27,4 +28,6 @@ protected:
 
 private:
     UISkin::UISkinGraphic _currentGraphic = UISkin::UISkinGraphic::None;
+    engine::Vec2 _authoredSize;  // of the image's rectangle, before any inset
+    bool _sizeKnown = false;
 };

@@ -28,25 +28,20 @@ int EmberwingUpgradeCosts(int levels) {
     return sum;
 }
 
-// From the intro screen: the debug gift of 1000 coins, the Bootcamp, three
-// coin upgrades of Emberwing and a fourth through a rewarded ad (the coins
-// left do not buy it); Escape closes the roster.
+// From the intro screen with the 200 coins of a fresh start: the Bootcamp, a
+// coin upgrade of Emberwing and a second through a rewarded ad (the 100 coins
+// left are over half the next cost: the ad tops them up); Escape closes the
+// roster.
 const char* kTrainEmberwing =
     "wait-for ShopButton 10\n"
     "wait 0.8\n"
-    "key M\n"
-    "wait 0.2\n"
     "tap ShopButton\n"
     "wait-for Card_Emberwing 5\n"
     "wait 0.6\n"
     "tap Card_Emberwing\n"
     "wait 0.5\n"
     "tap UpgradeCoinButton\n"
-    "wait 0.4\n"
-    "tap UpgradeCoinButton\n"
-    "wait 0.4\n"
-    "tap UpgradeCoinButton\n"
-    "wait 0.4\n"
+    "wait 0.6\n"
     "tap UpgradeAdButton\n"
     "wait-for AdCloseButton 3\n"
     "wait 7\n"
@@ -84,15 +79,15 @@ TEST_F(BootcampRunTest, CoinAndAdUpgradesRaiseTheSavedLevelAndTheCardThenThePlay
     RunResult r = Headless(std::string(kTrainEmberwing) + SummonAndWin(true) + "wait-for NextButton 10\n", "train");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
-    for (int shown = 2; shown <= 5; ++shown)
+    for (int shown = 2; shown <= 3; ++shown)
         EXPECT_NE(r.output.find("Bootcamp card Emberwing: lvl " + std::to_string(shown)), std::string::npos)
             << "the card shows lvl " << shown << "\n" << r.output;
     EXPECT_NE(r.output.find("Rewarded video for: UpgradeMonsterWithAd"), std::string::npos) << r.output;
-    EXPECT_EQ(Monsters(), nlohmann::json::parse(R"({"Emberwing":4})"));
+    EXPECT_EQ(Monsters(), nlohmann::json::parse(R"({"Emberwing":2})"));
     // Closed with Escape, the intro led into a fight with the trained monster.
-    EXPECT_NE(r.output.find("Setting monster Emberwing to level 4 (StormMeadow"), std::string::npos) << r.output;
-    const int firstWin = std::stoi(Saved("money")) - (200 + 1000 - EmberwingUpgradeCosts(3));
-    EXPECT_GT(firstWin, 0) << "three upgrades paid with coins, the fourth by the ad, then the win paid";
+    EXPECT_NE(r.output.find("Setting monster Emberwing to level 2 (StormMeadow"), std::string::npos) << r.output;
+    EXPECT_EQ(200 - EmberwingUpgradeCosts(1), 100) << "the fresh coins and the first cost the script counts on";
+    EXPECT_GT(std::stoi(Saved("money")), 0) << "the coin upgrade and the ad's top-up took every coin; the win paid";
 }
 
 TEST_F(BootcampRunTest, BeatenCatalogKindsAreOfferedSkippedOnesAgainAndUnlockedOnesJoinTheRoster) {
@@ -119,7 +114,7 @@ TEST_F(BootcampRunTest, BeatenCatalogKindsAreOfferedSkippedOnesAgainAndUnlockedO
     EXPECT_LT(skipped, frostfang);
     EXPECT_LT(frostfang, gustling);
     EXPECT_EQ(r.output.find("Unlock dialog: Shardbat"), std::string::npos) << "not a kind the player can own";
-    EXPECT_EQ(Monsters(), nlohmann::json::parse(R"({"Emberwing":4,"Frostfang":0,"Gustling":0})"))
+    EXPECT_EQ(Monsters(), nlohmann::json::parse(R"({"Emberwing":2,"Frostfang":0,"Gustling":0})"))
         << "Shardbat, Pyreling and Stormwisp are not in the catalog; Gustling, skipped once, came back";
 }
 

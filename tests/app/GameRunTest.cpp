@@ -222,8 +222,10 @@ TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
     EXPECT_EQ(Saved("ftue"), "false") << "the tutorial was played to its end";
     EXPECT_GE(std::stoi(Saved("currentLevel")), 1);
     EXPECT_EQ(level, std::stoi(Saved("currentLevel")) + 1) << "the level it was playing at the end";
-    // Every upgrade was bought with coins and every unlock was of a kind met
-    // at level 0: the saved levels account for the coins spent.
+    // Every upgrade was bought with coins, or with an ad's top-up of coins
+    // that reached half its cost, and every unlock was of a kind met at
+    // level 0: the saved levels bound the coins spent, and the ledger's
+    // spending accounts for the coins left.
     const auto monsters = nlohmann::json::parse(Saved("unlockedMonsters"));
     int levels = 0, owned = 0, spent = 0;
     for (auto& [kind, code] : monsters.items()) {
@@ -235,7 +237,16 @@ TEST_F(GameRunTest, AutoplayFinishesTwentyFightsFromAFreshDataFolder) {
     EXPECT_GT(upgrades, 0) << "20 fights earn enough for an upgrade";
     EXPECT_EQ(upgrades, levels);
     EXPECT_EQ(unlocks, owned - 1) << "all but the default monster were unlocked after a fight";
-    EXPECT_EQ(std::stoi(Saved("money")), 200 + coins - spent);
+    long start = -1, paid = -1, ledgerSpent = -1;
+    const std::size_t ledger = r.output.find("Coin ledger: ");
+    ASSERT_NE(ledger, std::string::npos);
+    ASSERT_EQ(std::sscanf(r.output.c_str() + ledger, "Coin ledger: %ld at start, %ld paid by won fights, %ld spent", &start,
+                          &paid, &ledgerSpent),
+              3);
+    EXPECT_EQ(paid, coins);
+    EXPECT_LE(ledgerSpent, spent) << "no upgrade cost more than its price";
+    EXPECT_GE(ledgerSpent, spent / 2) << "nor less than half of it";
+    EXPECT_EQ(std::stoi(Saved("money")), 200 + coins - ledgerSpent);
 }
 
 // What an autoplay run did, fight by fight: its "Autoplay: fight ..." lines

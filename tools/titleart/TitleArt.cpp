@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
 #include <vector>
+
+#include "platform/io/Json.h"
+#include "platform/io/Storage.h"
 
 using namespace engine;
 
@@ -12,10 +17,48 @@ Color BackdropTop() { return Color::FromBytes(0x10, 0x14, 0x1f); }
 Color BackdropBottom() { return Color::FromBytes(0x1f, 0x2d, 0x4a); }
 Color TitleGold() { return Color::FromBytes(0xd9, 0xb4, 0x4a); }
 
+namespace {
+
+Color HexColor(const std::string& s, const std::string& where) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') throw std::runtime_error(where + ": not a colour: " + s);
+    auto byte = [&](int i) { return static_cast<int>(std::strtol(s.substr(1 + 2 * i, 2).c_str(), nullptr, 16)); };
+    return Color::FromBytes(byte(0), byte(1), byte(2), s.size() == 9 ? byte(3) : 255);
+}
+
+const Json* FindNamed(const Json& node, const std::string& name) {
+    if (node.is_object() && node.value("name", "") == name) return &node;
+    for (const char* key : {"objects", "children"})
+        if (node.is_object() && node.contains(key))
+            for (const Json& child : node[key])
+                if (const Json* found = FindNamed(child, name)) return found;
+    return nullptr;
+}
+
+Color ImageColour(const Json& node, const std::string& where) {
+    if (node.contains("components"))
+        for (const Json& c : node["components"])
+            if (c.value("type", "") == "Image" && c.contains("_color")) return HexColor(c["_color"], where);
+    throw std::runtime_error(where + " has no Image colour");
+}
+
+std::vector<Sign> ReadSigns() {
+    const std::string path = Storage::ContentRoot() + "/scenes/Game.json";
+    const Json scene = ParseJson(Storage::ReadAllText(path), path);
+    std::vector<Sign> out;
+    for (const char* letter : {"A", "F", "I"}) {
+        const std::string name = std::string("Sign") + letter;
+        const Json* sign = FindNamed(scene, name);
+        const Json* ring = sign ? FindNamed(*sign, "Ring") : nullptr;
+        if (!sign || !ring) throw std::runtime_error(path + " has no " + name + " with a Ring");
+        out.push_back({letter, ImageColour(*sign, path + ": " + name), ImageColour(*ring, path + ": " + name + "/Ring")});
+    }
+    return out;
+}
+
+}  // namespace
+
 const Sign& SignAt(int index) {
-    static const Sign signs[kSignCount] = {{"A", Color::FromBytes(0xff, 0x7a, 0x3d)},
-                                           {"F", Color::FromBytes(0x5c, 0xd6, 0x7a)},
-                                           {"I", Color::FromBytes(0x5c, 0xb8, 0xff)}};
+    static const std::vector<Sign> signs = ReadSigns();
     return signs[std::clamp(index, 0, kSignCount - 1)];
 }
 
@@ -70,7 +113,8 @@ void CenteredText(Renderer& r, const std::string& text, int pixelSize, float cen
 
 void LitSign(Renderer& r, const Sign& sign, Vec2 c, float scale, bool letter) {
     Disc(r, c, 46 * scale, sign.color.WithAlpha(0.45f), sign.color.WithAlpha(0));
-    Ring(r, c, 30 * scale, 5 * scale, sign.color);
+    Disc(r, c, 30 * scale, sign.color, sign.color);
+    Ring(r, c, 30 * scale, 5 * scale, sign.ring);
     if (letter) CenteredText(r, sign.letter, static_cast<int>(30 * scale), c.x, c.y, Color::White());
 }
 

@@ -16,12 +16,16 @@ engine::Color BackdropBottom();
 // The gold of the subtitle and of the glow behind the title.
 engine::Color TitleGold();
 
-// One element sign: its letter and colour.
+// One element sign: its letter, the colour of its disc and of its ring.
 struct Sign {
-    const char* letter;
-    engine::Color color;
+    std::string letter;
+    engine::Color color, ring;
 };
-// A (fire), F (forest), I (ice), in the summon panel's order.
+// A (air), F (fire), I (ice), in the summon panel's order, in the colours of
+// the panel's buttons: the images "SignA", "SignF", "SignI" of the game scene
+// (content/scenes/Game.json) and their "Ring" children, read from the scene
+// on first use so every sign keeps one look everywhere. Throws
+// std::runtime_error (naming the file) when the scene lacks them.
 const Sign& SignAt(int index);
 inline constexpr int kSignCount = 3;
 
@@ -36,7 +40,8 @@ void Backdrop(engine::Renderer& r, float width, float height);
 void CenteredText(engine::Renderer& r, const std::string& text, int pixelSize, float centreX, float centreY,
                   engine::Color color);
 // A sign as the summon panel shows it lit: its glow (radius 46 at `scale`
-// 1), its ring (radius 30) and, when `letter`, its letter (30 pixels).
+// 1), its disc with its ring (radius 30) and, when `letter`, its letter (30
+// pixels).
 void LitSign(engine::Renderer& r, const Sign& sign, engine::Vec2 centre, float scale, bool letter = true);
 
 }  // namespace titleart

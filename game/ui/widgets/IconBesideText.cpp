@@ -18,7 +18,9 @@ void IconBesideText::OnLateFrame() {
     const Text* text = GetComponent<Text>();
     RectTransform* icon = _icon.Get();
     if (!_started || !own || !text || !icon) return;
-    const float width = text->ShownWidth();
+    // The width the text has at rest: a bounce or pulse of the text scales
+    // the pair together instead of re-measuring the text every frame.
+    const float width = text->RestingWidth();
     if (width <= 0) return;  // nothing drawn (no font): leave the authored places
     const float iconWidth = icon->SizeDelta().x;
     const int column = static_cast<int>(text->Alignment()) % 3;  // 0 left, 1 centre, 2 right

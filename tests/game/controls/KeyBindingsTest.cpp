@@ -142,6 +142,47 @@ TEST_F(KeyBindingsTest, GamepadButtonsPlayTheFightAndConfirmTheScreens) {
     EXPECT_EQ(engine::UIFocus::Focused(), nullptr) << "no d-pad navigation happened";
 }
 
+TEST_F(KeyBindingsTest, KeysFollowTheScreenBetweenPressesAndAHeldKeyStaysPut) {
+    // Routes are resolved when the screen changes, not each frame: each of
+    // these changes must move the key before it is next pressed.
+    auto mapped = [](Key key) {
+        for (const auto& [k, name] : engine::UI::KeyMap())
+            if (k == key) return name;
+        return std::string();
+    };
+    auto& canvas = MakeCanvas();
+    engine::Button& play = MakeButton("PlayButton", canvas, {0, 200});
+    engine::Button& next = MakeButton("NextButton", canvas, {0, -200});
+    Frames(1);
+    EXPECT_EQ(mapped(Key::Return), "PlayButton");
+    play.SetInteractable(false);
+    Frames(1);
+    EXPECT_EQ(mapped(Key::Return), "NextButton");
+
+    In().PressKey(Key::Return);
+    Frames(1);
+    ButtonRecorder nextRec(next);
+    play.SetInteractable(true);
+    Frames(3);
+    EXPECT_EQ(mapped(Key::Return), "NextButton") << "held: the press stays where it went down";
+    In().ReleaseKey(Key::Return);
+    Frames(1);
+    EXPECT_EQ(nextRec.events, "RC");
+    EXPECT_EQ(mapped(Key::Return), "PlayButton") << "released: the key goes where it would go now";
+
+    play.Object().SetName("Renamed");
+    Frames(1);
+    EXPECT_EQ(mapped(Key::Return), "NextButton");
+    next.Object().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(mapped(Key::Return), "") << "nothing to continue: unmapped";
+    ASSERT_TRUE(KeyBindings::Remap("Continue", Key::L).accepted);
+    next.Object().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(mapped(Key::L), "NextButton") << "a remapped key is routed without a press";
+    EXPECT_EQ(mapped(Key::Return), "") << "and the old one let go";
+}
+
 TEST_F(KeyBindingsTest, TheDpadMovesAVisibleFocusThatConfirmPresses) {
     auto& canvas = MakeCanvas();
     engine::Button& top = MakeButton("BootcampButton", canvas, {0, 200});

@@ -2,9 +2,13 @@
 // its purchases, as a player taps them.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <tuple>
 
+#include "game/combat/CombatAuthoring.h"
 #include "game/combat/ZanMonster.h"
+#include "game/combat/ZanMonsterLevel.h"
 #include "game/flow/MonsterCatalog.h"
 #include "game/saved/SavedKeys.h"
 #include "game/flow/ZanGameControls.h"
@@ -17,6 +21,7 @@
 #include "platform/content/Template.h"
 #include "platform/core/Find.h"
 #include "platform/io/Storage.h"
+#include "platform/locale/Localization.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/WendrelMax.h"
 #include "services/ads/AdManager.h"
@@ -88,12 +93,17 @@ protected:
         Button* b = UI::FindButton(name);
         return b && b->IsInteractable();
     }
-    // The upgrade-area items shown, as "coin", "ad", "max" and "unlock".
+    // The upgrade-area items shown, as "coin", "ad", "max" and "unlock"; a
+    // coin button that cannot be pressed yet as "coin (not yet)".
     std::string UpgradeArea() {
         std::string shown;
         for (auto [name, tag] : {std::pair{"UpgradeCoinButton", "coin"}, std::pair{"UpgradeAdButton", "ad"},
-                                 std::pair{"MaxLevel", "max"}, std::pair{"UnlockAdButton", "unlock"}})
-            if (panel->Object().Find(name)->ActiveSelf()) shown += std::string(shown.empty() ? "" : " ") + tag;
+                                 std::pair{"MaxLevel", "max"}, std::pair{"UnlockAdButton", "unlock"}}) {
+            SceneObject* item = panel->Object().Find(name);
+            if (!item->ActiveSelf()) continue;
+            shown += std::string(shown.empty() ? "" : " ") + tag;
+            if (Button* b = item->GetComponent<Button>(); b && !b->IsInteractable()) shown += " (not yet)";
+        }
         return shown;
     }
     int Level(const std::string& kind) { return ZanPlayerData::GetMonsterLevel(kind); }
@@ -163,6 +173,50 @@ TEST_F(BootcampTest, SelectingACardPutsItsMonsterOnTheStageAndShowsItsStats) {
     EXPECT_EQ(gustling->GetTransform().LocalScale(), Vec3::One()) << "its pop-in, cut short before, starts over in full";
 }
 
+// A locked kind's card says how to get it; the hint under the panel is away
+// while the panel shows.
+TEST_F(BootcampTest, ALockedCardSaysThatBeatingTheKindInAFightOffersIt) {
+    Open();
+    Text* hint = bootcamp->Object().Find("Pick")->GetComponent<Text>();
+    const std::string pick = hint->GetText();
+    EXPECT_TRUE(hint->Object().ActiveSelf());
+    TapControl("Card_Gustling");
+    EXPECT_FALSE(panel->Shown());
+    EXPECT_TRUE(hint->Object().ActiveSelf());
+    EXPECT_EQ(hint->GetText(), "Gustling is locked: beat it in a fight and it is offered to you");
+    TapControl("Card_Emberwing");
+    EXPECT_TRUE(panel->Shown());
+    EXPECT_FALSE(hint->Object().ActiveSelf()) << "nothing shows through the panel";
+    bootcamp->Close();
+    Frames(1);
+    bootcamp->ShowBootcamp();
+    Frames(2);
+    EXPECT_TRUE(hint->Object().ActiveSelf());
+    EXPECT_EQ(hint->GetText(), pick) << "a new visit starts with the authored hint";
+}
+
+// The coin count stays on one line in its box, clear of the title, up to the
+// largest count the player data holds, in both languages.
+TEST_F(BootcampTest, TheCoinCountFitsItsBoxUpToTheLargestCount) {
+    for (const char* language : {"en", "zh"})
+    for (int money : {99999, 100000, 12345678, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(money));
+        Localization::SetLanguage(language);
+        Open({}, money);
+        Seconds(1.5);  // the count rolls to the amount
+        Text* amount = bootcamp->Object().Find("Coins/Amount")->GetComponent<Text>();
+        ASSERT_EQ(amount->GetText(), Localization::FormatNumber(money)) << "the amount, grouped as the language writes it";
+        EXPECT_LE(amount->ShownWidth(), RectTransform::LayoutOf(amount->Object()).rect.w);
+        const RectF coins = RectTransform::LayoutOf(*bootcamp->Object().Find("Coins")).CanvasRect();
+        Text* title = bootcamp->Object().Find("Title")->GetComponent<Text>();
+        const RectF titleBox = RectTransform::LayoutOf(title->Object()).CanvasRect();
+        const float titleRight = titleBox.x + (titleBox.w + title->ShownWidth()) / 2;
+        EXPECT_LT(titleRight, coins.x) << "the title runs into the coins";
+        Destroy(&bootcamp->Object());
+        Frames(1);
+    }
+}
+
 TEST_F(BootcampTest, ACoinUpgradePaysSavesTheLevelAndRelabelsCardAndPanel) {
     Open();
     TapControl("Card_Emberwing");
@@ -173,10 +227,10 @@ TEST_F(BootcampTest, ACoinUpgradePaysSavesTheLevelAndRelabelsCardAndPanel) {
     EXPECT_EQ(Storage::ReadAllText(DataDir() + "/save3/" + SavedKeys::UnlockedMonsters), R"({"Emberwing":1})");
     EXPECT_EQ(CardLabel("Emberwing"), "lvl 2");
     EXPECT_EQ(PanelText("Level"), "lvl 2");
-    EXPECT_EQ(PanelText("Health"), "HP 125");
-    EXPECT_EQ(PanelText("Damage"), "ATK 12.2");
-    EXPECT_EQ(PanelText("CostPanel/Cost"), "200");
-    EXPECT_EQ(UpgradeArea(), "ad") << "100 coins do not buy the next level";
+    EXPECT_EQ(PanelText("Health"), "HP 103");
+    EXPECT_EQ(PanelText("Damage"), "ATK 10.3");
+    EXPECT_EQ(PanelText("CostPanel/Cost"), "110");
+    EXPECT_EQ(UpgradeArea(), "ad") << "100 coins do not buy the next level, but an advertisement tops them up";
 
     // Coins earned meanwhile: the next refresh offers the coin button again.
     ZanPlayerData::GiveMoney(500);
@@ -188,8 +242,13 @@ TEST_F(BootcampTest, ACoinUpgradePaysSavesTheLevelAndRelabelsCardAndPanel) {
     EXPECT_EQ(Level("Emberwing"), 1);
 }
 
-TEST_F(BootcampTest, AnAdUpgradeIsFreeAndAFailedAdChangesNothing) {
-    Open({}, 0);
+// An advertisement tops the coins up once they reach half the cost: it
+// takes them all and pays the rest. With fewer, the coin button waits.
+TEST_F(BootcampTest, AnAdUpgradeTopsUpHalfTheCostAndAFailedAdChangesNothing) {
+    Open({}, 49);
+    TapControl("Card_Emberwing");
+    EXPECT_EQ(UpgradeArea(), "coin (not yet)") << "49 coins are under half of 100";
+    ZanPlayerData::GiveMoney(11);
     TapControl("Card_Emberwing");
     ASSERT_EQ(UpgradeArea(), "ad");
     Seconds(0.5);
@@ -198,12 +257,89 @@ TEST_F(BootcampTest, AnAdUpgradeIsFreeAndAFailedAdChangesNothing) {
     TapControl("AdCloseButton");  // closed early: no reward
     Seconds(0.5);
     EXPECT_EQ(Level("Emberwing"), 0);
+    EXPECT_EQ(ZanPlayerData::Money(), 60);
 
     TapControl("UpgradeAdButton");
     Seconds(sim.rewardedSeconds + 0.5);
     EXPECT_EQ(Level("Emberwing"), 1);
-    EXPECT_EQ(ZanPlayerData::Money(), 0);
+    EXPECT_EQ(ZanPlayerData::Money(), 0) << "the advertisement took the coins towards the cost";
     EXPECT_EQ(CardLabel("Emberwing"), "lvl 2");
+    EXPECT_EQ(UpgradeArea(), "coin (not yet)") << "no second advertisement on no coins";
+}
+
+// Before any advertisement is ready (the first seconds after launch), the
+// roster's advertisement buttons say they are loading and take no tap; they
+// come to life as soon as one is.
+TEST_F(BootcampTest, AdButtonsWithNoAdReadySayTheyAreLoading) {
+    sim.readiness = AdSimulatorSettings::Readiness::NeverReady;
+    AdMediationSdk::Configure(sim);
+    Open({{"Frostfang", -1}}, 60);
+    for (auto [card, name, ready] : {std::tuple{"Card_Emberwing", "UpgradeAdButton", "AD: UPGRADE"},
+                                     std::tuple{"Card_Frostfang", "UnlockAdButton", "AD: UNLOCK"}}) {
+        SCOPED_TRACE(name);
+        sim.readiness = AdSimulatorSettings::Readiness::NeverReady;
+        AdMediationSdk::Configure(sim);
+        TapControl(card);
+        Frames(2);
+        Button* ad = UI::FindButton(name);
+        ASSERT_NE(ad, nullptr);
+        EXPECT_FALSE(ad->IsInteractable());
+        EXPECT_EQ(ad->Object().Find("Label")->GetComponent<Text>()->GetText(), "AD LOADING...");
+        // Hidden while it waits (another card chosen), it comes back ready.
+        ad->Object().SetActive(false);
+        sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
+        AdMediationSdk::Configure(sim);
+        Frames(2);
+        ad->Object().SetActive(true);
+        Frames(1);
+        EXPECT_TRUE(ad->IsInteractable());
+        EXPECT_EQ(ad->Object().Find("Label")->GetComponent<Text>()->GetText(), ready);
+    }
+}
+
+// Right after a coin upgrade the advertisement's offer comes up where the
+// finger is: the second tap of a quick double tap does not start an ad.
+TEST_F(BootcampTest, TheAdOfferThatReplacesTheCoinButtonIgnoresAQuickSecondTap) {
+    Open({}, 160);
+    TapControl("Card_Emberwing");
+    Seconds(0.5);
+    Button* coin = UI::FindButton("UpgradeCoinButton");
+    ASSERT_NE(coin, nullptr);
+    const Vec2 finger = UI::ScreenCentre(*coin);
+    Tap(finger);
+    ASSERT_EQ(Level("Emberwing"), 1);
+    ASSERT_EQ(UpgradeArea(), "ad") << "60 coins are over half the next cost";
+    Seconds(0.1);
+    Tap(finger);
+    Frames(2);
+    EXPECT_FALSE(AdMediationSdk::IsShowingAd()) << "the double tap's second half";
+    Seconds(0.5);
+    Tap(finger);
+    Frames(2);
+    EXPECT_TRUE(AdMediationSdk::IsShowingAd()) << "a deliberate tap";
+}
+
+// The rule the panel shows, for a table of 100 and 200 coins and a last row.
+TEST_F(BootcampTest, TheOfferFollowsTheCoinsAgainstTheCost) {
+    ZanMonsterLevel table;
+    for (int cost : {100, 200, 0}) {
+        ZanMonsterLevel::LevelDetails row;
+        row.UpgradeCost = cost;
+        CombatAuthoring::AddRow(table, row);
+    }
+    using Offer = ZanMonsterStatDisplay::UpgradeOffer;
+    struct Case {
+        int level, coins;
+        float share;
+        Offer offer;
+    } cases[] = {{0, 100, 0.5f, Offer::Coins},      {0, 99, 0.5f, Offer::Advertisement},
+                 {0, 50, 0.5f, Offer::Advertisement}, {0, 49, 0.5f, Offer::NotYet},
+                 {0, 0, 0.0f, Offer::Advertisement},  {1, 150, 0.8f, Offer::NotYet},
+                 {1, 160, 0.8f, Offer::Advertisement}, {2, 1000, 0.5f, Offer::MaxLevel},
+                 {-1, 1000, 0.5f, Offer::None}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ZanMonsterStatDisplay::OfferFor(table, c.level, c.coins, c.share), c.offer)
+            << "level " << c.level << ", " << c.coins << " coins, share " << c.share;
 }
 
 TEST_F(BootcampTest, AnAvailableKindIsUnlockedAtLevelZeroThroughAnAd) {
@@ -231,7 +367,7 @@ TEST_F(BootcampTest, TheLastLevelShowsTheBadgeAndNoUpgrade) {
 }
 
 TEST_F(BootcampTest, SelectingAndUpgradingMoveTheTutorialOn) {
-    Open({}, 0);
+    Open({}, 60);
     ScriptedTutorial tutorial(FtueState::WaitForSelect);
     TapControl("Card_Emberwing");
     EXPECT_EQ(tutorial.progressCalls, 1);

@@ -82,7 +82,8 @@ TEST_F(IntroUITest, ShowsTheLevelsNumberAndNameAndTheFightWithinIt) {
     EXPECT_EQ(intro->_levelText->GetText(), "Level 1 · Meadow Trials\nFight 1 of 2");
     levels->LoadLevel(4, 1);
     intro->Show();
-    EXPECT_EQ(intro->_levelText->GetText(), "Level 5 · Meadow Trials\nFight 2 of 2");
+    EXPECT_EQ(intro->_levelText->GetText(), "Level 5 · Meadow Trials V\nFight 2 of 2")
+        << "the fifth round of a rotation of one level";
 }
 
 TEST_F(IntroUITest, TheCoinFieldFollowsThePlayersCoins) {

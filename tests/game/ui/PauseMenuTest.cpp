@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "game/ui/ZanFightUI.h"
 #include "platform/core/Find.h"
+#include "services/ads/AdManager.h"
 #include "services/haptics/HapticService.h"
 #include "tests/game/ui/ScreensTestSupport.h"
 
@@ -82,6 +83,31 @@ TEST_F(PauseMenuTest, EscapeClosesTheBootcampFirstThenTogglesTheMenu) {
     PressKey(Key::Escape);
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_FALSE(Shown("PauseResumeButton"));
+}
+
+// An advertisement over the open roster holds the keys: Escape neither
+// closes the roster behind it nor pauses the game under it, until it ends.
+TEST_F(PauseMenuTest, NothingBehindAnAdvertisementTakesTheBackKey) {
+    BuildWithMenu();
+    TapControl("ShopButton");
+    ASSERT_TRUE(manager->_bootcamp->IsOpen());
+    UI::MapKey(Key::Escape, "BootcampCloseButton");  // the key bindings' route for Back
+    bool rewarded = false;
+    AdManager::ShowRewarded("UpgradeMonsterWithAd", "Ember", [&] { rewarded = true; }, [] {});
+    Frames(3);
+    ASSERT_TRUE(adScreen->Visible());
+    for (int i = 0; i < 2; ++i) {
+        PressKey(Key::Escape);
+        EXPECT_TRUE(manager->_bootcamp->IsOpen()) << "Escape " << i + 1;
+        EXPECT_FALSE(menu->IsOpen()) << "Escape " << i + 1;
+    }
+    EXPECT_TRUE(adScreen->Visible());
+    Seconds(sim.rewardedSeconds + 0.5);
+    EXPECT_TRUE(rewarded);
+    ASSERT_FALSE(adScreen->Visible());
+    EXPECT_EQ(UI::ModalCanvas(), nullptr) << "the keys come back with the ad's end";
+    PressKey(Key::Escape);
+    EXPECT_FALSE(manager->_bootcamp->IsOpen());
 }
 
 TEST_F(PauseMenuTest, AScreenThatMapsEscapeToItsOwnBackControlGoesFirst) {

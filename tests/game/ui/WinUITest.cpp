@@ -47,7 +47,7 @@ TEST_F(WinUITest, WhileNoAdIsReadyTheMultiplierSaysItIsLoadingAndWorksOnceOneIs)
     ASSERT_TRUE(win->multiplyButton->Object().ActiveInHierarchy());
     EXPECT_GT(win->multiplyButton->GetTransform().LocalScale().x, 0.9f) << "the button is on screen";
     EXPECT_FALSE(Shown("MultiplyButton"));
-    EXPECT_EQ(win->_multiplyLabel->GetText(), "x3 COINS  (ad loading...)");
+    EXPECT_EQ(win->_multiplyLabel->GetText(), "x3 COINS  (loading...)");
 
     sim.readiness = engine::AdSimulatorSettings::Readiness::AlwaysReady;
     engine::AdMediationSdk::Configure(sim);

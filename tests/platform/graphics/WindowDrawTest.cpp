@@ -1,11 +1,7 @@
 // Draws a small scene in a real window and checks the screenshot. Needs an X
-// display: without one, the test runs itself again under its own Xvfb
-// (xvfb-run), so it also runs on machines with no screen.
+// display: without one, the test runs itself again under its own Xvfb.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,41 +16,11 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/Window.h"
 #include "tests/support/TestEngine.h"
-
-extern char** environ;
+#include "tests/support/UnderXvfb.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr const char* ChildFlag = "ZAN_WINDOW_TEST_UNDER_XVFB";
-
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
-
-// Runs this test binary again, filtered to the current test, under xvfb-run.
-int RunSelfUnderXvfb() {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-    std::string flag = std::string(ChildFlag) + "=1";
-    // The X11 libraries SDL loads at run time and unloads at shutdown leave a
-    // few blocks whose owners are gone by the time the leak check runs, so
-    // it cannot tell them from ours: the child runs without it. Our drawing
-    // code is leak-checked by the window-less SDL tests and all the others.
-    std::string asan = "ASAN_OPTIONS=detect_leaks=0";
-    std::vector<char*> argv = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                               const_cast<char*>("-s"), const_cast<char*>("-screen 0 1024x1024x24"),
-                               const_cast<char*>("env"), flag.data(), asan.data(), self.data(), filter.data(),
-                               nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 Image ReadPng(const std::string& path) {
     png_image png{};
@@ -73,9 +39,9 @@ bool Near(Color a, Color b, float eps = 0.03f) {
 class WindowDrawTest : public zan::testing::EngineTest {};
 
 TEST_F(WindowDrawTest, ShapesInAWindowEndUpInTheScreenshot) {
-    if (!HaveDisplay()) {
-        ASSERT_EQ(std::getenv(ChildFlag), nullptr) << "no display even under xvfb-run";
-        int rc = RunSelfUnderXvfb();
+    if (!zan::testing::HaveDisplay()) {
+        ASSERT_EQ(std::getenv(zan::testing::UnderXvfbFlag), nullptr) << "no display even under xvfb-run";
+        int rc = zan::testing::RunSelfUnderXvfb();
         ASSERT_NE(rc, -1) << "xvfb-run could not be started (scripts/setup.sh installs xvfb)";
         EXPECT_EQ(rc, 0) << "the window test failed under Xvfb";
         return;

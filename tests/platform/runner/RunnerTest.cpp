@@ -87,6 +87,14 @@ TEST_F(RunnerTest, AHeadlessScreenshotIsAWarningNotAFile) {
     EXPECT_FALSE(std::ifstream(png).good());
 }
 
+TEST_F(RunnerTest, AScriptScreenshotInAHeadlessRunIsAWarningAndTheScriptGoesOn) {
+    std::string png = dir.Path() + "/mid.png";
+    EXPECT_EQ(RunWith({"--headless", "--script", Script("screenshot " + png + "\ntap Go\n")}), Runner::ExitOk);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No screenshot in a headless run: " + png));
+    EXPECT_EQ(log.Count("Go clicked"), 1);
+    EXPECT_FALSE(std::ifstream(png).good());
+}
+
 TEST_F(RunnerTest, StartUpErrorsEndTheRun) {
     RunOptions o = RunOptions::Parse({"--headless", "--seconds", "1"});
     int code = Runner(o).Run([](RunContext&) { throw std::runtime_error("no content"); });

@@ -8,10 +8,10 @@ namespace {
 TEST(ScriptTest, EveryCommandParses) {
     Script s = Script::Parse(
         "# start\n\nwait 1.5\n  tap Play  \ntap-if Skip\nwait-for Next 3\npress Defend\nrelease Defend\nkey Space\nquit\n"
-        "option UnlockAll\noption Speed -3\n",
+        "option UnlockAll\noption Speed -3\nscreenshot shots/a.png\n",
         "run.txt");
     const auto& l = s.Lines();
-    ASSERT_EQ(l.size(), 10u);
+    ASSERT_EQ(l.size(), 11u);
     EXPECT_EQ(l[0].op, ScriptOp::Wait);
     EXPECT_DOUBLE_EQ(l[0].seconds, 1.5);
     EXPECT_EQ(l[0].number, 3);
@@ -31,6 +31,8 @@ TEST(ScriptTest, EveryCommandParses) {
     EXPECT_EQ(l[8].name, "UnlockAll");
     EXPECT_EQ(l[8].value, 0);
     EXPECT_EQ(l[9].value, -3);
+    EXPECT_EQ(l[10].op, ScriptOp::Screenshot);
+    EXPECT_EQ(l[10].name, "shots/a.png");
 }
 
 TEST(ScriptTest, MistakesNameTheFileAndLine) {
@@ -46,6 +48,7 @@ TEST(ScriptTest, MistakesNameTheFileAndLine) {
         {"wait-for A\n", "run.txt:1: usage: wait-for NAME SECONDS"},
         {"key Hyper\n", "run.txt:1: unknown key 'Hyper'"},
         {"quit now\n", "run.txt:1: usage: quit"},
+        {"screenshot\n", "run.txt:1: usage: screenshot FILE"},
         {"option\n", "run.txt:1: usage: option NAME [VALUE]"},
         {"option Speed fast\n", "run.txt:1: expected a whole number: option Speed fast"},
         {"option Speed 99999999999\n", "run.txt:1: expected a whole number"},

@@ -80,6 +80,33 @@ TEST_F(ButtonTest, NotInteractableIgnoresThePointerAndLooksDimmed) {
     EXPECT_EQ(rec.events, "PRC");
 }
 
+// A guarded button that comes up where the finger just tapped (in place of
+// the one tapped) lets the quick second tap go by; after the guard, and for
+// keys, it works as any button.
+TEST_F(ButtonTest, AnAppearGuardIgnoresTheFingerForAMomentAfterTheButtonComesUp) {
+    Button& offer = MakeButton("Offer", canvas);
+    ButtonRecorder offered(offer);
+    offer.SetAppearGuard(0.4f);
+    offer.Object().SetActive(false);
+    button.Clicked().Add([&] {
+        button.Object().SetActive(false);
+        offer.Object().SetActive(true);
+    });
+    Tap(Centre());
+    EXPECT_EQ(rec.events, "PRC");
+    Seconds(0.2);
+    Tap(Centre());
+    EXPECT_EQ(offered.events, "") << "the second tap of a double tap";
+    Seconds(0.3);
+    Tap(Centre());
+    EXPECT_EQ(offered.events, "PRC") << "a tap after the guard";
+    offer.Object().SetActive(false);
+    offer.Object().SetActive(true);
+    offer.Press();
+    offer.Release(true);
+    EXPECT_EQ(offered.events, "PRCPRC") << "keys and tools press it at once";
+}
+
 TEST_F(ButtonTest, PressedLookShowsWhileHeld) {
     PointerDown(Centre());
     EXPECT_EQ(button.TargetGraphic()->Tint(), button.PressedTint());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/platform/ui/UIFixture.h"
+#include "tests/support/ShippedTexts.h"
 
 using namespace engine;
 
@@ -49,6 +50,30 @@ TEST_F(SliderTest, APressSetsTheValueUnderThePointerAndADragFollowsIt) {
     Frames(1);
     EXPECT_NEAR(slider->Value(), 0.875f, 1e-4f) << "a pointer that is not held changes nothing";
     EXPECT_EQ(heard, (std::vector<float>{0.25f, 0.75f, 0.5f, 0.0f, 1.0f, 0.875f}));
+}
+
+// The knob stays on the track at both ends, the pointer moves its centre,
+// and the value shows as a percentage.
+TEST_F(SliderTest, TheKnobStaysWithinTheTrackAndTheValueShows) {
+    LoadShippedTexts();  // the value is the text "value" of the tables
+    auto& knob = MakeElement("Handle", slider->Object(), {0, 0}, {40, 40});
+    auto& label = MakeElement("Value", knob, {0, 0}, {40, 40}).AddComponent<Text>();
+    slider->SetHandle(knob.GetComponent<RectTransform>());
+    slider->SetValueText(&label);
+    const RectF track = slider->GetComponent<RectTransform>()->ScreenRect();
+    for (auto [value, shown] : {std::pair{0.0f, "0"}, std::pair{0.7f, "70"}, std::pair{1.0f, "100"}}) {
+        slider->SetValueWithoutNotify(value);
+        const RectF r = knob.GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(r.x, track.x - 0.01f) << value;
+        EXPECT_LE(r.x + r.w, track.x + track.w + 0.01f) << value;
+        EXPECT_NEAR(r.x + r.w / 2, track.x + 20 + value * (track.w - 40), 0.01f) << value;
+        EXPECT_EQ(label.GetText(), shown);
+    }
+    // Track x 170..370, knob 40 wide: its centre goes from 190 to 350.
+    Tap({230, 480});
+    EXPECT_NEAR(slider->Value(), 0.25f, 1e-4f) << "the knob comes under the finger";
+    Tap({180, 480});
+    EXPECT_EQ(slider->Value(), 0) << "short of the knob's first stop";
 }
 
 TEST_F(SliderTest, SetValueClampsAndTellsOnlyOfChanges) {

@@ -163,5 +163,26 @@ TEST_F(TextTest, ProblemsNameATextOutsideItsBoxAndAGlyphItsFontLacks) {
     EXPECT_EQ(glyphs.Problems(), std::vector<std::string>{});
 }
 
+TEST_F(TextTest, AMinimumSizeShrinksATextUntilItFitsItsBoxAndNoFurther) {
+    auto& t = MakeText("2,147,483,647", {120, 40}, TextAlignment::MiddleCenter);
+    t.SetWrap(false);
+    t.SetFont("latin");
+    t.SetFontSize(32);
+    ASSERT_FALSE(t.Problems().empty()) << "at its size it does not fit";
+    t.SetMinFontSize(10);
+    EXPECT_EQ(t.Problems(), std::vector<std::string>{}) << "shrunk into the box";
+    EXPECT_LE(t.ShownWidth(), 120.0f);
+    EXPECT_LE(t.RestingWidth(), 120.0f);
+    const int shrunk = t.LayOut(Args({0, 0, 120, 40})).font->PixelSize();
+    EXPECT_LT(shrunk, 32);
+    const FontPtr larger = RenderContext::CurrentRenderer().GetFont("latin", static_cast<int>(shrunk / 0.9f) + 1);
+    EXPECT_GT(larger->MeasureLine("2,147,483,647").x, 120.0f) << "only as small as needed";
+    t.SetText("49");
+    EXPECT_EQ(t.LayOut(Args({0, 0, 120, 40})).font->PixelSize(), 32) << "a short text keeps its size";
+    t.SetText("2,147,483,647");
+    t.SetMinFontSize(30);
+    EXPECT_EQ(t.LayOut(Args({0, 0, 120, 40})).font->PixelSize(), 30) << "never below the minimum";
+}
+
 }  // namespace
 }  // namespace zan::testing

@@ -57,6 +57,57 @@ TEST_F(UITest, FindButtonFindsShownButtonsByNamePreferringInteractable) {
     EXPECT_EQ(UI::FindButton("Play"), nullptr) << "buttons on a hidden canvas are not shown";
 }
 
+TEST_F(UITest, FindButtonFollowsTheScreenAsItChanges) {
+    // Found through the name index and kept between changes: every change
+    // that could alter the answer must be seen at once.
+    auto& low = MakeCanvas("Low", 0);
+    auto& high = MakeCanvas("High", 1);
+    auto& panel = MakeElement("Panel", low, {0, 0}, {400, 400});
+    Button& deep = MakeButton("Go", panel);
+    Button& later = MakeButton("Go", low);
+    EXPECT_EQ(UI::FindButton("Go"), &deep) << "hierarchy order within a canvas: the panel comes first";
+    Button& top = MakeButton("Go", high);
+    EXPECT_EQ(UI::FindButton("Go"), &top) << "a new button on the higher canvas";
+
+    high.GetComponent<Canvas>()->SetSortOrder(-1);
+    EXPECT_EQ(UI::FindButton("Go"), &deep) << "that canvas went below";
+    deep.SetInteractable(false);
+    EXPECT_EQ(UI::FindButton("Go"), &later) << "an interactable one wins";
+    later.Object().SetName("Stay");
+    EXPECT_EQ(UI::FindButton("Go"), &top);
+    EXPECT_EQ(UI::FindButton("Stay"), &later) << "found by its new name";
+
+    auto& inner = panel.AddComponent<Canvas>();
+    deep.SetInteractable(true);
+    EXPECT_EQ(UI::FindButton("Go"), &deep);
+    inner.SetEnabled(false);
+    EXPECT_EQ(UI::FindButton("Go"), &top) << "a disabled canvas inside hides its subtree";
+    inner.SetEnabled(true);
+    Destroy(&panel);
+    EXPECT_EQ(UI::FindButton("Go"), &top) << "a button being destroyed is gone at once";
+    Frames(1);
+    EXPECT_EQ(UI::FindButton("Go"), &top);
+    EXPECT_EQ(UI::FindSelectable("Stay"), &later);
+    EXPECT_EQ(UI::FindToggle("Stay"), nullptr) << "a button is not a toggle";
+}
+
+TEST_F(UITest, TopmostSelectablesAreTheFrontScreensControls) {
+    auto& back = MakeCanvas("Back", 0);
+    Button& play = MakeButton("Play", back);
+    auto& front = MakeCanvas("Front", 2);
+    Button& ok = MakeButton("Ok", front, {0, 100});
+    Button& cancel = MakeButton("Cancel", front, {0, -100});
+    EXPECT_EQ(UI::TopmostSelectables(), (std::vector<Selectable*>{&ok, &cancel}));
+    ok.SetInteractable(false);
+    EXPECT_EQ(UI::TopmostSelectables(), std::vector<Selectable*>{&cancel});
+    cancel.Object().SetActive(false);
+    EXPECT_EQ(UI::TopmostSelectables(), std::vector<Selectable*>{&play}) << "the front screen offers nothing";
+    UI::SetModalCanvas(front.GetComponent<Canvas>());
+    EXPECT_TRUE(UI::TopmostSelectables().empty()) << "a modal canvas offers only its own";
+    UI::SetModalCanvas(nullptr);
+    EXPECT_EQ(UI::TopmostSelectables(), std::vector<Selectable*>{&play});
+}
+
 TEST_F(UITest, ShortcutKeysPressHoldAndReleaseNamedButtons) {
     auto& canvas = MakeCanvas();
     ButtonRecorder attack(MakeButton("Attack", canvas, {-150, 0}, {100, 100}));

@@ -67,5 +67,23 @@ TEST_F(IconBesideTextTest, ARightAlignedTextKeepsItsEdgeAndALeftAlignedOneMakesR
     }
 }
 
+TEST_F(IconBesideTextTest, ABounceOfTheTextMovesNothingApart) {
+    text->SetText("1,470");
+    Frames(2);
+    const float resting = text->RestingWidth();
+    EXPECT_NEAR(resting, text->ShownWidth(), 1e-3f) << "at rest the two widths agree";
+    const Vec2 iconAt = icon->AnchoredPosition();
+    for (float scale : {0.0f, 0.37f, 1.21f}) {
+        SCOPED_TRACE(scale);
+        text->GetTransform().SetLocalScale({scale, scale, 1});
+        Frames(1);
+        EXPECT_FLOAT_EQ(text->RestingWidth(), resting);
+        EXPECT_FLOAT_EQ(icon->AnchoredPosition().x, iconAt.x) << "the icon scales with the text, it is not moved";
+    }
+    text->SetText("9");
+    Frames(1);
+    EXPECT_LT(text->RestingWidth(), resting) << "a new text is measured again";
+}
+
 }  // namespace
 }  // namespace zan::testing
