@@ -13,7 +13,9 @@
 // share of frames over 16.7 ms, one frame at 60 per second). "p50_cpu_ms"
 // and "p99_cpu_ms" are the same frames in this thread's CPU time: on a busy
 // machine the wall clock also counts the time other processes took the
-// core, the CPU time only the frame's own work. Two runs: the
+// core, the CPU time only the frame's own work. "floor_p50_ms" is the
+// floor in the same run: a clear, one copy of a screen-sized picture and a
+// present on the same renderer. Two runs: the
 // first levels from a fresh save, and late levels (the save says level 40
 // was the last completed), with their arenas and stronger enemies.
 #include <benchmark/benchmark.h>
@@ -39,6 +41,7 @@
 #include "platform/core/Log.h"
 #include "platform/graphics/WorldRenderer.h"
 #include "platform/io/Storage.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Screen.h"
@@ -143,6 +146,19 @@ void BM_FightFrame(benchmark::State& state) {
             state.counters["over_budget"] = static_cast<double>(over) / static_cast<double>(frameMs.size());
             state.SetLabel(renderer.BackendName() + (p50 <= kP50GoalMs && p99 <= kP99GoalMs ? ", goals met" : ", goals NOT met"));
         }
+        // The floor of a frame on this renderer, in the same run: a clear,
+        // one copy of a screen-sized picture and the present.
+        const TexturePtr picture = renderer.CreateTexture(Image(size.w, size.h, Color(0.3f, 0.5f, 0.7f)));
+        std::vector<double> floorMs;
+        for (int i = 0; i < 300 && picture; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            renderer.Clear(Color::Black());
+            renderer.CopyTexture(*picture, {0, 0, static_cast<float>(size.w), static_cast<float>(size.h)},
+                                 Color::White(), std::nullopt, false);
+            renderer.Present();
+            floorMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.counters["floor_p50_ms"] = Percentile(floorMs, 0.50);
     }
     std::filesystem::remove_all(data);
 }

@@ -1,8 +1,8 @@
 # zan_module(<target> DEPS <targets...> [PRIVATE_DEPS <...>] [TEST_DEPS <...>])
 #
 # Called from a module.cmake inside a source folder. Builds every .cpp of
-# that folder (not of its sub-folders, which are modules of their own) into a
-# static library. When tests/<same relative folder>/ holds .cpp files, they
+# that folder (not of its sub-folders, which are modules of their own; *.web.cpp
+# only in the browser build) into a static library. When tests/<same relative folder>/ holds .cpp files, they
 # become the test executable test_<target>, registered with CTest.
 #
 # Modules are plain static libraries, linked as usual: the linker keeps only
@@ -12,6 +12,11 @@
 function(zan_module target)
   cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.cpp")
+  # <Name>.web.cpp holds the browser build's flavour of something <Name>.cpp
+  # leaves open there (the main loop, syncing saves, ...); desktop builds skip it.
+  if(NOT EMSCRIPTEN)
+    list(FILTER srcs EXCLUDE REGEX "\\.web\\.cpp$")
+  endif()
   if(srcs)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -3,8 +3,10 @@
 # undefined-behaviour sanitizers and runs every test, then runs every test
 # of the Release configuration too (the optimiser must not change a result),
 # packages that build and checks the package installed
-# (tests/package/check_package.sh), and finally runs each fuzz target for a
-# few seconds. The include check (scripts/check_layers.sh) comes first.
+# (tests/package/check_package.sh), runs each fuzz target for a few seconds,
+# and finally builds the browser version and plays it in headless Chromium
+# (tests/web/BrowserTest.js). The include check (scripts/check_layers.sh)
+# comes first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Compiler-cache entries are keyed on paths relative to the checkout, so a
@@ -38,6 +40,13 @@ if ! wait "$release_build"; then
 fi
 stage "Release build done"
 [ "$tests_ok" = 1 ] || { echo "test.sh: sanitizer tests failed"; exit 1; }
+# The browser build compiles while the Release tests, the package check and
+# the fuzzers run (their runs of the game, and the fuzzers' single cores,
+# leave cores idle). Its output goes to a log, shown if it fails.
+bash scripts/web/setup.sh --browser
+mkdir -p build-web
+bash scripts/web.sh --build > build-web/build.log 2>&1 &
+web_build=$!
 # The unit tests run shuffled and twice over, so a test that leans on another
 # one's leftovers, or on a first run in its process, fails here.
 GTEST_SHUFFLE=1 GTEST_REPEAT=2 ctest --test-dir build-rel --output-on-failure -j "$jobs" -E '^zan_app'
@@ -52,3 +61,12 @@ stage "package checked"
 
 bash scripts/fuzz.sh 5
 stage "fuzzing done"
+
+if ! wait "$web_build"; then
+  tail -n 60 build-web/build.log
+  echo "test.sh: the browser build failed (build-web/build.log)"
+  exit 1
+fi
+stage "browser build done"
+node tests/web/BrowserTest.js build-web/site
+stage "browser test done"

@@ -34,7 +34,9 @@ int main(int, char**) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    // The start-up benchmark times the launch to this line (a pipe: flush it now).
     std::printf("bare window: one frame presented\n");
+    std::fflush(stdout);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

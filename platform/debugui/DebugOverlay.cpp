@@ -58,8 +58,9 @@ DebugOverlay::DebugOverlay(Window& window, RenderContext& context)
         const ImGuiIO& io = ImGui::GetIO();
         return (IsPointerEvent(e.type) && io.WantCaptureMouse) || (IsKeyEvent(e.type) && io.WantCaptureKeyboard);
     });
-    _state->pass = context.AddPass(RenderOrder::Overlay, "DebugOverlay", [](Renderer&) {
+    _state->pass = context.AddPass(RenderOrder::Overlay, "DebugOverlay", [](Renderer& renderer) {
         if (!DebugUI::IsOpen()) return;
+        renderer.BeforeNativeDrawing();  // the frame so far goes under the overlay
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();

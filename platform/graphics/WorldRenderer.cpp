@@ -5,8 +5,8 @@
 //                            frame, or dropped when the camera cannot see it
 //   hidden shapes            shapes that a later opaque convex one covers whole
 //                            are not drawn
-//   bands                    large flat shapes split into screen bands
-//   drawing one shape        DrawPrepared
+//   drawing one shape        DrawPrepared (a one-colour convex outline as one
+//                            polygon for a renderer that fills polygons)
 //   cameras and passes       Install, DrawCamera, DrawCameras
 //   draw order and drawing   DrawOrder (sort groups, depth), Draw
 //   framing and off-screen   ShapesOf, FramingPose, RenderToTexture
@@ -110,7 +110,8 @@ struct Prepared {
     const Shape* shape = nullptr;
     const Texture* texture = nullptr;
     bool opaque = false;
-    bool flat = false;      // opaque, untextured, one colour at every vertex
+    bool uniform = false;   // untextured, one colour at every vertex
+    bool flat = false;      // uniform and opaque
     bool nearCut = false;   // crosses the near plane: no bounds, drawn through ClipTriangle
     bool hidden = false;    // covered whole by a later opaque shape
     RectF bounds;           // on the screen, when !nearCut
@@ -170,9 +171,10 @@ void Prepare(Frame& frame, const CameraPose& pose, float focal, SizeI screenSize
     item.shape = &shape;
     item.texture = shape.GetTexture();
     item.opaque = opaque;
-    item.flat = opaque && !item.texture;
-    for (std::size_t i = viewBegin + 1; item.flat && i < frame.view.size(); ++i)
-        item.flat = frame.view[i].color == frame.view[viewBegin].color;
+    item.uniform = !item.texture;
+    for (std::size_t i = viewBegin + 1; item.uniform && i < frame.view.size(); ++i)
+        item.uniform = frame.view[i].color == frame.view[viewBegin].color;
+    item.flat = item.uniform && opaque;
     item.indexBegin = frame.indices.size();
     if (!allNear) {
         // Crossing the near plane, it has no screen box: test it against the
@@ -289,156 +291,16 @@ void HideCovered(Frame& frame, const RectF& view) {
 
 // -------------------------------------------------------------------- bands
 
-// x where a chain of points (y ascending) crosses height y.
-float ChainX(const std::vector<Vec2>& chain, float y) {
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        const Vec2 a = chain[i - 1], b = chain[i];
-        if (y <= b.y || i + 1 == chain.size()) {
-            const float h = b.y - a.y;
-            return h > 1e-6f ? a.x + (b.x - a.x) * std::clamp((y - a.y) / h, 0.0f, 1.0f) : std::max(a.x, b.x);
-        }
-    }
-    return chain.empty() ? 0.0f : chain[0].x;
-}
-
-// The points of a chain (y ascending) from height ya to yb: where it
-// crosses ya, its corners in between, where it crosses yb.
-void ChainSpan(const std::vector<Vec2>& chain, float ya, float yb, std::vector<Vec2>& out) {
-    out.push_back({ChainX(chain, ya), ya});
-    for (Vec2 p : chain)
-        if (p.y > ya && p.y < yb) out.push_back(p);
-    out.push_back({ChainX(chain, yb), yb});
-}
-
-// Splits a flat-coloured convex polygon into horizontal bands with whole
-// pixel rows between them (a fractional one at the very top and bottom).
-// The middle of each band, the whole pixels between both side edges, goes
-// into `rects` (which the software rasteriser fills at memory speed); the
-// edge slivers, reaching one pixel into the rectangle so no seam opens,
-// go into the batch as fans with boxes as tight as they get. The pixels
-// come out as the polygon's own triangles give them, but for a corner's
-// fraction of a pixel.
-void SplitIntoBands(const Vertex* outline, int n, const RectF& view, std::vector<RectI>& rects, Batch& batch) {
-    int top = 0, bottom = 0;
-    for (int i = 1; i < n; ++i) {
-        if (outline[i].position.y < outline[top].position.y) top = i;
-        if (outline[i].position.y > outline[bottom].position.y) bottom = i;
-    }
-    const float yTop = outline[top].position.y, yBottom = outline[bottom].position.y;
-    if (!(yBottom > yTop)) return;  // no height: no pixels
-    std::vector<Vec2> a, b;  // the two chains from the top corner to the bottom one
-    for (int i = top;; i = (i + 1) % n) {
-        a.push_back(outline[i].position);
-        if (i == bottom) break;
-    }
-    for (int i = top;; i = (i + n - 1) % n) {
-        b.push_back(outline[i].position);
-        if (i == bottom) break;
-    }
-    for (auto* chain : {&a, &b}) {
-        for (std::size_t i = 1; i < chain->size(); ++i) (*chain)[i].y = std::max((*chain)[i].y, (*chain)[i - 1].y);
-        // A flat top or bottom edge belongs to neither side: each chain starts
-        // at its own highest point and ends at its own lowest.
-        while (chain->size() > 2 && (*chain)[1].y - (*chain)[0].y < 1e-4f) chain->erase(chain->begin());
-        while (chain->size() > 2 && chain->back().y - (*chain)[chain->size() - 2].y < 1e-4f) chain->pop_back();
-    }
-    const float midY = (yTop + yBottom) / 2;
-    const bool aIsLeft = ChainX(a, midY) <= ChainX(b, midY);
-    const std::vector<Vec2>& left = aIsLeft ? a : b;
-    const std::vector<Vec2>& right = aIsLeft ? b : a;
-
-    // Band edges: the exact top and bottom, whole rows in between at the
-    // corners' heights (rounded) and next to the top and bottom.
-    const float viewTop = view.y, viewBottom = view.y + view.h;
-    const float firstRow = std::ceil(yTop), lastRow = std::floor(yBottom);
-    std::vector<float> heights{yTop, yBottom};
-    if (lastRow > firstRow) {
-        heights.push_back(std::clamp(firstRow, std::floor(viewTop), std::ceil(viewBottom)));
-        heights.push_back(std::clamp(lastRow, std::floor(viewTop), std::ceil(viewBottom)));
-        for (int i = 0; i < n; ++i) {
-            const float h = std::round(outline[i].position.y);
-            if (h > firstRow && h < lastRow) heights.push_back(h);
-        }
-    }
-    std::sort(heights.begin(), heights.end());
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-
-    const Color color = outline[0].color;
-    // Triangles of a convex fan over `points`, from the first.
-    auto fan = [&](const std::vector<Vec2>& points) {
-        if (points.size() < 3) return;
-        const int first = batch.AddScreen({points[0], color, {}});
-        int prev = batch.AddScreen({points[1], color, {}});
-        for (std::size_t i = 2; i < points.size(); ++i) {
-            const int cur = batch.AddScreen({points[i], color, {}});
-            batch.Triangle(first, prev, cur);
-            prev = cur;
-        }
-    };
-    std::vector<Vec2> leftSide, rightSide, shape;
-    const float viewLeft = view.x, viewRight = view.x + view.w;
-    for (std::size_t k = 0; k + 1 < heights.size(); ++k) {
-        const float ya = heights[k], yb = heights[k + 1];
-        if (yb <= viewTop || ya >= viewBottom) continue;
-        leftSide.clear();
-        rightSide.clear();
-        ChainSpan(left, ya, yb, leftSide);
-        ChainSpan(right, ya, yb, rightSide);
-        float xl = viewLeft - 2, xr = viewRight + 2;
-        for (Vec2 p : leftSide) xl = std::max(xl, p.x);
-        for (Vec2 p : rightSide) xr = std::min(xr, p.x);
-        const bool wholeRows = ya == std::floor(ya) && yb == std::floor(yb);
-        const float c0 = std::ceil(xl), c1 = std::floor(xr);
-        if (!wholeRows || c1 - c0 < 3) {
-            shape.assign(leftSide.begin(), leftSide.end());
-            shape.insert(shape.end(), rightSide.rbegin(), rightSide.rend());
-            fan(shape);
-            continue;
-        }
-        const int r0 = static_cast<int>(std::max(ya, std::floor(viewTop)));
-        const int r1 = static_cast<int>(std::min(yb, std::ceil(viewBottom)));
-        if (r1 > r0) rects.push_back({static_cast<int>(c0), r0, static_cast<int>(c1 - c0), r1 - r0});
-        shape.assign(1, Vec2{c0 + 1, ya});
-        shape.insert(shape.end(), leftSide.begin(), leftSide.end());
-        shape.push_back({c0 + 1, yb});
-        fan(shape);
-        shape.assign(1, Vec2{c1 - 1, yb});
-        shape.insert(shape.end(), rightSide.rbegin(), rightSide.rend());
-        shape.push_back({c1 - 1, ya});
-        fan(shape);
-    }
-}
-
-// Large flat shapes are split into bands (above); smaller ones are not
-// worth the extra triangles.
-constexpr float MinBandedArea = 4096;
-
-// -------------------------------------------------------- drawing one shape
-
-void DrawPrepared(Renderer& renderer, Batch& batch, const Frame& frame, const Prepared& p, float nearZ,
-                  const RectF& view) {
-    if (p.flat && !p.nearCut && renderer.PrefersPixelRects()) {
-        const float w = std::min(p.bounds.x + p.bounds.w, view.x + view.w) - std::max(p.bounds.x, view.x);
-        const float h = std::min(p.bounds.y + p.bounds.h, view.y + view.h) - std::max(p.bounds.y, view.y);
-        if (w * h >= MinBandedArea) {
-            batch.Flush();  // what came before goes first
-            batch.Begin(nullptr, true);
-            thread_local std::vector<RectI> rects;
-            rects.clear();
-            if (p.outlineBegin >= 0) {
-                SplitIntoBands(&frame.screen[static_cast<std::size_t>(p.outlineBegin)], p.outlineEnd - p.outlineBegin,
-                               view, rects, batch);
-            } else {
-                for (std::size_t i = p.indexBegin; i + 2 < p.indexEnd; i += 3) {
-                    const Vertex tri[3] = {frame.screen[p.vertexBegin + static_cast<std::size_t>(frame.indices[i])],
-                                           frame.screen[p.vertexBegin + static_cast<std::size_t>(frame.indices[i + 1])],
-                                           frame.screen[p.vertexBegin + static_cast<std::size_t>(frame.indices[i + 2])]};
-                    SplitIntoBands(tri, 3, view, rects, batch);
-                }
-            }
-            renderer.FillPixelRects(rects, frame.screen[p.vertexBegin].color);
-            return;
-        }
+void DrawPrepared(Renderer& renderer, Batch& batch, const Frame& frame, const Prepared& p, float nearZ) {
+    if (p.uniform && !p.nearCut && p.outlineBegin >= 0 && renderer.PrefersShapes()) {
+        // One colour over a convex outline: one polygon, filled row by row.
+        batch.Flush();  // what came before goes first
+        thread_local std::vector<Vec2> outline;
+        outline.clear();
+        for (int i = p.outlineBegin; i < p.outlineEnd; ++i)
+            outline.push_back(frame.screen[static_cast<std::size_t>(i)].position);
+        renderer.FillConvexPolygon(outline, frame.screen[p.vertexBegin].color);
+        return;
     }
     batch.Begin(p.texture, p.opaque);
     if (p.nearCut) {
@@ -550,7 +412,7 @@ void WorldRenderer::Draw(Renderer& renderer, const CameraPose& pose, std::span<S
     HideCovered(frame, view);
     Batch batch(renderer, pose);
     for (const Prepared& p : frame.shapes)
-        if (!p.hidden) DrawPrepared(renderer, batch, frame, p, pose.nearClip, view);
+        if (!p.hidden) DrawPrepared(renderer, batch, frame, p, pose.nearClip);
 }
 
 // --------------------------------------------------- framing and off-screen

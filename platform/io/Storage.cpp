@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <random>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/io/BrowserStorage.h"
+#endif
+
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -54,6 +58,17 @@ std::string Normalise(const std::string& path) {
     std::string s = p.lexically_normal().string();
     while (s.size() > 1 && s.back() == '/') s.pop_back();
     return s;
+}
+
+// In the browser build, a change to a file is copied to the browser's
+// storage (see BrowserStorage.h); elsewhere the disk already holds it.
+void Persist(const std::string& path, bool reportRefusal) {
+#ifdef __EMSCRIPTEN__
+    BrowserStorage::Changed(path, reportRefusal);
+#else
+    (void)path;
+    (void)reportRefusal;
+#endif
 }
 
 std::string HomeFolder() {
@@ -248,6 +263,7 @@ void Storage::WriteAllText(const std::string& path, const std::string& text) {
     }
     std::string folder = target.parent_path().string();
     SyncFolder(folder.empty() ? "." : folder);
+    Persist(path, true);
 }
 
 void Storage::CreateDirectory(const std::string& path) {
@@ -265,6 +281,7 @@ void Storage::DeleteDirectory(const std::string& path) {
     if (status.type() != fs::file_type::directory) Fail("delete folder", path, "not a folder");
     fs::remove_all(path, ec);
     if (ec) Fail("delete folder", path, ec.message());
+    Persist(path, false);
 }
 
 void Storage::DeleteFile(const std::string& path) {
@@ -273,6 +290,7 @@ void Storage::DeleteFile(const std::string& path) {
     if (ec || status.type() == fs::file_type::not_found) return;
     if (status.type() == fs::file_type::directory) Fail("delete file", path, "is a directory");
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) FailErrno("delete file", path, errno);
+    Persist(path, false);
 }
 
 std::uintmax_t Storage::FileLength(const std::string& path) {
@@ -286,6 +304,7 @@ void Storage::MoveFile(const std::string& from, const std::string& to) {
     if (!FileExists(from)) Fail("move", from, "no such file");
     if (DirectoryExists(to)) Fail("move", from, "target '" + to + "' is a directory");
     if (::rename(from.c_str(), to.c_str()) != 0) FailErrno("move", from, errno);
+    Persist(to, false);
 }
 
 std::vector<std::string> Storage::ListFolder(const std::string& path) {

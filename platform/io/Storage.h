@@ -39,6 +39,8 @@ public:
     // Replaces the file atomically: the text goes to a temporary file in the
     // same folder, is flushed to disk and renamed over the target, so readers
     // see either the old or the new content, never a part. The folder must exist.
+    // In the browser build the change is then copied to the browser's storage,
+    // and a write it may not keep throws too (see BrowserStorage.h).
     static void WriteAllText(const std::string& path, const std::string& text);
 
     // Creates the folder and its missing parents; an existing folder is fine.

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/native/BrowserVibration.h"
+#endif
 
 namespace engine {
 
@@ -79,6 +82,10 @@ bool ControllerRumble::Rumble(int amplitude, int durationMs) {
     for (SDL_GameController* gc : Opened()) {
         if (SDL_GameControllerRumble(gc, strength, strength, static_cast<Uint32>(durationMs)) == 0) any = true;
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser the phone's own vibrator buzzes too, where there is one.
+    if (BrowserVibration::Vibrate(durationMs)) any = true;
+#endif
     if (any) RumbledSignal()(amplitude, durationMs);
     return any;
 }

@@ -6,7 +6,9 @@
 // controller that can rumble, at the amplitude (1-255, the phones' scale)
 // mapped onto the motors' 0-0xFFFF range, for the duration; a new rumble
 // replaces one still running. With no controller connected it does nothing
-// and answers false. The controller subsystem is started on first use;
+// and answers false. In the browser build the phone's vibrator buzzes as
+// well, where the browser offers one (BrowserVibration.h), for the duration
+// alone. The controller subsystem is started on first use;
 // controllers plugged in later are picked up by the next call.
 //
 // Rumbled() reports every rumble that reached at least one controller, with

@@ -19,10 +19,6 @@ void Warn(const std::string& what, const std::string& cause) {
     Log::Warning("Native call failed: " + what + ": " + cause);
 }
 
-std::string Slashed(std::string name) {
-    std::replace(name.begin(), name.end(), '.', '/');
-    return name;
-}
 std::string Dotted(std::string name) {
     std::replace(name.begin(), name.end(), '/', '.');
     return name;
@@ -33,6 +29,11 @@ std::string Dotted(std::string name) {
 #ifdef ZAN_HAS_JNI
 
 namespace {
+
+std::string Slashed(std::string name) {
+    std::replace(name.begin(), name.end(), '.', '/');
+    return name;
+}
 
 JNIEnv* EnvFor(const std::string& what) {
     auto* env = static_cast<JNIEnv*>(JavaRuntime::Env());

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -10,11 +11,19 @@ void Renderer::FillRect(RectF r, Color c) {
     DrawTriangles(v, idx);
 }
 
-void Renderer::FillPixelRects(std::span<const RectI> rects, Color color) {
-    for (const RectI& r : rects)
-        if (r.w > 0 && r.h > 0)
-            FillRect({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)},
-                     color);
+void Renderer::FillConvexPolygon(std::span<const Vec2> outline, Color color) {
+    if (outline.size() < 3) return;
+    thread_local std::vector<Vertex> vertices;
+    thread_local std::vector<int> indices;
+    vertices.clear();
+    indices.clear();
+    for (Vec2 p : outline) vertices.push_back({p, color, {}});
+    for (int i = 2; i < static_cast<int>(outline.size()); ++i) indices.insert(indices.end(), {0, i - 1, i});
+    DrawTriangles(vertices, indices);
+}
+
+void Renderer::CopyTexture(const Texture& texture, RectF dest, Color tint, std::optional<RectF> source, bool) {
+    DrawTexture(texture, dest, tint, source);
 }
 
 void Renderer::DrawTexture(const Texture& texture, RectF d, Color tint, std::optional<RectF> source) {

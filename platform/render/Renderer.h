@@ -6,9 +6,10 @@
 // render-target texture), origin top-left, y down. Colours are straight
 // (not premultiplied) alpha and blend "over" what is there.
 //
-// Backends: the SDL one (Window.h makes it: hardware renderer where there is
-// one, software otherwise), and the null one (NullRenderer.h) for headless
-// runs, which keeps sizes, fonts and textures' dimensions but draws nothing.
+// Backends (Window.h picks one): the SDL one where SDL has a hardware
+// renderer, our own rasteriser (RasterRenderer.h) for a software window, and
+// the null one (NullRenderer.h) for headless runs, which keeps sizes, fonts
+// and textures' dimensions but draws nothing.
 //
 // A frame: Clear, draw calls, ReadPixels if a screenshot is wanted (the back
 // buffer is undefined after Present), Present.
@@ -82,13 +83,22 @@ public:
     virtual void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
                                const Texture* texture = nullptr) = 0;
 
-    // Whole pixels `rects` (x, y, w, h in target pixels) filled with one
-    // colour, in one call: a backend may fill them far faster than the same
-    // area as triangles. The default draws two triangles per rectangle.
-    virtual void FillPixelRects(std::span<const RectI> rects, Color color);
-    // Whether large flat areas are cheaper as pixel rectangles than as
-    // triangles (a rasteriser that scans every triangle's bounding box).
-    virtual bool PrefersPixelRects() const { return false; }
+    // A convex polygon (screen pixels, either winding) of one colour. The
+    // default draws it as a fan of triangles: the same pixels.
+    virtual void FillConvexPolygon(std::span<const Vec2> outline, Color color);
+    // Whether FillConvexPolygon and CopyTexture are cheaper than the same
+    // pictures as triangles (a rasteriser that fills a polygon row by row in
+    // one go and copies upright pictures row by row).
+    virtual bool PrefersShapes() const { return false; }
+
+    // Draws `source` (texture pixels; whole texture when empty) into the
+    // upright rectangle `dest` as one copy, tinted by `tint`: the picture
+    // DrawTexture gives, and on a software rasteriser a row-by-row copy
+    // instead of a walk over two triangles. Without `blend` the texels
+    // replace what is there (for an opaque picture, where blending would
+    // change nothing). The default draws through DrawTexture.
+    virtual void CopyTexture(const Texture& texture, RectF dest, Color tint = Color::White(),
+                             std::optional<RectF> source = std::nullopt, bool blend = true);
 
     // Helpers built on DrawTriangles.
     void FillRect(RectF rect, Color color);
@@ -127,6 +137,12 @@ public:
     // Later draw calls only touch pixels inside `rect`; nullopt clips nothing.
     virtual void SetClipRect(std::optional<RectI> rect) = 0;
     virtual std::optional<RectI> ClipRect() const = 0;
+
+    // Called by code that is about to draw through the graphics library
+    // itself (the debug overlay), so what was drawn through this interface
+    // is there first. Nothing is drawn through the interface after it until
+    // the frame is presented.
+    virtual void BeforeNativeDrawing() {}
 
     const RenderStats& Stats() const { return _stats; }
 

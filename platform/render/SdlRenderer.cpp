@@ -42,8 +42,6 @@ SDL_Texture* NativeOf(const Texture* t) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _alive(std::make_shared<bool>(true)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info{};
-    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -128,19 +126,27 @@ void SdlRenderer::DrawTriangles(std::span<const Vertex> vertices, std::span<cons
     _stats.triangles += static_cast<long>((indices.empty() ? vertices.size() : indices.size()) / 3);
 }
 
-void SdlRenderer::FillPixelRects(std::span<const RectI> rects, Color c) {
-    if (rects.empty()) return;
-    thread_local std::vector<SDL_Rect> sdl;
-    sdl.clear();
-    for (const RectI& r : rects)
-        if (r.w > 0 && r.h > 0) sdl.push_back({r.x, r.y, r.w, r.h});
-    if (sdl.empty()) return;
-    const Uint8 alpha = ToByte(c.a);
-    SDL_SetRenderDrawColor(_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha);
-    SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderFillRects(_renderer, sdl.data(), static_cast<int>(sdl.size()));
+void SdlRenderer::CopyTexture(const Texture& texture, RectF dest, Color tint, std::optional<RectF> source,
+                              bool blend) {
+    SDL_Texture* native = NativeOf(&texture);
+    if (!native || dest.w <= 0 || dest.h <= 0) return;
+    SDL_SetTextureColorMod(native, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(native, ToByte(tint.a));
+    if (!blend) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+    const SDL_FRect d{dest.x, dest.y, dest.w, dest.h};
+    if (source) {
+        const SDL_Rect s{static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
+                         static_cast<int>(std::lround(source->w)), static_cast<int>(std::lround(source->h))};
+        SDL_RenderCopyF(_renderer, native, &s, &d);
+    } else {
+        SDL_RenderCopyF(_renderer, native, nullptr, &d);
+    }
+    // Textures keep blending and no tint between copies, as everything else draws them.
+    if (!blend) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
     ++_stats.drawCalls;
-    _stats.triangles += static_cast<long>(sdl.size()) * 2;
+    _stats.triangles += 2;
 }
 
 TexturePtr SdlRenderer::CreateTexture(const Image& image) {

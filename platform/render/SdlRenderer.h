@@ -31,8 +31,8 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                        const Texture* texture) override;
 
-    void FillPixelRects(std::span<const RectI> rects, Color color) override;
-    bool PrefersPixelRects() const override { return _software; }
+    void CopyTexture(const Texture& texture, RectF dest, Color tint, std::optional<RectF> source,
+                     bool blend) override;
 
     TexturePtr CreateTexture(const Image& image) override;
     TexturePtr LoadTexture(const std::string& path) override;
@@ -64,7 +64,6 @@ private:
     mutable SizeI _screenSize;
     std::unordered_map<std::string, CachedLine> _lines;
     long _frame = 0;
-    bool _software = false;  // SDL's own rasteriser
 };
 
 }  // namespace engine

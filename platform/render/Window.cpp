@@ -7,6 +7,7 @@
 #include "platform/core/AppFocus.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/RasterRenderer.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace engine {
@@ -62,7 +63,7 @@ Key PadFromSdl(Uint8 button) {
 struct Window::State {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<Renderer> renderer;
     std::vector<std::pair<long, RawListener>> listeners;
     long nextListener = 1;
     bool videoInit = false;
@@ -134,7 +135,13 @@ Window::Window(const WindowSettings& settings) : _state(std::make_unique<State>(
         _state->videoInit = false;
         throw WindowError("Cannot make a renderer for the window: " + err);
     }
-    _state->renderer = std::make_unique<SdlRenderer>(_state->sdlRenderer);
+    // SDL's own software renderer only presents: our rasteriser draws the frame.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(_state->sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software)
+        _state->renderer = std::make_unique<RasterRenderer>(_state->sdlRenderer);
+    else
+        _state->renderer = std::make_unique<SdlRenderer>(_state->sdlRenderer);
     _state->windowedSize = {std::max(1, settings.width), std::max(1, settings.height)};
     _state->RememberWindowed();
     SizeI out = _state->renderer->OutputSize();

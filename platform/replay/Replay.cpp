@@ -1,6 +1,7 @@
 #include "platform/replay/Replay.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstdint>
 
 #include "platform/io/Json.h"
@@ -100,12 +101,16 @@ private:
     std::string _origin;
 };
 
+// The largest frame number or run length read: 2^40, or what a long holds
+// where it is narrower (the browser build's 32 bits).
+constexpr long long MaxFrames = std::min<long long>(1LL << 40, std::numeric_limits<long>::max());
+
 std::string At(const std::string& field, std::size_t i) { return field + "[" + std::to_string(i) + "]"; }
 
 ReplayEvent ReadEvent(const Reader& r, const Json& e, const std::string& field) {
     if (!e.is_array() || e.size() < 3) r.Fail(field, "not an event [frame, phase, kind, ...]");
     ReplayEvent ev;
-    ev.frame = static_cast<long>(r.Whole(e[0], At(field, 0), 1, 1L << 40));
+    ev.frame = static_cast<long>(r.Whole(e[0], At(field, 0), 1, MaxFrames));
     const std::string phase = r.Text(e[1], At(field, 1));
     if (phase == "w") ev.phase = ReplayPhase::BetweenFrames;
     else if (phase == "p") ev.phase = ReplayPhase::Poll;
@@ -276,7 +281,7 @@ Replay Replay::Parse(const std::string& text, const std::string& origin) {
         const Json& run = frames[i];
         if (!run.is_array() || run.size() != 2) r.Fail(At("frames", i), "not [ticks, count]");
         const int ticks = static_cast<int>(r.Whole(run[0], At(At("frames", i), 0), 0, 1000));
-        const long count = static_cast<long>(r.Whole(run[1], At(At("frames", i), 1), 1, 1L << 40));
+        const long count = static_cast<long>(r.Whole(run[1], At(At("frames", i), 1), 1, MaxFrames));
         replay.frames.emplace_back(ticks, count);
     }
     const long last = replay.FrameCount();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/AppFocus.h"
@@ -32,6 +33,7 @@
 #include "platform/replay/RunReplay.h"
 #include "platform/replay/StateFiles.h"
 #include "platform/runner/ErrorScreen.h"
+#include "platform/runner/RunSteps.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/runner/WindowPlacementFile.h"
 #include "platform/ui/Screen.h"
@@ -45,6 +47,8 @@ namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+bool g_forgetFrameTime = false;  // see Runner::ForgetFrameTime
 
 void SyncScreen(const Renderer& renderer) {
     SizeI s = renderer.OutputSize();
@@ -120,6 +124,8 @@ public:
 
 }  // namespace
 
+void Runner::ForgetFrameTime() { g_forgetFrameTime = true; }
+
 int Runner::Main(int argc, const char* const* argv, const Setup& setup, ReplaySettings replay) {
     RunOptions options;
     try {
@@ -133,7 +139,19 @@ int Runner::Main(int argc, const char* const* argv, const Setup& setup, ReplaySe
 
 // ------------------------------------------------------------- the run
 
+#ifndef __EMSCRIPTEN__
+// The browser's loop is in Runner.web.cpp: a page may not block between frames.
 int Runner::Run(const Setup& setup) {
+    RunSteps steps = Steps(setup);
+    while (steps.Next())
+        if (auto at = steps.WakeAt()) std::this_thread::sleep_until(*at);
+    return steps.ExitCode();
+}
+#endif
+
+// The run itself, a frame per step (RunSteps.h). `setup` is a copy: the
+// steps may outlive the caller's.
+RunSteps Runner::Steps(Setup setup) {
     const bool replaying = !_options.replayPath.empty();
     const StateFiles startFiles(_replay.startFiles);
     const StateFiles endFiles(_replay.endFiles);
@@ -156,19 +174,19 @@ int Runner::Run(const Setup& setup) {
             player = std::make_shared<ReplayPlayer>(Replay::Load(_options.replayPath));
         } catch (const ReplayError& e) {
             Log::Error(std::string("Cannot play the replay: ") + e.what());
-            return ExitUsage;
+            co_return ExitUsage;
         }
         if (_options.dataDir.empty()) {
             scratch = MakeScratchFolder();
             if (scratch.empty()) {
                 Log::Error("Cannot make a data folder for the replay (use --data-dir with an empty folder)");
-                return ExitFailed;
+                co_return ExitFailed;
             }
             _options.dataDir = scratch;
         } else if (!EmptyOrMissing(_options.dataDir)) {
             // Never mix a recording's saved state into a player's own.
             Log::Error("--replay needs an empty data folder; " + _options.dataDir + " holds files");
-            return ExitUsage;
+            co_return ExitUsage;
         }
         _options.headless = true;
         if (_options.seconds) Log::Warning("--seconds is ignored: a replay plays to its recorded end");
@@ -193,19 +211,19 @@ int Runner::Run(const Setup& setup) {
             own = OwnIdentity(_replay);
         } catch (const StorageError& e) {
             Log::Error(std::string("Cannot read this game's content to compare: ") + e.what());
-            return ExitFailed;
+            co_return ExitFailed;
         }
         const ReplayIdentity& theirs = player->Recording().identity;
         if (!(own == theirs)) {
             Log::Error("This replay was made by another game (" + theirs.Describe() + "); this is " +
                        own.Describe() + ": it cannot be played here");
-            return ExitUsage;
+            co_return ExitUsage;
         }
         try {
             StateFiles::Write(dataFolder, player->Recording().startFiles);
         } catch (const StorageError& e) {
             Log::Error(std::string("Cannot write the replay's saved state: ") + e.what());
-            return ExitFailed;
+            co_return ExitFailed;
         }
         Log::Info("Replaying " + _options.replayPath + ": " + std::to_string(player->LastFrame()) + " frames");
     } else {
@@ -220,7 +238,7 @@ int Runner::Run(const Setup& setup) {
             Log::Warning(std::string("This run keeps no replay: ") + e.what());
             if (!_options.recordPath.empty()) {
                 Log::Error("Cannot record " + _options.recordPath);
-                return ExitFailed;
+                co_return ExitFailed;
             }
         }
     }
@@ -235,10 +253,16 @@ int Runner::Run(const Setup& setup) {
 
     if (!headless) {
         try {
+#ifdef __EMSCRIPTEN__
+            // The page gives the canvas its size (the browser window's,
+            // letterboxed to the game's shape); there is no place to keep.
+            window = std::make_unique<Window>(WindowSettings{});
+#else
             window = std::make_unique<Window>(WindowPlacementFile::SettingsFor(WindowPlacementFile::Load()));
+#endif
         } catch (const WindowError& e) {
             Log::Error(std::string("Cannot open the window: ") + e.what() + " (use --headless to run without one)");
-            return ExitFailed;
+            co_return ExitFailed;
         }
     }
     // Headless runs stay silent; a window opens the audio device when there is one.
@@ -303,7 +327,7 @@ int Runner::Run(const Setup& setup) {
             script = std::make_shared<ScriptRunner>(Script::Load(_options.scriptPath));
         } catch (const ScriptError& e) {
             Log::Error(e.what());
-            return ExitFailed;
+            co_return ExitFailed;
         }
         if (recorder)
             script->SetLineObserver([&](const ScriptLine& line) { recorder->Line(engine.FrameCount(), line.source); });
@@ -366,6 +390,7 @@ int Runner::Run(const Setup& setup) {
             player->BeforeFrame(frame, engine.GetInput(), host);
         }
         if (window && !window->PumpEvents(engine.GetInput())) break;
+        if (std::exchange(g_forgetFrameTime, false)) first = true;
         SyncScreen(renderer);
         if (recorder) recorder->Screen(Screen::Width(), Screen::Height());
         int ticks = 1;
@@ -391,6 +416,9 @@ int Runner::Run(const Setup& setup) {
             break;
         }
         if (recorder) recorder->FrameStepped(ticks);
+        // The start-up benchmark times a launch to this line: the first
+        // picture is on the screen.
+        if (window && frame == 1) Log::Info("First frame presented");
         if (link.keepPending) {
             link.keepPending = false;
             keep([&](const Replay& r) { RecentReplays::Keep(dataFolder, r); });
@@ -425,14 +453,18 @@ int Runner::Run(const Setup& setup) {
             }
             break;
         }
+        RunSteps::WakeTime wake;
         if (window && engine.TargetFrameRate() > 0 && !loading)
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                           std::chrono::duration<double>(1.0 / engine.TargetFrameRate())));
+            wake = frameStart + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(1.0 / engine.TargetFrameRate()));
+        co_yield wake;
     }
 
     // --------------------------------------------------------- after the loop
 
+#ifndef __EMSCRIPTEN__
     if (window) WindowPlacementFile::Save(window->Placement());
+#endif
     if (fatal && window) {
         const LocalText hint(ErrorScreen::ReportKey, {TextArg::Literal(dataFolder + "/zan.log"),
                                                       TextArg::Literal(dataFolder + "/" + RecentReplays::Folder)});
@@ -444,9 +476,15 @@ int Runner::Run(const Setup& setup) {
                 Log::Info("Screenshot of the error written to " + _options.screenshotPath);
             renderer.Present();
         }
+#ifdef __EMSCRIPTEN__
+        // The page keeps showing the last frame; nothing may wait here.
+        screen.Draw(renderer);
+        renderer.Present();
+#else
         // Scripted and timed runs have nobody to dismiss the screen.
         const bool unattended = script || _options.seconds;
         screen.ShowUntilDismissed(*window, engine.GetInput(), unattended ? 0.0 : 3600.0);
+#endif
     } else if (!_options.screenshotPath.empty()) {
         if (headless) {
             Log::Warning("No screenshot in a headless run: " + _options.screenshotPath + " needs a window");
@@ -504,7 +542,7 @@ int Runner::Run(const Setup& setup) {
         }
     }
     Log::Info("Run ended with exit code " + std::to_string(exitCode));
-    return exitCode;
+    co_return exitCode;
 }
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 // goes, and no drawing at all (nothing is shown); the null renderer still
 // measures text and sizes.
 //
+// In a browser (Runner.web.cpp) the page's animation frames drive the same
+// frames one by one, and Run does not return: the page hears the exit code.
+//
 // A windowed frame counts for the game in whole ticks of 1/60 s (FrameClock),
 // so that both kinds of run step the engine by the same exact lengths.
 //
@@ -48,6 +51,8 @@
 
 namespace engine {
 
+class RunSteps;
+
 // What start-up code gets to build the first scene.
 struct RunContext {
     Engine& engine;
@@ -84,7 +89,14 @@ public:
     // Parses the command line, then runs; for main().
     static int Main(int argc, const char* const* argv, const Setup& setup, ReplaySettings replay = {});
 
+    // The platform ran no frames for a while (a browser keeps a hidden tab's
+    // page still): the next frame counts as a first one, not as a long one.
+    static void ForgetFrameTime();
+
 private:
+    // The run, one frame per step (RunSteps.h); Run drives it.
+    RunSteps Steps(Setup setup);
+
     RunOptions _options;
     ReplaySettings _replay;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // WendrelRemoteConfig: the publisher SDK's remote parameters, here over a
 // local document: "<data folder>/settings/remote.json", one JSON object of
-// parameter name -> value.
+// parameter name -> value. The browser build reads "settings/remote.json"
+// beside the page instead, from the page's server.
 //
 //   - SetDefaultValues: values that stand in for parameters the remote side
 //     does not supply; they keep the type they were given.
@@ -32,6 +33,8 @@ class WendrelRemoteConfig {
 public:
     static constexpr const char* DocumentName = "remote.json";
     static constexpr const char* CacheName = "remote.cache.json";
+    // The browser build's document, relative to the page's address.
+    static constexpr const char* PageDocument = "settings/remote.json";
 
     static void SetDefaultValues(const RemoteValues& defaults);
     static void FetchValues(std::function<void()> callback);

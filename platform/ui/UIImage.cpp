@@ -88,10 +88,15 @@ std::vector<Polygon> CutOut(const std::vector<Polygon>& pieces, RectF hole) {
 
 }  // namespace
 
+bool UIImage::HasCutout() const {
+    SceneObject* cutout = _cutout.Get();
+    return cutout && cutout->ActiveInHierarchy();
+}
+
 std::vector<std::vector<Vec2>> UIImage::Pieces(const UIDrawArgs& args) const {
     std::vector<Polygon> pieces = FilledPieces(args);
     SceneObject* cutout = _cutout.Get();
-    if (!cutout || !cutout->ActiveInHierarchy() || pieces.empty()) return pieces;
+    if (!HasCutout() || pieces.empty()) return pieces;
     return CutOut(pieces, RectTransform::CanvasToScreen(*cutout, RectTransform::LayoutOf(*cutout).CanvasRect()));
 }
 
@@ -155,9 +160,22 @@ void UIImage::Draw(Renderer& renderer, const UIDrawArgs& args) {
     Color color = DrawColor();
     if (color.a <= 0) return;
     RectF r = args.screenRect;
+    const std::vector<std::vector<Vec2>> pieces = Pieces(args);
+    if (renderer.PrefersShapes()) {
+        // A whole upright picture is one copy; a flat piece one polygon.
+        if (_texture && _shape == ImageShape::Rectangle && pieces.size() == 1 && pieces[0].size() == 4 &&
+            (_fillMethod == FillMethod::None || _fillAmount >= 1.0f) && !HasCutout()) {
+            renderer.CopyTexture(*_texture, r, color);
+            return;
+        }
+        if (!_texture) {
+            for (const auto& piece : pieces) renderer.FillConvexPolygon(piece, color);
+            return;
+        }
+    }
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    for (const auto& piece : Pieces(args)) {
+    for (const auto& piece : pieces) {
         int base = static_cast<int>(vertices.size());
         for (Vec2 p : piece) {
             Vec2 uv{r.w > 0 ? (p.x - r.x) / r.w : 0, r.h > 0 ? (p.y - r.y) / r.h : 0};

@@ -53,6 +53,7 @@ private:
     friend struct ImageFields;
     // The shape after its fill, before the cutout.
     std::vector<std::vector<Vec2>> FilledPieces(const UIDrawArgs& args) const;
+    bool HasCutout() const;
     ImageShape _shape = ImageShape::Rectangle;
     float _cornerRadius = 12;
     FillMethod _fillMethod = FillMethod::None;

@@ -23,8 +23,9 @@ public:
         for (int i : idx) c.vertices.push_back(v[static_cast<std::size_t>(i)]);
         calls.push_back(std::move(c));
     }
-    void FillPixelRects(std::span<const engine::RectI> r, engine::Color color) override {
-        for (const engine::RectI& x : r) rects.push_back({x, color});
+    // Kept apart from the triangles, so a test sees which way a shape came.
+    void FillConvexPolygon(std::span<const engine::Vec2> outline, engine::Color color) override {
+        polygons.push_back({{outline.begin(), outline.end()}, color});
     }
     void Clear(engine::Color c) override { clears.push_back(c); }
     std::vector<engine::Vertex> AllVertices() const {
@@ -34,11 +35,11 @@ public:
     }
     std::vector<Call> calls;
     std::vector<engine::Color> clears;
-    struct FilledRect {
-        engine::RectI rect;
+    struct Polygon {
+        std::vector<engine::Vec2> outline;
         engine::Color color;
     };
-    std::vector<FilledRect> rects;
+    std::vector<Polygon> polygons;
 };
 
 }  // namespace zan::testing

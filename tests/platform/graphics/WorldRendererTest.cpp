@@ -297,63 +297,44 @@ TEST_F(WorldRendererTest, AShapeOnlyPartlyCoveredIsStillDrawn) {
     EXPECT_EQ(CallColours(r), (std::vector<std::vector<Color>>{{green, red}}));
 }
 
-// A recorder standing in for a rasteriser that fills rectangles fast.
-class RectFillingRenderer : public RecordingRenderer {
+// A recorder standing in for a rasteriser that fills whole polygons.
+class PolygonFillingRenderer : public RecordingRenderer {
 public:
     using RecordingRenderer::RecordingRenderer;
-    bool PrefersPixelRects() const override { return true; }
+    bool PrefersShapes() const override { return true; }
 };
 
-TEST_F(WorldRendererTest, ALargeFlatShapeFillsItsInnerRowsAsRectanglesInsideItsOutline) {
+TEST_F(WorldRendererTest, AOneColourConvexShapeIsOnePolygonAlongItsOutline) {
     const Color orange{1, 0.5f, 0, 1};
     auto& ball = Circle("ball", {0, 0, 0}, orange);
     ball.SetRadius(2);
     ball.SetSegments(64);
-    RectFillingRenderer r({540, 960});
+    PolygonFillingRenderer r({540, 960});
     CameraPose pose;
     WorldRenderer::Draw(r, pose, Shape::All());
     const float radius = 2 * pose.FocalLength({540, 960}) / 10, cx = 270, cy = 480;
-    ASSERT_FALSE(r.rects.empty());
-    double rectArea = 0;
-    for (const auto& [rect, colour] : r.rects) {
-        EXPECT_EQ(colour, orange);
-        for (Vec2 c : {Vec2{float(rect.x), float(rect.y)}, Vec2{float(rect.x + rect.w), float(rect.y)},
-                       Vec2{float(rect.x), float(rect.y + rect.h)}, Vec2{float(rect.x + rect.w), float(rect.y + rect.h)}})
-            EXPECT_LE((c - Vec2{cx, cy}).Length(), radius + 0.01f) << "a rectangle pixel outside the outline";
-        rectArea += double(rect.w) * rect.h;
-    }
-    double triangleArea = 0;
-    const auto v = r.AllVertices();
-    for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
-        Vec2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
-        triangleArea += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
-        EXPECT_EQ(v[i].color, orange);
-    }
-    const double circleArea = Pi * radius * radius;
-    EXPECT_GT(rectArea, 0.85 * circleArea) << "most of it at memory speed";
-    // Edge fans reach a pixel into the rectangles, so together they cover a
-    // little more than the circle, never less.
-    EXPECT_GE(rectArea + triangleArea, 0.99 * circleArea);
-    EXPECT_LE(rectArea + triangleArea, 1.1 * circleArea);
+    ASSERT_EQ(r.polygons.size(), 1u);
+    EXPECT_TRUE(r.calls.empty());
+    EXPECT_EQ(r.polygons[0].color, orange);
+    EXPECT_GE(r.polygons[0].outline.size(), 64u);
+    for (Vec2 p : r.polygons[0].outline) EXPECT_NEAR((p - Vec2{cx, cy}).Length(), radius, 0.5f);
 
-    // Shaded, see-through or small shapes keep their triangles.
-    for (auto change : std::initializer_list<std::function<void()>>{
-             [&] { ball.SetGradient(Gradient::Radial(Color::White(), orange)); },
-             [&] { ball.SetColor({1, 0.5f, 0, 0.5f}); },
-             [&] { ball.SetRadius(0.1f); }}) {
-        ball.SetGradient({});
-        ball.SetColor(orange);
-        ball.SetRadius(2);
-        change();
-        RectFillingRenderer again({540, 960});
-        WorldRenderer::Draw(again, pose, Shape::All());
-        EXPECT_TRUE(again.rects.empty());
-        EXPECT_FALSE(again.calls.empty());
-    }
-    ball.SetRadius(2);
+    // See-through is one colour too; shaded and textured shapes keep their triangles.
+    ball.SetColor({1, 0.5f, 0, 0.5f});
+    PolygonFillingRenderer glass({540, 960});
+    WorldRenderer::Draw(glass, pose, Shape::All());
+    EXPECT_EQ(glass.polygons.size(), 1u);
+    ball.SetColor(orange);
+    ball.SetGradient(Gradient::Radial(Color::White(), orange));
+    PolygonFillingRenderer shaded({540, 960});
+    WorldRenderer::Draw(shaded, pose, Shape::All());
+    EXPECT_TRUE(shaded.polygons.empty());
+    EXPECT_FALSE(shaded.calls.empty());
+    ball.SetGradient({});
     RecordingRenderer plain({540, 960});
     WorldRenderer::Draw(plain, pose, Shape::All());
-    EXPECT_TRUE(plain.rects.empty()) << "a renderer that fills triangles well gets triangles";
+    EXPECT_TRUE(plain.polygons.empty()) << "a renderer that fills triangles well gets triangles";
+    EXPECT_FALSE(plain.calls.empty());
 }
 
 TEST_F(WorldRendererTest, AShapeThroughTheNearPlaneButWhollyToOneSideIsNotDrawn) {

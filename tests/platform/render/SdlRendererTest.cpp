@@ -1,5 +1,6 @@
-// The SDL backend drawing for real, on SDL's window-less software driver, so
-// these pixel checks run on any machine.
+// A window's renderer drawing for real, on SDL's window-less driver, so
+// these pixel checks run on any machine. A software window draws with our
+// own rasteriser (RasterRenderer) and presents through SDL.
 #include <gtest/gtest.h>
 
 #include <algorithm>
