@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/audio/AudioTypes.h"
-#include "game/combat/CombatHooks.h"
 #include "game/combat/LevelEnvironment.h"
 #include "game/combat/ZanFight.h"
 #include "game/combat/ZanMonster.h"
@@ -15,6 +14,7 @@
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonButton.h"
 #include "platform/audio/Audio.h"
+#include "platform/content/HookActions.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
@@ -23,7 +23,39 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Selectable.h"
 
-void RegisterGameSoundsTypes() { engine::RegisterComponent<GameSounds>("GameSounds").Field("cues", &GameSounds::cues); }
+void RegisterGameSoundsTypes() {
+    engine::RegisterComponent<GameSounds>("GameSounds").Field("cues", &GameSounds::cues);
+    engine::HookActions::Register("sound", [](engine::HookArgs& args) {
+        const std::string cue = args.OneOf("cue", GameSounds::CueNames());
+        return std::function<void(const engine::HookCall&)>([cue](const engine::HookCall&) { GameSounds::PlayCue(cue); });
+    });
+}
+
+const std::vector<std::string>& GameSounds::CueNames() {
+    static const std::vector<std::string> names = {"SignOn", "SignOff", "Summon",       "Attack",  "Hit",
+                                                   "BlockedHit", "SpecialReady", "Special", "Death", "Win",
+                                                   "Loss",   "Coins",   "Click"};
+    return names;
+}
+
+const std::string& GameSounds::PathOf(const SoundCues& c, const std::string& name) {
+    const std::pair<const char*, const std::string*> table[] = {
+        {"SignOn", &c.signOn},   {"SignOff", &c.signOff}, {"Summon", &c.summon},
+        {"Attack", &c.attack},   {"Hit", &c.hit},         {"BlockedHit", &c.blockedHit},
+        {"SpecialReady", &c.specialReady}, {"Special", &c.special}, {"Death", &c.death},
+        {"Win", &c.win},         {"Loss", &c.loss},       {"Coins", &c.coins},
+        {"Click", &c.click}};
+    for (const auto& [n, path] : table)
+        if (name == n) return *path;
+    static const std::string none;
+    return none;
+}
+
+void GameSounds::PlayCue(const std::string& name) {
+    GameSounds* sounds = _instance.Get();
+    if (!sounds || !sounds->cues) return;
+    sounds->Play(name.c_str(), PathOf(*sounds->cues, name));
+}
 
 namespace {
 
@@ -53,6 +85,7 @@ void GameSounds::OnCreate() {
         cues = std::make_shared<SoundCues>();
     }
     RefreshVolumes();
+    _instance = this;
 
     _connections.emplace_back(ZanSummonButton::SignActivated().Add([this](bool on, char element) {
         bool wasOn = _signsOn.find(element) != std::string::npos;
@@ -62,9 +95,6 @@ void GameSounds::OnCreate() {
         else
             _signsOn.erase(_signsOn.find(element), 1);
         Play(on ? "SignOn" : "SignOff", on ? cues->signOn : cues->signOff);
-    }));
-    _connections.emplace_back(CombatHooks::HapticCue().Add([this](FightHaptic cue) {
-        if (cue == FightHaptic::Summon) Play("Summon", cues->summon);
     }));
     _connections.emplace_back(ZanFight::SummonRequested().Add([this](const std::shared_ptr<ZanFight::SummonToken>& token) {
         // Once a monster answers, the panel switching its signs back off is
@@ -115,16 +145,6 @@ void GameSounds::Watch(ZanMonster* monster) {
     _fighterConnections.emplace_back(monster->PerformedAttack().Add([this](ZanMonster&, ZanMonster::Attack&) {
         Play("Attack", cues->attack);
     }));
-    _fighterConnections.emplace_back(monster->Events().OnHit().Add([this](bool unblocked) {
-        if (unblocked)
-            Play("Hit", cues->hit);
-        else
-            Play("BlockedHit", cues->blockedHit);
-    }));
-    _fighterConnections.emplace_back(monster->PerformedAttackedSpecial().Add([this](ZanMonster&, ZanMonster::Attack&) {
-        Play("Special", cues->special);
-    }));
-    _fighterConnections.emplace_back(monster->Died().Add([this](ZanMonster&) { Play("Death", cues->death); }));
 }
 
 void GameSounds::OnFrame() {
@@ -138,6 +158,7 @@ void GameSounds::OnFrame() {
 }
 
 void GameSounds::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
     _connections.clear();
     _fighterConnections.clear();
 }

@@ -2,15 +2,16 @@
 // GameSounds: the sounds of play. Lives in the game scene and, while it
 // exists, plays the cue table's effect for each moment:
 //   a sign switched on / off            signOn / signOff
-//   the summoned monster enters         summon
 //   a monster starts a normal attack    attack
-//   a hit lands, unblocked / blocked    hit / blockedHit
 //   the player's special becomes ready  specialReady
-//   a special attack starts             special
-//   a monster dies                      death
 //   the win / fail screen is asked for  win / loss
 //   coins are paid to the player        coins
 //   any other button or toggle clicked  click (not the cue table's silentButtons)
+// and every cue that content asks for by name with the authored hook action
+// "sound" (cue "SignOn", "SignOff", "Summon", "Attack", "Hit", "BlockedHit",
+// "SpecialReady", "Special", "Death", "Win", "Loss", "Coins" or "Click";
+// AuthoredHook.h): the monsters' templates bind the summon, the hits, the
+// special attack and the death to their hooks that way.
 // The menu loop plays from the intro screen on and after a fight; a
 // scenery's loop from the summon of each of its fights.
 //
@@ -41,6 +42,11 @@ public:
     void RefreshVolumes();
     void ToggleMute();
 
+    // The cue of that name (one of CueNames), from the GameSounds of the
+    // scene; nothing while there is none.
+    static void PlayCue(const std::string& name);
+    static const std::vector<std::string>& CueNames();
+
 protected:
     void OnCreate() override;
     void OnFrame() override;
@@ -51,6 +57,9 @@ private:
     void PlayMusic(const std::string& path);
     void Watch(ZanMonster* monster);
     void OnFightStarted(ZanFight& fight);
+
+    static const std::string& PathOf(const SoundCues& cues, const std::string& name);
+    static inline engine::Ref<GameSounds> _instance;  // the scene's, for the authored cues
 
     std::vector<engine::ScopedConnection> _connections;
     std::vector<engine::ScopedConnection> _fighterConnections;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/combat/ZanMonster.h"
+#include "platform/content/HookActions.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
 
@@ -28,6 +29,10 @@ void CombatAuthoring::RegisterMonsterFields() {
     // the fight's timing and its end; an attack of speed 0 never lands.
     using engine::FieldRange;
     engine::RegisterRecord<ZanMonsterAttack>("ZanMonster.Attack")
+        .Custom("OnPerformed",
+                [](ZanMonsterAttack& a, const engine::ContentJson& j, engine::ReadContext& ctx) {
+                    a.OnPerformedActions = engine::HookActions::Read(j, ctx, ZanMonsterAttack::Site());
+                })
         .Field("IsSpecial", &ZanMonsterAttack::IsSpecial)
         .Field("Damage", &ZanMonsterAttack::Damage, FieldRange::AtLeast(0))
         .Field("Cooldown", &ZanMonsterAttack::Cooldown, FieldRange::AtLeast(0))
@@ -43,7 +48,9 @@ void CombatAuthoring::RegisterMonsterFields() {
     engine::RegisterRecord<ZanMonsterLevel>("ZanMonsterLevel")
         .Field("_levelDetails", &ZanMonsterLevel::_levelDetails)
         .Field("_level", &ZanMonsterLevel::_level);
+    RegisterMonsterEventsTypes();
     engine::RegisterComponent<ZanMonster>("ZanMonster")
+        .Field("_events", &ZanMonster::_events)
         .Field("_name", &ZanMonster::_name)
         .Custom("_pattern",
                 [](ZanMonster& m, const engine::ContentJson& j, engine::ReadContext& ctx) {

@@ -6,10 +6,6 @@
 #include "platform/core/Log.h"
 
 namespace {
-engine::Signal<ImpulseKind, float>& ImpulseSignal() {
-    static engine::Signal<ImpulseKind, float> s;
-    return s;
-}
 engine::Signal<FightHaptic>& HapticSignal() {
     static engine::Signal<FightHaptic> s;
     return s;
@@ -35,16 +31,12 @@ void SideEffect(const char* what, F&& raise) {
 
 }  // namespace
 
-engine::Event<ImpulseKind, float>& CombatHooks::CameraImpulse() { return ImpulseSignal(); }
 engine::Event<FightHaptic>& CombatHooks::HapticCue() { return HapticSignal(); }
 
 void CombatHooks::ConnectSpecialCamera(ShowCamera show, HideCamera hide) {
     SpecialCamera() = {std::move(show), std::move(hide)};
 }
 
-void CombatHooks::Impulse(ImpulseKind kind, float strength) {
-    SideEffect("A camera impulse", [&] { ImpulseSignal()(kind, strength); });
-}
 void CombatHooks::Haptic(FightHaptic cue) {
     SideEffect("A haptic cue", [&] { HapticSignal()(cue); });
 }

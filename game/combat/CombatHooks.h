@@ -1,7 +1,9 @@
 #pragma once
 // CombatHooks: the calls combat makes into systems that present the fight
-// (camera impulses, the special-attack camera) and into haptics. Each is empty
-// until that system connects itself; combat works the same without them.
+// (the special-attack camera) and into haptics. Each is empty until that
+// system connects itself; combat works the same without them. The camera
+// shakes of hits and specials are the monsters' authored hooks
+// (MonsterEvents), bound in their templates.
 //
 // Events are raised by combat only; listeners connect and are called
 // synchronously in the order they connected.
@@ -11,8 +13,6 @@
 #include "platform/core/Event.h"
 
 class ZanMonster;
-
-enum class ImpulseKind { Damage, Block, Special };
 
 // The haptic cues of a fight.
 enum class FightHaptic {
@@ -27,8 +27,6 @@ using SpecialCamToken = std::shared_ptr<void>;
 
 class CombatHooks {
 public:
-    // Camera shake: an unblocked hit, a blocked hit, the start of a special attack.
-    static engine::Event<ImpulseKind, float>& CameraImpulse();
     static engine::Event<FightHaptic>& HapticCue();
 
     // The special-attack camera: shown for (attacker, victim) when a special
@@ -42,7 +40,6 @@ private:
     friend class ZanMonster;
     friend class ZanMonsterAttack;
     friend class ZanFight;
-    static void Impulse(ImpulseKind kind, float strength);
     static void Haptic(FightHaptic cue);
     static SpecialCamToken ShowSpecialCamera(const ZanMonster& attacker, const ZanMonster& victim);
     static void HideSpecialCamera(const SpecialCamToken& token);

@@ -1,6 +1,7 @@
 #include "game/combat/FightScene.h"
 
 #include "game/combat/CombatTypes.h"
+#include "platform/content/HookActions.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
 
@@ -27,9 +28,19 @@ void FightScene::EnterFight() {
     Switch(SummonCamera, false);
     Switch(FightSceneCamera, true);
     _onFightEntered();
+    RunAuthored(_fightEnteredActions);
 }
 
-void FightScene::ExitFight() { _onFightExited(); }
+void FightScene::ExitFight() {
+    _onFightExited();
+    RunAuthored(_fightExitedActions);
+}
+
+void FightScene::RunAuthored(const engine::AuthoredHook& hook) {
+    engine::HookCall call;
+    call.owner = &Object();
+    hook.Run(call);
+}
 
 void FightScene::ExitScene() {
     Switch(FightSceneCamera, false);
@@ -57,5 +68,12 @@ void RegisterFightSceneTypes() {
         .Field("PlayerPosition", &FightScene::PlayerPosition)
         .Field("MainEnemyPosition", &FightScene::MainEnemyPosition)
         .Field("FightSceneCamera", &FightScene::FightSceneCamera)
-        .Field("SummonCamera", &FightScene::SummonCamera);
+        .Field("SummonCamera", &FightScene::SummonCamera)
+        .Custom("OnFightEntered",
+                [](FightScene& f, const engine::ContentJson& j, engine::ReadContext& ctx) {
+                    f._fightEnteredActions = engine::HookActions::Read(j, ctx, {});
+                })
+        .Custom("OnFightExited", [](FightScene& f, const engine::ContentJson& j, engine::ReadContext& ctx) {
+            f._fightExitedActions = engine::HookActions::Read(j, ctx, {});
+        });
 }

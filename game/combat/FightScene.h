@@ -2,6 +2,12 @@
 // FightScene: one arena inside a scenery: the anchors the two monsters are
 // parented to, and the summon and fight cameras. Switching a camera on or off
 // activates or deactivates its object, which enables or disables its view.
+//
+// Its two hooks, OnFightEntered and OnFightExited, have listeners in code
+// (the Events) and actions the scenery's template binds to them under the
+// same names (AuthoredHook.h), owned by the arena's object; the listeners
+// go first.
+#include "platform/content/AuthoredHook.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -40,7 +46,11 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    friend void RegisterFightSceneTypes();
     static void Switch(const engine::Ref<engine::SceneObject>& camera, bool on);
+    void RunAuthored(const engine::AuthoredHook& hook);
+
+    engine::AuthoredHook _fightEnteredActions, _fightExitedActions;
 
     bool _initialized = false;
     engine::Signal<> _onFightEntered, _onFightExited;

@@ -184,13 +184,20 @@ void ZanMonster::Deactivate() {
     if (IsAlive()) Desummon();
 }
 
+engine::HookCall ZanMonster::HookCallOf() {
+    engine::HookCall call;
+    call.owner = &Object();
+    call.conditions["role"] = _isPlayer ? "player" : "enemy";
+    return call;
+}
+
 void ZanMonster::Summon() {
-    _events._onSummoned();
+    MonsterEvents::Raise(_events._onSummoned, _events._authored.onSummoned, HookCallOf());
     if (IMonsterEffects* fx = Effects()) fx->OnSummoned();
 }
 
 void ZanMonster::Desummon() {
-    _events._onDesummoned();
+    MonsterEvents::Raise(_events._onDesummoned, _events._authored.onDesummoned, HookCallOf());
     if (IMonsterEffects* fx = Effects()) fx->OnDesummoned();
 }
 
@@ -247,7 +254,7 @@ void ZanMonster::AttackSpecialTarget(ZanMonster* target) {
     if (_attackingSpecial || !target || !_specialAttack->IsAvailable()) return;
     _attackingSpecial = true;
     _defending = false;
-    _events._onSpecialAttackCharging(true);
+    MonsterEvents::Raise(_events._onSpecialAttackCharging, _events._authored.onSpecialAttackCharging, HookCallOf(), true);
     CombatLog(Object().Name() + " doing a special attack on " + target->Object().Name());
     engine::Ref<ZanMonster> targetRef(target);
     IMonsterAnimator* animator = Animator();
@@ -261,7 +268,6 @@ void ZanMonster::AttackSpecialTarget(ZanMonster* target) {
     } else {
         PerformAttack(_specialAttack, targetRef);
     }
-    CombatHooks::Impulse(ImpulseKind::Special, 1.0f);
     _performedAttackedSpecial(*this, *_specialAttack);
 }
 
@@ -278,10 +284,11 @@ void ZanMonster::PerformAttack(const std::shared_ptr<Attack>& attackRecord, cons
     const bool hasTarget = HasTarget();
     const bool available = attack->IsAvailable();
     if (hasTarget && available) {
-        attack->Perform();
+        attack->Perform(&Object());
         if (attack->Damage > 0 && target) target->GetAttackedBy(*this, *attack);
         if (attack->IsSpecial)
-            _events._onSpecialAttackCharging(false);
+            MonsterEvents::Raise(_events._onSpecialAttackCharging, _events._authored.onSpecialAttackCharging,
+                                 HookCallOf(), false);
         else
             _specialAttack->ReduceCooldown(_specialAttack->CooldownReductionPerAttack);
     } else {
@@ -303,7 +310,7 @@ void ZanMonster::Defend(bool on) {
         _specialAttack->HideSpecialCam();
     }
     _defending = on;
-    _events._onDefence(on);
+    MonsterEvents::Raise(_events._onDefence, _events._authored.onDefence, HookCallOf(), on);
     if (IMonsterAnimator* animator = Animator()) animator->Defend(on, 1.0f);
     CombatLog(Object().Name() + " defending: " + Bool(on));
 }
@@ -311,14 +318,11 @@ void ZanMonster::Defend(bool on) {
 float ZanMonster::GetAttackedBy(ZanMonster& attacker, Attack& attack) {
     float damage = attack.Damage;
     CombatLog(Object().Name() + " getting attacked by " + attacker.Object().Name() + " with damage " + Number(damage));
-    _events._onHit(!_defending);
+    MonsterEvents::Raise(_events._onHit, _events._authored.onHit, HookCallOf(), !_defending);
     _hitTaken(*this, attack);
     if (_defending) {
         CombatLog(Object().Name() + " defended!");
-        CombatHooks::Impulse(ImpulseKind::Block, 1.0f);
         damage = damage * BlockFactor;
-    } else {
-        CombatHooks::Impulse(ImpulseKind::Damage, 1.0f);
     }
     TakeDamage(damage);
     return damage;
@@ -342,7 +346,7 @@ void ZanMonster::Die() {
     _dying = true;
     Log::Info(Object().Name() + " freaking DIES \u2620\uFE0F\u2620\uFE0F\u2620\uFE0F", &Object());
     _died(*this);
-    _events._onDefeated();
+    MonsterEvents::Raise(_events._onDefeated, _events._authored.onDefeated, HookCallOf());
     if (IMonsterEffects* fx = Effects()) fx->OnDefeated();
 }
 

@@ -178,7 +178,8 @@ private:
     // What the fight's guide asks of this monster (FightGuide).
     void FollowGuideAsPlayer();
     void FollowGuideAsEnemy();
-    void Impulse(int kind);
+    // The owner and role that a raised hook hands its authored actions.
+    engine::HookCall HookCallOf();
     void CombatLog(const std::string& text) const;
 
     engine::Ref<ZanMonster> _currentTarget;

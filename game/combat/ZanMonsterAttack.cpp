@@ -17,9 +17,14 @@ float ZanMonsterAttack::CooldownProgress() const {
     return std::clamp(static_cast<float>((_nextAttack - Now()) / Cooldown), 0.0f, 1.0f);
 }
 
-void ZanMonsterAttack::Perform() {
+void ZanMonsterAttack::Perform(engine::SceneObject* performer) {
     TriggerCooldown();
     if (OnPerformed) OnPerformed();
+    if (!OnPerformedActions.Empty()) {
+        engine::HookCall call;
+        call.owner = performer;
+        OnPerformedActions.Run(call);
+    }
 }
 
 void ZanMonsterAttack::TriggerCooldown() {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "game/combat/CombatHooks.h"
+#include "platform/content/AuthoredHook.h"
 
 class ZanMonsterAttack {
 public:
@@ -19,14 +20,21 @@ public:
     float CooldownReductionPerAttack = 0;   // special records: share of Cooldown removed per landed normal attack (0..1)
     float AttackSpeed = 1;                  // animation speed; also enters the coin reward
     std::function<void()> OnPerformed;      // called each time the attack is performed
+    // What the level table binds to the same moment ("OnPerformed" in a
+    // record, AuthoredHook.h), run after OnPerformed with the performing
+    // monster's object as owner. The record is shared by every monster of its
+    // table row, so its actions name no objects (an effect shows at the owner).
+    engine::AuthoredHook OnPerformedActions;
+    static engine::HookSite Site() { return {false, false, {}}; }
 
     bool IsAvailable() const;
     double CooldownLeft() const;            // negative once available
     // Remaining share of the cool-down: 1 just after use, 0 when ready.
     float CooldownProgress() const;
 
-    // Starts the cool-down now and calls OnPerformed.
-    void Perform();
+    // Starts the cool-down now and calls OnPerformed, then the authored
+    // actions (owned by `performer`, when given).
+    void Perform(engine::SceneObject* performer = nullptr);
     // Starts the cool-down now, without OnPerformed.
     void TriggerCooldown();
     // The remaining wait shrinks by clamp01(amount) x Cooldown.

@@ -4,6 +4,7 @@
 #include "game/tutorial/TutorialTypes.h"
 #include <memory>
 
+#include "platform/content/HookActions.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -53,6 +54,10 @@ void FTUEFilter::Apply(bool value) {
     for (auto& s : _interactable)
         if (s) s->SetInteractable(value);
     _modeChanged(value);
+    engine::HookCall call;
+    call.owner = &Object();
+    call.value = value;
+    _modeChangedActions.Run(call);
 }
 
 void FTUEFilter::DisableFilter() {
@@ -91,5 +96,10 @@ void RegisterFTUEFilterTypes() {
         .Field("_invert", &FTUEFilter::_invert)
         .Field("_performOnlyOnMatch", &FTUEFilter::_performOnlyOnMatch)
         .Field("_activate", &FTUEFilter::_activate)
-        .Field("_interactable", &FTUEFilter::_interactable);
+        .Field("_interactable", &FTUEFilter::_interactable)
+        .Custom("FTUEModeChanged", [](FTUEFilter& f, const engine::ContentJson& j, engine::ReadContext& ctx) {
+            engine::HookSite site;
+            site.passesBool = true;
+            f._modeChangedActions = engine::HookActions::Read(j, ctx, site);
+        });
 }

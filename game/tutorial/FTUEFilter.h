@@ -2,8 +2,11 @@
 // FTUEFilter: a switch placed on any authored object. It compares the
 // tutorial's step with a target step and raises FTUEModeChanged with the
 // result (negated with `_invert`); the authored reactions follow it: every
-// object in `_activate` is active exactly when the raised value is true, and
-// every selectable in `_interactable` is interactable exactly then.
+// object in `_activate` is active exactly when the raised value is true,
+// every selectable in `_interactable` is interactable exactly then, and the
+// actions bound to "FTUEModeChanged" run after the listeners in code, owned
+// by the filter's object, with the raised value passed on (AuthoredHook.h;
+// e.g. {"action": "setActive", "object": "ShopButton", "active": "passed"}).
 //
 // It follows the tutorial connected for the game (TutorialSteps); without
 // one it counts as complete. On its first frame, with the tutorial already
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "game/tutorial/FtueState.h"
+#include "platform/content/AuthoredHook.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -56,7 +60,10 @@ protected:
     void OnDestroy() override { _ftueListener.Dispose(); }
 
 private:
+    friend void RegisterFTUEFilterTypes();
     void Apply(bool value);
+
+    engine::AuthoredHook _modeChangedActions;
 
     engine::Signal<bool> _modeChanged;
     engine::Subscription _ftueListener;

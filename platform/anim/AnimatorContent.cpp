@@ -11,6 +11,7 @@
 #include "platform/anim/AnimTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/content/HookActions.h"
 #include "platform/content/TypeRegistry.h"
 
 namespace engine {
@@ -217,7 +218,30 @@ void ReadTransitions(C& c, const ContentJson& j, ReadContext& ctx) {
 
 }  // namespace
 
+namespace {
+
+// An authored hook's "animatorTrigger": object (with an Animator), trigger
+// (a trigger parameter of its controller).
+std::function<void(const HookCall&)> ReadAnimatorTrigger(HookArgs& args) {
+    const std::string trigger = args.Text("trigger");
+    auto object = args.Object("object", true, [trigger](SceneObject& o, ReadContext& ctx) {
+        const Animator* animator = o.GetComponent<Animator>();
+        if (!animator) ctx.Fail("object '" + o.Name() + "' has no Animator");
+        const AnimatorController* controller = animator->Controller();
+        const AnimatorController::Parameter* p = controller ? controller->FindParameter(trigger) : nullptr;
+        if (controller && (!p || p->kind != AnimatorParameterKind::Trigger))
+            ctx.Fail("the Animator of '" + o.Name() + "' has no trigger '" + trigger + "'");
+    });
+    return [object, trigger](const HookCall& call) {
+        if (SceneObject* o = object(call))
+            if (Animator* animator = o->GetComponent<Animator>()) animator->SetTrigger(trigger);
+    };
+}
+
+}  // namespace
+
 void RegisterAnimTypes() {
+    HookActions::Register("animatorTrigger", ReadAnimatorTrigger);
     RegisterEnum<AnimatorParameterKind>("AnimatorParameterKind", {{"Trigger", AnimatorParameterKind::Trigger},
                                                                   {"Float", AnimatorParameterKind::Float},
                                                                   {"Bool", AnimatorParameterKind::Bool},

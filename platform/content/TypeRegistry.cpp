@@ -115,6 +115,41 @@ void TypeRegistry::ReadFields(const TypeInfo& info, void* object, const ContentJ
     }
 }
 
+TypeRegistry::BoundOperation TypeRegistry::FindOperation(const TypeInfo& info, const std::string& name) {
+    for (const OperationInfo& o : info.operations)
+        if (o.name == name) return {&o, {}};
+    for (const TypeInfo::Base& b : info.bases) {
+        const TypeInfo* base = Find(b.type);
+        if (!base) continue;
+        BoundOperation found = FindOperation(*base, name);
+        if (!found.info) continue;
+        auto toBase = b.toBase;
+        auto further = found.toBase;
+        found.toBase = [toBase, further](void* p) { return further ? further(toBase(p)) : toBase(p); };
+        return found;
+    }
+    return {};
+}
+
+std::vector<std::string> TypeRegistry::OperationNames(const TypeInfo& info) {
+    std::vector<std::string> names;
+    for (const OperationInfo& o : info.operations) names.push_back(o.name);
+    for (const TypeInfo::Base& b : info.bases)
+        if (const TypeInfo* base = Find(b.type))
+            for (const std::string& n : OperationNames(*base)) names.push_back(n);
+    return names;
+}
+
+void* TypeRegistry::AsBase(const TypeInfo& info, void* object, std::type_index base) {
+    for (const TypeInfo::Base& b : info.bases) {
+        void* converted = b.toBase(object);
+        if (b.type == base) return converted;
+        if (const TypeInfo* next = Find(b.type))
+            if (void* further = AsBase(*next, converted, base)) return further;
+    }
+    return nullptr;
+}
+
 // ----------------------------------------------------------------- codecs
 
 namespace content_detail {

@@ -26,6 +26,12 @@
 // Ref<SomeComponent> (object path inside the document), TemplateRef (content
 // path) and AssetRef<T> (content path of a shared asset, or an inline object).
 //
+// A type may also expose operations by name, for content to call (an
+// authored hook's "call" action, AuthoredHook.h): a member function taking
+// nothing, a bool, an int, a float or a text,
+//     engine::RegisterComponent<Selectable>("Button").Operation("SetInteractable", &Selectable::SetInteractable);
+// Like fields, operations of a type registered as a base (Inherit) count too.
+//
 // This header includes the JSON library: include it only from .cpp files.
 #include <nlohmann/json.hpp>
 
@@ -106,10 +112,26 @@ struct FieldInfo {
     std::function<void(void* object, const ContentJson& value, ReadContext& ctx)> read;
 };
 
+// What content hands an operation; the member its kind takes is set.
+struct OperationArgument {
+    bool flag = false;
+    long long whole = 0;
+    double number = 0;
+    std::string text;
+};
+
+struct OperationInfo {
+    enum class Arg { None, Bool, Whole, Number, Text };
+    std::string name;
+    Arg arg = Arg::None;
+    std::function<void(void* object, const OperationArgument&)> call;  // `object`: the registered type
+};
+
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
     struct Base {
         std::type_index type;
         void* (*toBase)(void*);  // this type's object -> the base sub-object
@@ -139,6 +161,19 @@ public:
                     const std::vector<std::string>& reservedKeys = {});
 
     std::vector<std::string> FieldNames(const TypeInfo& info);
+
+    // An operation of the type or of a registered base, with the conversion
+    // from a pointer to the type to the one the operation takes (null: none
+    // needed); info null when there is none of that name.
+    struct BoundOperation {
+        const OperationInfo* info = nullptr;
+        std::function<void*(void*)> toBase;
+    };
+    BoundOperation FindOperation(const TypeInfo& info, const std::string& name);
+    std::vector<std::string> OperationNames(const TypeInfo& info);
+    // `object` (of type `info`) as its registered base `base`, or null when
+    // `base` is none of its bases.
+    void* AsBase(const TypeInfo& info, void* object, std::type_index base);
 
 private:
     struct BoundField {
@@ -230,6 +265,33 @@ public:
                                 }});
         return *this;
     }
+    // Operations content may call by name (see the top of this file).
+    template <class C>
+    TypeBuilder& Operation(const std::string& name, void (C::*method)()) {
+        return AddOperation<C>(name, OperationInfo::Arg::None,
+                               [method](C& c, const OperationArgument&) { (c.*method)(); });
+    }
+    template <class C>
+    TypeBuilder& Operation(const std::string& name, void (C::*method)(bool)) {
+        return AddOperation<C>(name, OperationInfo::Arg::Bool,
+                               [method](C& c, const OperationArgument& a) { (c.*method)(a.flag); });
+    }
+    template <class C>
+    TypeBuilder& Operation(const std::string& name, void (C::*method)(int)) {
+        return AddOperation<C>(name, OperationInfo::Arg::Whole,
+                               [method](C& c, const OperationArgument& a) { (c.*method)(static_cast<int>(a.whole)); });
+    }
+    template <class C>
+    TypeBuilder& Operation(const std::string& name, void (C::*method)(float)) {
+        return AddOperation<C>(name, OperationInfo::Arg::Number,
+                               [method](C& c, const OperationArgument& a) { (c.*method)(static_cast<float>(a.number)); });
+    }
+    template <class C>
+    TypeBuilder& Operation(const std::string& name, void (C::*method)(const std::string&)) {
+        return AddOperation<C>(name, OperationInfo::Arg::Text,
+                               [method](C& c, const OperationArgument& a) { (c.*method)(a.text); });
+    }
+
     // Inherits the authored fields of a registered base type.
     template <class Base>
     TypeBuilder& Inherit() {
@@ -239,6 +301,17 @@ public:
     }
 
 private:
+    template <class C>
+    TypeBuilder& AddOperation(const std::string& name, OperationInfo::Arg arg,
+                              std::function<void(C&, const OperationArgument&)> call) {
+        static_assert(std::is_base_of_v<C, T>, "the operation must belong to the registered type or a base");
+        std::erase_if(_info.operations, [&](const OperationInfo& o) { return o.name == name; });
+        _info.operations.push_back({name, arg, [call](void* obj, const OperationArgument& a) {
+                                        call(*static_cast<C*>(static_cast<T*>(obj)), a);
+                                    }});
+        return *this;
+    }
+
     TypeInfo& _info;
 };
 

@@ -85,6 +85,9 @@ public:
     void RemoveSource(const std::shared_ptr<InputSource>& source);
 
     void PollSources();  // start of frame
+    // Inside PollSources: an input source is feeding (a recorder stamps what
+    // happens now as the frame's start).
+    bool Polling() const { return _polling; }
     void EndFrame();     // end of frame
 
 private:

@@ -42,6 +42,7 @@ void ReplayPlayer::EventsOf(long frame, ReplayPhase phase, Fn&& fn) {
 void ReplayPlayer::BeforeFrame(long frame, Input& input, const Host& host) {
     _pending.clear();
     _pendingFrame = frame;
+    _host = &host;
     const auto& events = _replay.events;
     while (_nextEvent < events.size() && events[_nextEvent].frame < frame) ++_nextEvent;
     while (_nextEvent < events.size() && events[_nextEvent].frame == frame) _pending.push_back(_nextEvent++);
@@ -62,16 +63,21 @@ void ReplayPlayer::Poll(Input& input) {
     EventsOf(_pendingFrame, ReplayPhase::Poll, [&](const ReplayEvent& e) {
         if (e.kind == ReplayEvent::Kind::Line)
             Log::Info("Replay " + std::to_string(e.frame) + ": " + e.text);
+        else if (e.kind == ReplayEvent::Kind::Option)
+            UseOption(e, _host ? *_host : Host{});
         else
             Feed(input, e);
     });
 }
 
+void ReplayPlayer::UseOption(const ReplayEvent& e, const Host& host) {
+    if (!host.option || !host.option(e.text, e.number))
+        Differ(e.frame, "the recording uses the debug option " + Quoted(e.text) + ", which this run does not have");
+}
+
 void ReplayPlayer::WhileDrawing(long frame, const Host& host) {
     EventsOf(frame, ReplayPhase::Render, [&](const ReplayEvent& e) {
-        if (e.kind != ReplayEvent::Kind::Option) return;
-        if (!host.option || !host.option(e.text, e.number))
-            Differ(frame, "the recording uses the debug option " + Quoted(e.text) + ", which this run does not have");
+        if (e.kind == ReplayEvent::Kind::Option) UseOption(e, host);
     });
 }
 

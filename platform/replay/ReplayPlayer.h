@@ -38,9 +38,10 @@ public:
     };
     // Before frame `frame` is stepped: its between-frames events.
     void BeforeFrame(long frame, Input& input, const Host& host);
-    // At the frame's start (the engine polls its input sources).
+    // At the frame's start (the engine polls its input sources): the
+    // sources' inputs and debug options (`host` as given to BeforeFrame).
     void Poll(Input& input) override;
-    // While frame `frame` draws: its debug options.
+    // While frame `frame` draws: the overlay's debug options.
     void WhileDrawing(long frame, const Host& host);
     // After frame `frame`: a check the recording expects by then that did not come is a difference.
     void AfterFrame(long frame);
@@ -63,11 +64,13 @@ private:
     template <class Fn>
     void EventsOf(long frame, ReplayPhase phase, Fn&& fn);
     static void Feed(Input& input, const ReplayEvent& e);
+    void UseOption(const ReplayEvent& e, const Host& host);
 
     Replay _replay;
     std::vector<int> _ticks;
     std::vector<std::size_t> _pending;  // indices of the current frame's events not yet played
     long _pendingFrame = 0;
+    const Host* _host = nullptr;  // BeforeFrame's, for the options of the frame's start
     std::size_t _nextEvent = 0;
     std::size_t _nextCheck = 0;
     std::string _difference;

@@ -93,7 +93,7 @@ void ReplayRecorder::Screen(int width, int height) {
 void ReplayRecorder::Option(long frame, const std::string& name, int value) {
     ReplayEvent ev;
     ev.frame = frame;
-    ev.phase = ReplayPhase::Render;
+    ev.phase = _input && _input->Polling() ? ReplayPhase::Poll : ReplayPhase::Render;
     ev.kind = ReplayEvent::Kind::Option;
     ev.text = name;
     ev.number = value;

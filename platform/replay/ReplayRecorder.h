@@ -29,7 +29,7 @@ class Input;
 
 class ReplayRecorder {
 public:
-    static constexpr std::size_t MaxKeptEntries = 20000;
+    static constexpr std::size_t MaxKeptEntries = 10000;
 
     // `start` holds the identity, seed, options and start files.
     ReplayRecorder(Replay start, bool unbounded);
@@ -45,7 +45,9 @@ public:
     void FrameStepped(int ticks);
     // Between frames: the drawing surface's size before the next frame (kept when it changed).
     void Screen(int width, int height);
-    // While drawing frame `frame`: a debug option was used (`value` for a property).
+    // A debug option was used in frame `frame` (`value` for a property):
+    // by an input source at the frame's start (a script), else while drawing
+    // (the overlay).
     void Option(long frame, const std::string& name, int value);
     // At the start of frame `frame`: a script line began.
     void Line(long frame, const std::string& text);

@@ -227,6 +227,8 @@ RunSteps Runner::Steps(Setup setup) {
         }
         Log::Info("Replaying " + _options.replayPath + ": " + std::to_string(player->LastFrame()) + " frames");
     } else {
+        // Writes of kept replays that a kill cut short leave temporary files.
+        Storage::RemoveStaleTemporaryFiles(dataFolder + "/" + RecentReplays::Folder);
         try {
             Replay start;
             start.identity = OwnIdentity(_replay);

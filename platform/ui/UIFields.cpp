@@ -26,7 +26,8 @@ struct SelectableFields {
             .Field("_normalColor", &Selectable::_normalColor)
             .Field("_pressedColor", &Selectable::_pressedColor)
             .Field("_disabledColor", &Selectable::_disabledColor)
-            .Field("_appearGuard", &Selectable::_appearGuard);
+            .Field("_appearGuard", &Selectable::_appearGuard)
+            .Operation("SetInteractable", &Selectable::SetInteractable);
     }
 };
 

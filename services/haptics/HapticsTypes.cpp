@@ -4,4 +4,5 @@ void RegisterHapticsTypes() {
     RegisterHapticsComponentTypes();
     RegisterHapticToggleButtonTypes();
     RegisterUIHapticPopulatorTypes();
+    RegisterHapticHookAction();
 }

@@ -9,3 +9,7 @@ void RegisterHapticsTypes();
 void RegisterHapticsComponentTypes();  // Haptics.cpp
 void RegisterHapticToggleButtonTypes();  // HapticToggleButton.cpp
 void RegisterUIHapticPopulatorTypes();  // UIHapticPopulator.cpp
+// The authored hook action "haptic" (cue "Light", "Medium", "Heavy",
+// "Success", "Warning", "Error", "Click", "Summon", "PlayerSpecial" or
+// "EnemyDied"), played by Haptics::Service(); nothing while there is none.
+void RegisterHapticHookAction();  // HapticHookAction.cpp

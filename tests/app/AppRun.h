@@ -39,6 +39,34 @@ inline constexpr const char* kIntroToFight =
     "tap SignF\n"
     "wait-for AttackButton 8\n";
 
+// A new player's first fight: the tutorial's summon, attack, block and
+// special, to the win screen and back to the intro.
+inline constexpr const char* kTutorialFight =
+    "wait-for PlayButton 10\n"
+    "wait 0.8\n"
+    "tap PlayButton\n"
+    "wait-for SignA 5\n"
+    "wait 0.8\n"
+    "tap SignA\n"
+    "wait 0.5\n"
+    "tap SignF\n"
+    "wait-for AttackButton 8\n"
+    "wait 1\n"
+    "tap AttackButton\n"
+    "wait-for DefendButton 10\n"
+    "wait 1\n"
+    "press DefendButton\n"
+    "wait 1.5\n"
+    "release DefendButton\n"
+    "wait-for SpecialButton 12\n"
+    "wait 0.5\n"
+    "tap SpecialButton\n"
+    "wait-for NextButton 15\n"
+    "wait 2.5\n"
+    "tap NextButton\n"
+    "wait-for ShopButton 2\n"
+    "wait 0.5\n";
+
 // The game picks its language from the locale (LANG, then LANGUAGE): runs
 // are in English unless `env` names a locale, whatever the machine's is.
 inline RunResult RunProgram(const std::vector<std::string>& args, const std::string& outputPath,

@@ -23,34 +23,7 @@ using app::ReadFile;
 using app::RunProgram;
 using app::RunResult;
 using app::WriteFile;
-
-// A new player's first fight: the tutorial's summon, attack, block and
-// special, to the win screen and back to the intro.
-const char* kTutorialFight =
-    "wait-for PlayButton 10\n"
-    "wait 0.8\n"
-    "tap PlayButton\n"
-    "wait-for SignA 5\n"
-    "wait 0.8\n"
-    "tap SignA\n"
-    "wait 0.5\n"
-    "tap SignF\n"
-    "wait-for AttackButton 8\n"
-    "wait 1\n"
-    "tap AttackButton\n"
-    "wait-for DefendButton 10\n"
-    "wait 1\n"
-    "press DefendButton\n"
-    "wait 1.5\n"
-    "release DefendButton\n"
-    "wait-for SpecialButton 12\n"
-    "wait 0.5\n"
-    "tap SpecialButton\n"
-    "wait-for NextButton 15\n"
-    "wait 2.5\n"
-    "tap NextButton\n"
-    "wait-for ShopButton 2\n"
-    "wait 0.5\n";
+using app::kTutorialFight;
 
 // The files of the saved values, by name.
 std::map<std::string, std::string> SavedFiles(const std::string& data) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/AppRun.h"
 #include "tests/support/TestEngine.h"
@@ -41,6 +42,28 @@ protected:
 
     TempDir dir;
 };
+
+// The summon, hit, block, special and death sounds come from the monsters'
+// templates (their hooks' "sound" actions). A new player's scripted first
+// fight sounds exactly as it did when the game played them from its own code:
+// the sequence below is that run's, taken from the game before the move.
+TEST_F(SoundAndControlsRunTest, TheMonstersTemplatesSoundTheFirstFightAsTheGameDidBefore) {
+    const std::string path = WriteFile(dir.Path(), "first.txt", app::kTutorialFight);
+    RunResult r = RunProgram({ZAN_EXECUTABLE, "--headless", "--data-dir", Data(), "--script", path},
+                             dir.Path() + "/first.out");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> heard;
+    const std::string mark = "[info] Sound: ";
+    for (std::size_t at = r.output.find(mark); at != std::string::npos; at = r.output.find(mark, at + 1)) {
+        const std::size_t from = at + mark.size();
+        heard.push_back(r.output.substr(from, r.output.find('\n', from) - from));
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"Click", "SignOn", "SignOn", "Summon", "Attack", "Hit", "Attack", "Hit",
+                                               "Attack", "BlockedHit", "SpecialReady", "Special", "Hit", "Attack",
+                                               "Hit", "Attack", "Hit", "Attack", "Hit", "Special", "Hit", "Death",
+                                               "Win", "Coins", "Click"}))
+        << r.output;
+}
 
 TEST_F(SoundAndControlsRunTest, AScriptedFightSoundsEveryMomentAndAHeadlessRunHasNoAudioTrouble) {
     // Block through the enemy's first blows, then attack and fire the special until the win.

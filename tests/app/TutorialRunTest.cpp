@@ -103,6 +103,24 @@ TEST_F(TutorialRunTest, AFreshInstallPlaysTheWholeTutorialThenInterstitialsComeA
     EXPECT_EQ(ReadFile(Data() + "/save3/ftue"), "false");
 }
 
+// The intro screen's Bootcamp button waits for the tutorial to lead there:
+// a new player finds only PLAY (and the prompt) until the first fight is
+// won; a player past the tutorial finds it at once.
+TEST_F(TutorialRunTest, TheBootcampButtonWaitsForTheTutorialsMainMenuStep) {
+    RunResult early = Headless("wait-for PlayButton 10\nwait 1\ntap ShopButton\n", "early");
+    EXPECT_EQ(early.exitCode, 1) << early.output;
+    EXPECT_NE(early.output.find("tap ShopButton: no active button named 'ShopButton'"), std::string::npos)
+        << early.output;
+
+    RunResult led = Headless(std::string(app::kTutorialFight) + "tap ShopButton\nwait-for Card_Emberwing 5\n", "led");
+    ASSERT_EQ(led.exitCode, 0) << led.output;
+    EXPECT_EQ(Prompts(led.output).back(), "Pick your monster");
+
+    app::MarkTutorialPlayed(Data());
+    RunResult later = Headless("wait-for ShopButton 10\nwait 1\ntap ShopButton\nwait-for BootcampCloseButton 5\n", "later");
+    EXPECT_EQ(later.exitCode, 0) << later.output;
+}
+
 TEST_F(TutorialRunTest, AnInterruptedTutorialStartsOverAtTheNextLaunch) {
     RunResult cut = Headless(std::string(kToTheBlock) + "quit\n", "interrupted");
     ASSERT_EQ(cut.exitCode, 0) << cut.output;

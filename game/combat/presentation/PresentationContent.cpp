@@ -53,7 +53,10 @@ struct PresentationContent {
             .Field("_strikePosition", &ZanMonsterEffects::_strikePosition)
             .Field("_shield", &ZanMonsterEffects::_shield)
             .Field("_specialAttackEffect", &ZanMonsterEffects::_specialAttackEffect)
-            .Field("_tuning", &ZanMonsterEffects::_tuning);
+            .Field("_tuning", &ZanMonsterEffects::_tuning)
+            .Operation("PopInSummon", &ZanMonsterEffects::PopInSummon)
+            .Operation("Defence", &ZanMonsterEffects::Defence)
+            .Operation("SpecialAttack", &ZanMonsterEffects::SpecialAttack);
         RegisterComponent<ZanMonsterAnimator>("ZanMonsterAnimator")
             .Field("_animator", &ZanMonsterAnimator::_animator)
             .Field("_hasSpecial", &ZanMonsterAnimator::_hasSpecial)
@@ -61,11 +64,13 @@ struct PresentationContent {
             .Field("_hitPunch", &ZanMonsterAnimator::_hitPunch)
             .Field("_hitPunchDuration", &ZanMonsterAnimator::_hitPunchDuration, FieldRange::AtLeast(0))
             .Field("_hitPunchVibrato", &ZanMonsterAnimator::_hitPunchVibrato, FieldRange::AtLeast(0))
-            .Field("_hitPunchElasticity", &ZanMonsterAnimator::_hitPunchElasticity, FieldRange::Between(0, 1));
+            .Field("_hitPunchElasticity", &ZanMonsterAnimator::_hitPunchElasticity, FieldRange::Between(0, 1))
+            .Operation("TakeHit", &ZanMonsterAnimator::TakeHit);
         RegisterComponent<ZanImpulseManager>("ZanImpulseManager")
             .Field("damageImpulse", &ZanImpulseManager::damageImpulse)
             .Field("blockImpulse", &ZanImpulseManager::blockImpulse)
             .Field("specialImpulse", &ZanImpulseManager::specialImpulse);
+        ZanImpulseManager::RegisterHookAction();
         RegisterComponent<SpecialAttackCamera>("SpecialAttackCamera")
             .Field("_camera", &SpecialAttackCamera::_camera)
             .Field("_target", &SpecialAttackCamera::_target)

@@ -1,29 +1,14 @@
 #include "game/combat/presentation/ZanImpulseManager.h"
 
 #include "platform/cameras/ImpulseSource.h"
+#include "platform/content/HookActions.h"
 
 engine::Ref<ZanImpulseManager> ZanImpulseManager::_instance;
 
-void ZanImpulseManager::OnFirstFrame() {
-    _instance = this;
-    _combatImpulses = CombatHooks::CameraImpulse().Add([this](ImpulseKind kind, float strength) {
-        OnCombatImpulse(kind, strength);
-    });
-}
+void ZanImpulseManager::OnFirstFrame() { _instance = this; }
 
 void ZanImpulseManager::OnDestroy() {
-    _combatImpulses.Disconnect();
     if (_instance.Get() == this) _instance.Reset();
-}
-
-void ZanImpulseManager::OnCombatImpulse(ImpulseKind kind, float strength) {
-    // A manager that was replaced by a newer one stays quiet.
-    if (_instance.Get() != this) return;
-    switch (kind) {
-        case ImpulseKind::Damage: Damage(strength); break;
-        case ImpulseKind::Block: Block(strength); break;
-        case ImpulseKind::Special: Special(strength); break;
-    }
 }
 
 void ZanImpulseManager::Generate(engine::Ref<engine::ImpulseSource> ZanImpulseManager::*source,
@@ -36,3 +21,12 @@ void ZanImpulseManager::Generate(engine::Ref<engine::ImpulseSource> ZanImpulseMa
 void ZanImpulseManager::Damage(float strength) { Generate(&ZanImpulseManager::damageImpulse, strength); }
 void ZanImpulseManager::Block(float strength) { Generate(&ZanImpulseManager::blockImpulse, strength); }
 void ZanImpulseManager::Special(float strength) { Generate(&ZanImpulseManager::specialImpulse, strength); }
+
+void ZanImpulseManager::RegisterHookAction() {
+    engine::HookActions::Register("cameraImpulse", [](engine::HookArgs& args) {
+        const std::string impulse = args.OneOf("impulse", {"damage", "block", "special"});
+        const auto strength = static_cast<float>(args.Number("strength", 1.0, engine::FieldRange::Above(0)));
+        void (*shake)(float) = impulse == "damage" ? Damage : impulse == "block" ? Block : Special;
+        return std::function<void(const engine::HookCall&)>([shake, strength](const engine::HookCall&) { shake(strength); });
+    });
+}

@@ -13,7 +13,9 @@
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/ZanSummonButton.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
 #include "tests/game/ui/UITestSupport.h"
+#include "tests/support/ScratchContent.h"
 
 namespace zan::testing {
 namespace {
@@ -34,6 +36,9 @@ std::shared_ptr<SoundCues> NamedCues() {
 class GameSoundsTest : public FightFixture {
 protected:
     GameSoundsTest() {
+        // Monsters that bind their sounds to their hooks, as the shipped ones do.
+        grub->EnemyTemplate = Template("templates/SoundGrub");
+        ember = Template("templates/SoundEmber");
         auto& o = engine::SceneObject::Create("Sounds");
         o.SetActive(false);
         sounds = &o.AddComponent<GameSounds>();
@@ -88,6 +93,39 @@ TEST_F(GameSoundsTest, AScriptedFightSoundsEachOfItsMoments) {
     Enemy().TakeDamage(100000);
     Frames(2);
     EXPECT_EQ(Count("Death"), 1);
+}
+
+// The summon, hits, special and death sound because the monsters' templates
+// ask for them ("sound" actions); monsters that bind nothing stay quiet then,
+// while the moments GameSounds keeps itself (an attack's start) still sound.
+TEST_F(GameSoundsTest, HookMomentsSoundOnlyWhereTheTemplatesBindThem) {
+    grub->EnemyTemplate = Template("templates/Grub");
+    ember = Template("templates/Ember");
+    StartDuel();
+    EXPECT_TRUE(effects.empty());
+    PlayerHits();
+    Frames(30);
+    EXPECT_EQ(effects, std::vector<std::string>{"Attack"});
+    Enemy().TakeDamage(100000);
+    Frames(2);
+    EXPECT_EQ(Count("Death"), 0);
+
+    engine::LogCapture log;
+    GameSounds::PlayCue("Coins");
+    EXPECT_TRUE(log.Contains("Sound: Coins"));
+    engine::Destroy(&sounds->Object());
+    Frames(1);
+    effects.clear();
+    GameSounds::PlayCue("Coins");
+    EXPECT_TRUE(effects.empty()) << "no GameSounds in the scene: nothing plays";
+}
+
+TEST_F(GameSoundsTest, ASoundActionNamesACueOfTheTable) {
+    ScratchContent content;
+    content.ExpectRefused("ZanMonster", R"("_events": {"OnHit": [{"action": "sound", "cue": "Boom"}]})",
+                          "_events/OnHit/0/cue", "unknown 'Boom' (one of: SignOn, SignOff, Summon, Attack, Hit,");
+    content.ExpectRefused("ZanMonster", R"("_events": {"OnHit": [{"action": "sound"}]})", "_events/OnHit/0/cue",
+                          "missing");
 }
 
 TEST_F(GameSoundsTest, SignsSoundOnlyWhenTheyChangeAndCuedButtonsDoNotClickToo) {

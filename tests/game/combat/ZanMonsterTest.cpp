@@ -125,11 +125,6 @@ TEST_F(ZanMonsterTest, BlockTakesAQuarterAndIsNotEndedByTheHit) {
     std::vector<bool> onHit, onDefence;
     engine::ScopedConnection a = enemy->Events().OnHit().Add([&](bool unblocked) { onHit.push_back(unblocked); });
     engine::ScopedConnection b = enemy->Events().OnDefence().Add([&](bool on) { onDefence.push_back(on); });
-    std::vector<ImpulseKind> impulses;
-    engine::ScopedConnection c = CombatHooks::CameraImpulse().Add([&](ImpulseKind k, float s) {
-        EXPECT_FLOAT_EQ(s, 1.0f);
-        impulses.push_back(k);
-    });
     enemy->Defend(true);
     player->AttackCurrentTarget();
     EXPECT_FLOAT_EQ(enemy->CurrentHP(), 45);
@@ -144,7 +139,8 @@ TEST_F(ZanMonsterTest, BlockTakesAQuarterAndIsNotEndedByTheHit) {
     Frames(61);
     player->AttackCurrentTarget();
     EXPECT_FLOAT_EQ(enemy->CurrentHP(), 25);
-    EXPECT_EQ(impulses, (std::vector<ImpulseKind>{ImpulseKind::Block, ImpulseKind::Damage, ImpulseKind::Damage}));
+    // What the templates' shakes and hit sounds follow: blocked, then two clean hits.
+    EXPECT_EQ(onHit, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ZanMonsterTest, HealthGoesBelowZeroAndDeathComesOnce) {
@@ -186,12 +182,13 @@ TEST_F(ZanMonsterTest, AMonsterSetUpAgainCanDieAgain) {
 TEST_F(ZanMonsterTest, ZeroDamageAttackStartsItsCooldownButTouchesNoTarget) {
     StartDuel();
     player->NormalAttack().Damage = 0;
-    int hits = 0, impulses = 0;
+    int hits = 0, onHit = 0;
     engine::ScopedConnection a = enemy->HitTaken().Add([&](ZanMonster&, ZanMonsterAttack&) { ++hits; });
-    engine::ScopedConnection b = CombatHooks::CameraImpulse().Add([&](ImpulseKind, float) { ++impulses; });
+    // The hook the templates' camera shakes hang on.
+    engine::ScopedConnection b = enemy->Events().OnHit().Add([&](bool) { ++onHit; });
     player->AttackCurrentTarget();
     EXPECT_EQ(hits, 0);
-    EXPECT_EQ(impulses, 0);
+    EXPECT_EQ(onHit, 0);
     EXPECT_FALSE(player->NormalAttack().IsAvailable());
     EXPECT_FALSE(player->AttackingAny());
 }

@@ -6,8 +6,14 @@
 #include <optional>
 
 #include "framework/saved/SavedValue.h"
+#include "platform/content/Content.h"
+#include "platform/content/Template.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "tests/game/tutorial/TutorialTestSupport.h"
+#include "tests/support/ScratchContent.h"
 #include "tests/support/TestEngine.h"
 
 namespace zan::testing {
@@ -106,6 +112,33 @@ TEST_F(FTUEFilterTest, DetachesAtCompletionAndDrivesItsAuthoredReactions) {
     Ftue::Progress();
     EXPECT_FALSE(f.Listening()) << "detached at TutorialComplete";
     EXPECT_FALSE(shown.ActiveSelf());
+}
+
+// The filter's event as content binds it (the shipped screens hide the
+// Bootcamp button so): the raised value passed on, or matched.
+TEST_F(FTUEFilterTest, ItsAuthoredActionsFollowTheRaisedValue) {
+    ScratchContent content;
+    content.Write("templates/Hint", R"({"name": "Hint"})");
+    content.Write("templates/Gate", R"({"name": "Gate", "components": [{"type": "FTUEFilter",
+        "_targetState": "Summon1", "_stateMode": "MininumStep",
+        "FTUEModeChanged": [{"action": "setActive", "object": "Door", "active": "passed"},
+                            {"action": "effect", "template": "templates/Hint", "when": true}]}],
+      "children": [{"name": "Door"}]})");
+    engine::SceneObject& gate = engine::Content::LoadTemplate("templates/Gate")->Instantiate();
+    engine::SceneObject* door = gate.Find("Door");
+    auto hints = [] {
+        int n = 0;
+        for (auto& root : engine::Engine::Current().Scenes().ActiveScene().Roots()) n += root->Name() == "Hint";
+        return n;
+    };
+    Frames(1);
+    EXPECT_FALSE(door->ActiveSelf()) << "before the step";
+    EXPECT_EQ(hints(), 0);
+    Ftue::Progress();
+    EXPECT_TRUE(door->ActiveSelf());
+    EXPECT_EQ(hints(), 1);
+    content.ExpectRefused("FTUEFilter", R"("FTUEModeChanged": [{"action": "setActive", "object": "Nowhere", "active": true}])",
+                          "FTUEModeChanged/0/object", "no object at path 'Nowhere'");
 }
 
 TEST_F(FTUEFilterTest, WithTheTutorialCompleteAtStartItIsNeverEvaluated) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/lite/LiteTypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/combat/presentation/PresentationTypes.h"
 #include "game/controls/ControlsTypes.h"
@@ -46,6 +47,7 @@ public:
         RegisterWidgetTypes();
         RegisterGameUITypes();
         RegisterTutorialTypes();
+        RegisterAudioTypes();  // the monsters' templates bind sound cues
         // What the game's composition hands the services (NameServiceSavedKeys).
         HapticService::UseSwitchKey(SavedKeys::HapticsEnabled, SavedKeys::HapticsEnabledDefault);
         ABManager::UseKeys(SavedKeys::NewUI, SavedKeys::NewUIDefault, SavedKeys::DebugABKeywords,

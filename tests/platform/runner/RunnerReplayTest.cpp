@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/debugui/OptionsPanel.h"
 #include "platform/core/SceneObject.h"
 #include "platform/io/Storage.h"
 #include "platform/replay/RecentReplays.h"
@@ -99,6 +100,35 @@ TEST_F(RunnerReplayTest, ARecordedRunReplaysToTheSameEnd) {
                                                  " frames, 3 checks and the saved state at the end"));
     EXPECT_EQ(Storage::ReadAllText(replayData + "/state/clicks"), "13");
     EXPECT_EQ(Storage::ReadAllText(data + "/state/clicks"), "13") << "the player's own folder is not touched";
+}
+
+// A debug option a script uses (at a frame's start) is part of the run: its
+// replay uses it at the same moment.
+TEST_F(RunnerReplayTest, ADebugOptionAScriptUsesReplaysAsUsed) {
+    const engine::DebugUI::PanelId panel = OptionsPanel::AddContainer({DebugOption::Command("Bonus", "", 0, [] {
+        RunReplay::Check("bonus", "given");
+    })});
+    ASSERT_EQ(RunWith({"--headless", "--data-dir", Data("played"), "--script", Script("tap Go\noption Bonus\ntap Go\n"),
+                       "--record", Path("r.zanreplay")}),
+              Runner::ExitOk);
+    const Replay r = Replay::Load(Path("r.zanreplay"));
+    ASSERT_EQ(r.checks.size(), 3u);
+    EXPECT_EQ(r.checks[1].name, "bonus");
+    bool recorded = false;
+    for (const ReplayEvent& e : r.events)
+        if (e.kind == ReplayEvent::Kind::Option) {
+            recorded = true;
+            EXPECT_EQ(e.phase, ReplayPhase::Poll) << "a script's option comes at the frame's start";
+            EXPECT_EQ(e.frame, r.checks[1].frame);
+        }
+    EXPECT_TRUE(recorded);
+    log.Clear();
+    EXPECT_EQ(RunWith({"--replay", Path("r.zanreplay")}), Runner::ExitOk);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Replay matches its recording"));
+    OptionsPanel::RemoveContainer(panel);
+    log.Clear();
+    EXPECT_EQ(RunWith({"--replay", Path("r.zanreplay")}), Runner::ExitFailed);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the recording uses the debug option \"Bonus\", which this run does not have"));
 }
 
 TEST_F(RunnerReplayTest, AlteredInputsReportTheFirstDifferingFrame) {

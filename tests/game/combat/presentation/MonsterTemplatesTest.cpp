@@ -69,6 +69,12 @@ protected:
 TEST_F(MonsterTemplatesTest, EveryMonsterBuildsShowsItsUpgradesAndLandsItsAttacksAtTheHitEvent) {
     const std::vector<std::string> monsters = DocumentsIn("templates/monsters");
     ASSERT_GE(monsters.size(), 10u);
+    // The shakes the monsters' hooks ask for.
+    auto& cam = engine::SceneObject::Create("Main Camera");
+    cam.AddComponent<engine::Camera>();
+    auto& director = cam.AddComponent<engine::CameraDirector>();
+    director.SetUseGameTime(true);
+    engine::Content::LoadTemplate("templates/presentation/FightPresentation")->Instantiate();
     std::set<std::string> names;
     for (const std::string& path : monsters) {
         SCOPED_TRACE(path);
@@ -110,19 +116,41 @@ TEST_F(MonsterTemplatesTest, EveryMonsterBuildsShowsItsUpgradesAndLandsItsAttack
         EXPECT_FLOAT_EQ(target.CurrentHP(), 100000 - monster->NormalAttack().Damage);
 
         const float afterNormal = target.CurrentHP();
+        engine::SceneObject* charge = object.Find("Model/Body/SpecialCharge");
+        ASSERT_NE(charge, nullptr);
+        EXPECT_FALSE(charge->ActiveSelf());
+        Seconds(1);  // earlier shakes are over
         monster->AttackSpecialCurrentTarget();
         ASSERT_TRUE(monster->AttackingSpecial());
+        EXPECT_TRUE(charge->ActiveSelf()) << "the charge shows while the special charges";
+        EXPECT_EQ(director.RunningImpulses(), 1u) << "the special's shake";
         EXPECT_GT(UntilHit(target, 3), 0) << "the special attack lands";
         EXPECT_FLOAT_EQ(target.CurrentHP(), afterNormal - monster->SpecialAttack().Damage);
+        EXPECT_FALSE(charge->ActiveSelf()) << "and goes when its hit is performed";
         Seconds(1.5);
         EXPECT_EQ(animator->GetAnimator()->CurrentStateName(), "Idle") << "back at rest after the special";
 
+        engine::SceneObject* shield = object.Find("Model/Shield");
+        ASSERT_NE(shield, nullptr);
+        monster->Defend(true);
+        EXPECT_TRUE(shield->ActiveSelf()) << "the shield shows while blocking";
         if (animator->HasDefend()) {
-            monster->Defend(true);
             Frames(2);
             EXPECT_EQ(animator->GetAnimator()->CurrentStateName(), "Defend");
-            monster->Defend(false);
         }
+        // Hits on it shake the camera: blocked, then clean.
+        Seconds(1);
+        target.Target(monster);
+        target.NormalAttack().MakeAvailable();
+        Frames(1);
+        target.AttackCurrentTarget();
+        EXPECT_EQ(director.RunningImpulses(), 1u) << "a blocked hit's shake";
+        monster->Defend(false);
+        EXPECT_FALSE(shield->ActiveSelf());
+        Seconds(1.1);
+        target.AttackCurrentTarget();
+        EXPECT_EQ(director.RunningImpulses(), 1u) << "a clean hit's shake";
+        target.ReleaseTarget();
         monster->TakeDamage(1);  // a hit that leaves it alive: sparks, a number, the flinch
         Frames(2);
         EXPECT_EQ(animator->GetAnimator()->CurrentStateName(), "Hit");
@@ -134,6 +162,27 @@ TEST_F(MonsterTemplatesTest, EveryMonsterBuildsShowsItsUpgradesAndLandsItsAttack
         engine::Destroy(&object);
         engine::Destroy(&target.Object());
         Seconds(3);  // effects and numbers remove themselves
+    }
+}
+
+// The player's summon puff is the templates' too: it shows for a summoned
+// player monster, not for an enemy set up in the arena.
+TEST_F(MonsterTemplatesTest, EveryMonsterPuffsWhenSummonedAsThePlayers) {
+    for (const std::string& path : DocumentsIn("templates/monsters")) {
+        SCOPED_TRACE(path);
+        auto t = engine::Content::LoadTemplate(path);
+        ZanMonster& enemy = *t->Instantiate().GetComponent<ZanMonster>();
+        enemy.SetAsMonster(0);
+        enemy.Summon();
+        EXPECT_EQ(CountRoots("PlayerSummon"), 0);
+        ZanMonster& player = *t->Instantiate().GetComponent<ZanMonster>();
+        player.SetAsPlayer();
+        player.Summon();
+        EXPECT_EQ(CountRoots("PlayerSummon"), 1);
+        engine::Destroy(&enemy.Object());
+        engine::Destroy(&player.Object());
+        Seconds(5);
+        EXPECT_EQ(CountRoots("PlayerSummon"), 0) << "the puff removes itself";
     }
 }
 

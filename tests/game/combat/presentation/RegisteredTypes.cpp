@@ -4,6 +4,7 @@
 // harmless).
 #include <gtest/gtest.h>
 
+#include "game/audio/AudioTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/combat/presentation/PresentationTypes.h"
 #include "game/flow/FlowTypes.h"
@@ -24,6 +25,7 @@ public:
         RegisterFlowTypes();
         RegisterCombatTypes();
         RegisterPresentationTypes();
+        RegisterAudioTypes();  // the monsters' templates bind sound cues
     }
 };
 

@@ -6,6 +6,8 @@
 #include "platform/cameras/ImpulseSource.h"
 #include "platform/graphics/Camera.h"
 #include "tests/game/combat/CombatTestSupport.h"
+#include "platform/content/Content.h"
+#include "tests/support/ScratchContent.h"
 #include "tests/support/TestEngine.h"
 
 using combat_test::MakeMonster;
@@ -83,11 +85,22 @@ TEST_F(ZanImpulseManagerTest, EachKindShakesWithItsOwnSourceAtTheGivenStrength) 
     }
 }
 
-TEST_F(ZanImpulseManagerTest, CombatHitsShakeTheCameraThroughTheManager) {
+// A monster whose template shakes the camera from its hooks, as the shipped
+// ones do: a blocked hit with the block source at half strength, a clean hit
+// and the start of a special with theirs.
+TEST_F(ZanImpulseManagerTest, AuthoredCameraImpulsesShakeThroughTheManager) {
     ZanImpulseManager& m = MakeManager();
     Frames(1);
-    ZanMonster& a = MakeMonster("Ember", MakeTable({100}));
-    ZanMonster& b = MakeMonster("Grub", MakeTable({100}));
+    zan::testing::ScratchContent content;
+    content.Write("templates/Shaker", R"({"name": "Shaker", "components": [{"type": "ZanMonster",
+        "_npcLevels": {"_levelDetails": [{"MaxHP": 1000, "NormalAttack": {"Damage": 1}, "SpecialAttack": {"Damage": 1}}]},
+        "_events": {
+          "OnHit": [{"action": "cameraImpulse", "impulse": "damage", "when": true},
+                    {"action": "cameraImpulse", "impulse": "block", "when": false, "strength": 0.5}],
+          "OnSpecialAttackCharging": [{"action": "cameraImpulse", "impulse": "special", "when": true}]}}]})");
+    auto shaker = engine::Content::LoadTemplate("templates/Shaker");
+    ZanMonster& a = *shaker->Instantiate().GetComponent<ZanMonster>();
+    ZanMonster& b = *shaker->Instantiate().GetComponent<ZanMonster>();
     a.SetAsMonster(0);
     b.SetAsMonster(0);
     a.Target(&b);
@@ -98,7 +111,8 @@ TEST_F(ZanImpulseManagerTest, CombatHitsShakeTheCameraThroughTheManager) {
     double start = director->Now();
     a.AttackCurrentTarget();  // no animator: lands at once on a blocking target
     Frames(2);
-    ExpectShake(Expected(*m.blockImpulse, 1, start));
+    EXPECT_EQ(director->RunningImpulses(), 1u);
+    ExpectShake(Expected(*m.blockImpulse, 0.5f, start));
 
     Seconds(1.1);
     b.Defend(false);
@@ -106,6 +120,24 @@ TEST_F(ZanImpulseManagerTest, CombatHitsShakeTheCameraThroughTheManager) {
     a.AttackCurrentTarget();
     Frames(2);
     ExpectShake(Expected(*m.damageImpulse, 1, start));
+
+    Seconds(1.1);
+    start = director->Now();
+    b.SpecialAttack().MakeAvailable();
+    Frames(1);
+    b.Target(&a);
+    b.AttackSpecialCurrentTarget();  // its special charges (a shake), then lands on `a` (another)
+    Frames(2);
+    EXPECT_EQ(director->RunningImpulses(), 2u);
+}
+
+TEST_F(ZanImpulseManagerTest, ACameraImpulseActionNamesAKnownImpulse) {
+    zan::testing::ScratchContent content;
+    content.ExpectRefused("ZanMonster", R"("_events": {"OnHit": [{"action": "cameraImpulse", "impulse": "quake"}]})",
+                          "_events/OnHit/0/impulse", "unknown 'quake' (one of: damage, block, special)");
+    content.ExpectRefused("ZanMonster",
+                          R"("_events": {"OnHit": [{"action": "cameraImpulse", "impulse": "block", "strength": 0}]})",
+                          "_events/OnHit/0/strength", "0 is out of range");
 }
 
 TEST_F(ZanImpulseManagerTest, OnlyTheNewestManagerAnswersAndADestroyedOneNone) {
@@ -114,22 +146,14 @@ TEST_F(ZanImpulseManagerTest, OnlyTheNewestManagerAnswersAndADestroyedOneNone) {
     ZanImpulseManager& second = MakeManager();
     Frames(1);
     ASSERT_EQ(ZanImpulseManager::Instance(), &second);
-    ZanMonster& a = MakeMonster("Ember", MakeTable({100}));
-    ZanMonster& b = MakeMonster("Grub", MakeTable({100}));
-    a.SetAsMonster(0);
-    b.SetAsMonster(0);
-    a.Target(&b);
-    a.Activate();
-    Seconds(1.1);
-    a.AttackCurrentTarget();
-    EXPECT_EQ(director->RunningImpulses(), 1u) << "one shake per hit";
+    ZanImpulseManager::Damage(1);
+    EXPECT_EQ(director->RunningImpulses(), 1u) << "one shake per call";
 
     engine::Destroy(&second.Object());
     Frames(1);
     EXPECT_EQ(ZanImpulseManager::Instance(), nullptr);
     Seconds(1.1);
     ZanImpulseManager::Damage(1);
-    a.AttackCurrentTarget();
     EXPECT_EQ(director->RunningImpulses(), 0u);
     (void)first;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/combat/CombatHooks.h"
 #include "platform/anim/Animator.h"
 #include "tests/game/combat/presentation/PresentationTestSupport.h"
 #include "tests/support/ScratchContent.h"
@@ -67,23 +66,23 @@ TEST_F(ZanMonsterAnimatorTest, ASpecialAttackPlaysItsOwnAnimationAtItsOwnSpeed) 
     EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 60);
 }
 
-TEST_F(ZanMonsterAnimatorTest, WithoutASpecialAnimationTheSpecialPlaysTheAttackAndStillShakes) {
-    std::vector<ImpulseKind> impulses;
-    engine::ScopedConnection c = CombatHooks::CameraImpulse().Add([&](ImpulseKind k, float s) {
-        impulses.push_back(k);
-        EXPECT_FLOAT_EQ(s, 1);
-    });
+// The special's charge (what the templates hang its shake and sound on)
+// comes whether or not the set has a special animation.
+TEST_F(ZanMonsterAnimatorTest, WithoutASpecialAnimationTheSpecialPlaysTheAttackAndStillCharges) {
     StartDuel();
+    std::vector<bool> charging;
+    engine::ScopedConnection c =
+        player.monster->Events().OnSpecialAttackCharging().Add([&](bool on) { charging.push_back(on); });
     player.animator->_hasSpecial = false;
     player.monster->AttackSpecialCurrentTarget();
     EXPECT_FLOAT_EQ(player.anim->GetFloat("NormalAttackSpeed"), 0.5f);
     EXPECT_TRUE(player.anim->IsTriggerSet("Attack"));
     EXPECT_FALSE(player.anim->IsTriggerSet("Special"));
     EXPECT_FALSE(player.monster->SpecialAttack().HasCamToken()) << "no close-up without a special animation";
-    EXPECT_EQ(impulses, (std::vector<ImpulseKind>{ImpulseKind::Special}));
+    EXPECT_EQ(charging, (std::vector<bool>{true}));
     Seconds(0.7);
     EXPECT_FLOAT_EQ(enemy.monster->CurrentHP(), 60);
-    EXPECT_EQ(impulses, (std::vector<ImpulseKind>{ImpulseKind::Special, ImpulseKind::Damage}));
+    EXPECT_EQ(charging, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ZanMonsterAnimatorTest, ASpecialDuringANormalAttackReplacesItsPendingHit) {
