@@ -19,8 +19,6 @@ list(PREPEND CMAKE_FIND_ROOT_PATH "${ZAN_WEB_PREFIX}")
 foreach(package SDL2 SDL2_ttf SDL2_mixer)
   set(${package}_DIR "${ZAN_WEB_PREFIX}/lib/cmake/${package}" CACHE PATH "" FORCE)
 endforeach()
-set(OPENSSL_ROOT_DIR "${ZAN_WEB_PREFIX}")
-set(OPENSSL_USE_STATIC_LIBS TRUE)
 set(ENV{PKG_CONFIG_LIBDIR} "${ZAN_WEB_PREFIX}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 # Dear ImGui's core and SDL backends, compiled into the overlay's module.

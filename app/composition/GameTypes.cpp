@@ -17,6 +17,7 @@
 #include "platform/anim/AnimTypes.h"
 #include "platform/cameras/CameraTypes.h"
 #include "platform/graphics/GraphicsTypes.h"
+#include "platform/locale/LocaleTypes.h"
 #include "platform/particles/ParticleTypes.h"
 #include "platform/ui/UITypes.h"
 #include "platform/video/VideoTypes.h"
@@ -25,6 +26,7 @@
 
 // Lower modules first, the way the modules depend on each other.
 void RegisterGameTypes() {
+    engine::RegisterLocaleTypes();
     engine::RegisterGraphicsTypes();
     engine::RegisterUITypes();
     engine::RegisterAnimTypes();

@@ -15,7 +15,12 @@ void BuildNumberLabel::OnCreate() {
         engine::Log::Warning("BuildNumberLabel needs a text on its object", &Object());
         return;
     }
-    text->SetText("build " + std::to_string(BuildNumberContainer::Instance()->BuildNumber()));
+    if (text->Key().empty()) {
+        engine::Log::Warning("BuildNumberLabel needs a text with a key (\"build {0}\")", &Object());
+        return;
+    }
+    // A build number is a name, not an amount: never grouped like one.
+    text->SetKey(text->Key(), {engine::TextArg::Literal(std::to_string(BuildNumberContainer::Instance()->BuildNumber()))});
 }
 
 }  // namespace Halvorn::Lite::Utils

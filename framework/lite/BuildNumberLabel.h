@@ -1,7 +1,7 @@
 #pragma once
-// BuildNumberLabel: writes "build N" (the authored build number) into the
-// text on its object when it is created, so testers can tell builds apart
-// in screenshots.
+// BuildNumberLabel: puts the authored build number into the text on its
+// object when it is created ("build N": the text's authored key with the
+// number for its "{0}"), so testers can tell builds apart in screenshots.
 #include "platform/core/Component.h"
 
 namespace Halvorn::Lite::Utils {

@@ -25,6 +25,7 @@
 #include "game/combat/MonsterEvents.h"
 #include "game/combat/ZanMonsterAttack.h"
 #include "game/combat/ZanMonsterLevel.h"
+#include "platform/locale/LocalText.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Component.h"
@@ -74,6 +75,10 @@ public:
     bool ShowsAttackLogs() const { return _showAttackLogs; }
     // The kind's identity; the object's name while none is authored.
     const std::string& Name() const;
+    // The kind's name as the player reads it: the text "monster.<Name>"
+    // (the kind's own name where no table has one, logged once).
+    engine::LocalText ShownName() const { return ShownNameOf(Name()); }
+    static engine::LocalText ShownNameOf(const std::string& kind) { return engine::LocalText::Or("monster." + kind, kind); }
     const std::string& Pattern() const { return _pattern; }
     const std::string& Sprite() const { return _sprite; }
     const std::string& CardSprite() const { return _cardSprite.empty() ? _sprite : _cardSprite; }

@@ -23,7 +23,7 @@
 struct ActionBinding {
     static constexpr std::size_t MaxNameLength = 64;
     std::string action;  // a plain name (letters, digits, '_', '-') of at most MaxNameLength
-    std::string label;  // what the controls screen calls it
+    std::string label;  // what the controls screen calls it: a key of the string tables
     std::vector<std::string> controls;
     std::vector<engine::Key> keys;
     std::vector<engine::Key> pad;

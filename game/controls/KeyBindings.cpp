@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRevision.h"
+#include "platform/locale/Localization.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/UIFocus.h"
@@ -258,29 +259,41 @@ bool KeyBindings::ActionDown(const engine::Input& input, const std::string& acti
     return false;
 }
 
+engine::TextArg KeyBindings::ShownKeyName(Key key) {
+    // Keys with a name of their own in the tables ("Space", "Return") are
+    // translated; letters and digits read the same in every language.
+    const std::string name = engine::KeyName(key);
+    const std::string textKey = "key." + name;
+    return engine::Localization::Has(textKey) ? engine::TextArg::Key(textKey) : engine::TextArg::Literal(name);
+}
+
+engine::TextArg KeyBindings::ShownActionName(const std::string& action) {
+    const ActionBinding* a = S().table ? S().table->Find(action) : nullptr;
+    return a && !a->label.empty() ? engine::TextArg::Key(a->label) : engine::TextArg::Literal(action);
+}
+
 KeyBindings::Result KeyBindings::Remap(const std::string& action, Key key) {
+    using engine::LocalText;
     State& s = S();
     const ActionBinding* a = s.table ? s.table->Find(action) : nullptr;
-    if (!a) return {false, "No such action: " + action};
-    if (!a->remappable) return {false, a->label + " cannot be changed"};
-    if (key == Key::None) return {false, "That key cannot be used"};
-    if (engine::IsPadButton(key)) return {false, "Gamepad buttons stay as they are"};
+    if (!a) return {false, LocalText("controls.noSuchAction", {engine::TextArg::Literal(action)})};
+    if (!a->remappable) return {false, LocalText("controls.fixed", {ShownActionName(action)})};
+    if (key == Key::None) return {false, LocalText("controls.unusable")};
+    if (engine::IsPadButton(key)) return {false, LocalText("controls.padFixed")};
     const std::string name = engine::KeyName(key);
-    if (s.table->IsReserved(key)) return {false, name + " is reserved for tools and stays as it is"};
-    if (std::string other = ActionWithKey(key, action); !other.empty()) {
-        const ActionBinding* o = s.table->Find(other);
-        return {false, name + " is already " + (o && !o->label.empty() ? o->label : other)};
-    }
+    if (s.table->IsReserved(key)) return {false, LocalText("controls.reserved", {ShownKeyName(key)})};
+    if (std::string other = ActionWithKey(key, action); !other.empty())
+        return {false, LocalText("controls.taken", {ShownKeyName(key), ShownActionName(other)})};
     try {
         SavedKeysOf(*a).SetValue(name);
     } catch (const std::exception& e) {
         engine::Log::Error("Cannot save the keys of " + action + ": " + e.what());
-        return {false, "The new key could not be saved"};
+        return {false, LocalText("controls.notSaved")};
     }
     s.keys[action] = {key};
     s.routesStale = true;
     engine::Log::Info("Controls: " + action + " is now " + name);
-    return {true, (a->label.empty() ? action : a->label) + ": " + name};
+    return {true, LocalText("controls.remapped", {ShownActionName(action), ShownKeyName(key)})};
 }
 
 void KeyBindings::ResetToDefaults() {
@@ -313,7 +326,9 @@ void KeyBindings::Capture(const std::string& action, std::function<void(const Re
         auto reply = std::exchange(st.captured, nullptr);
         if (engine::Engine::Exists()) engine::Engine::Current().GetInput().SetCapture(nullptr);
         Result r = Remap(pending, k);
-        if (!r.accepted) engine::Log::Info("Controls: " + engine::KeyName(k) + " refused for " + pending + ": " + r.message);
+        if (!r.accepted)
+            engine::Log::Info("Controls: " + engine::KeyName(k) + " refused for " + pending + ": " +
+                              engine::Localization::InFallback(r.message));
         if (reply) reply(r);
         return true;
     });

@@ -23,6 +23,7 @@
 
 #include "game/controls/BindingTable.h"
 #include "platform/core/Input.h"
+#include "platform/locale/LocalText.h"
 
 namespace engine {
 class Engine;
@@ -50,8 +51,12 @@ public:
 
     struct Result {
         bool accepted = false;
-        std::string message;  // for the player: what happened, or why not
+        engine::LocalText message;  // for the player: what happened, or why not
     };
+    // How the controls page names a key ("Space" is translated, "A" is not)
+    // and an action (its label, a key of the string tables).
+    static engine::TextArg ShownKeyName(engine::Key key);
+    static engine::TextArg ShownActionName(const std::string& action);
     // Makes `key` the action's one key and saves it. Refused (nothing
     // changes) for an unknown or fixed action, a gamepad button, a reserved
     // key, or a key another action uses.

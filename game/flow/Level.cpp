@@ -15,6 +15,8 @@ const std::string& Level::Name() const {
     return _name.empty() ? fallback : _name;
 }
 
+engine::LocalText Level::Title() const { return engine::LocalText::Or(_title.empty() ? "level." + Name() : _title, Name()); }
+
 int Level::FightsLeft() const { return static_cast<int>(Fights.size()) - 1 - _lastCompletedFight; }
 
 LevelEnvironment* Level::EnvironmentInstance() { return _environmentInstance.Get(); }
@@ -79,6 +81,7 @@ Level::FightPair Level::NextFight() {
 void RegisterLevelTypes() {
     engine::RegisterRecord<Level>("Level")
         .Field("_name", &Level::_name)
+        .Field("_title", &Level::_title)
         .Field("_environmentTemplate", &Level::_environmentTemplate)
         .Field("FirstFightSceneIndex", &Level::FirstFightSceneIndex)
         .Field("Fights", &Level::Fights);

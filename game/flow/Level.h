@@ -17,6 +17,7 @@
 #include "game/combat/ZanFight.h"
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Ref.h"
+#include "platform/locale/LocalText.h"
 
 class FightScene;
 class LevelEnvironment;
@@ -29,6 +30,10 @@ public:
 
     // The record's name, for log lines; "Level" when none is authored.
     const std::string& Name() const;
+    // The level's name as the player reads it: the text `_title` (a key of
+    // the string tables). A level without one shows its record's name (the
+    // log says so once).
+    engine::LocalText Title() const;
 
     // Fights count - 1 - _lastCompletedFight.
     int FightsLeft() const;
@@ -55,6 +60,7 @@ public:
 
     // Authored settings, in declared order.
     std::string _name;
+    std::string _title;  // key of the shown name
     engine::TemplateRef _environmentTemplate;
     int FirstFightSceneIndex = 0;
     std::vector<std::shared_ptr<FightSpecs>> Fights;

@@ -170,7 +170,7 @@ std::string ZanLevelManager::RoundNumeral(int round) {
     return out;
 }
 
-std::string ZanLevelManager::LevelNameAt(int index) const {
+engine::LocalText ZanLevelManager::LevelTitleAt(int index) const {
     const int count = static_cast<int>(_levelRotation.size());
     if (count == 0) return {};
     const int entry = ((index % count) + count) % count;
@@ -178,16 +178,14 @@ std::string ZanLevelManager::LevelNameAt(int index) const {
     if (!level) return {};
     // Index / count rounded down, also for the (unplayed) negative indices.
     const int round = (index - entry) / count + 1;
-    if (round <= 1) return level->Name();
-    std::string name = _roundNameFormat;
-    for (auto [mark, value] : {std::pair<const char*, std::string>{"{0}", level->Name()}, {"{1}", RoundNumeral(round)}})
-        if (auto at = name.find(mark); at != std::string::npos) name.replace(at, 3, value);
-    return name;
+    if (round <= 1) return level->Title();
+    return engine::LocalText(_roundNameKey,
+                             {engine::TextArg::Of(level->Title()), engine::TextArg::Literal(RoundNumeral(round))});
 }
 
 void RegisterZanLevelManagerTypes() {
     engine::RegisterComponent<ZanLevelManager>("ZanLevelManager")
         .Field("_levelRotation", &ZanLevelManager::_levelRotation)
         .Field("_fightManager", &ZanLevelManager::_fightManager)
-        .Field("_roundNameFormat", &ZanLevelManager::_roundNameFormat);
+        .Field("_roundNameKey", &ZanLevelManager::_roundNameKey);
 }

@@ -30,6 +30,7 @@
 
 #include "game/saved/SavedKeys.h"
 #include "framework/saved/SavedValue.h"
+#include "platform/locale/LocalText.h"
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -61,12 +62,12 @@ public:
     Level* CurrentLevel() const { return _currentLevel.get(); }
     int CurrentFight() const { return _currentFight; }
     int CurrentLevelIndex() const { return _currentLevelIndex; }
-    // The name the player sees for level index `index`: its level's name on
-    // the first round of the rotation, then numbered by round through
-    // `_roundNameFormat` ("Meadow Trials II" on the second round). Empty when
-    // the rotation has no level there.
-    std::string LevelNameAt(int index) const;
-    std::string CurrentLevelName() const { return LevelNameAt(_currentLevelIndex); }
+    // The name the player sees for level index `index`: its level's title on
+    // the first round of the rotation, then numbered by round through the
+    // text `_roundNameKey` ("Meadow Trials II" on the second round). Empty
+    // when the rotation has no level there.
+    engine::LocalText LevelTitleAt(int index) const;
+    engine::LocalText CurrentLevelTitle() const { return LevelTitleAt(_currentLevelIndex); }
     // Roman numerals of 1..3999 ("II", "XIV"); other numbers in digits.
     static std::string RoundNumeral(int round);
     ZanFight* FightManager() const { return _fightManager.Get(); }
@@ -74,7 +75,7 @@ public:
     // Authored settings.
     std::vector<engine::AssetRef<Level>> _levelRotation;  // at least one entry
     engine::Ref<ZanFight> _fightManager;                  // on the same object when left empty
-    std::string _roundNameFormat = "{0} {1}";  // {0}: the level's name, {1}: the round's numeral
+    std::string _roundNameKey = "level.round";  // {0}: the level's name, {1}: the round's numeral
 
 protected:
     void OnCreate() override;

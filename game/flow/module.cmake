@@ -6,4 +6,4 @@
 # PlayerProgress it is connected to.
 zan_module(zan_game_flow
   DEPS zan_platform_core zan_platform_io zan_platform_content zan_platform_reactive zan_platform_di zan_platform_replay
-       zan_services_analytics zan_game_saved zan_game_combat)
+       zan_platform_locale zan_services_analytics zan_game_saved zan_game_combat)

@@ -4,6 +4,7 @@
 #include "framework/lite/LoadGameScene.h"
 #include "game/controls/KeyBindings.h"
 #include "game/flow/PlayerDataProgress.h"
+#include "game/language/GameLanguage.h"
 #include "framework/saved/SavedValue.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
@@ -33,6 +34,7 @@ void GameLaunch::Start(engine::Engine& engine, bool skipSplash) {
     engine::Log::Info("Zan " + engine::Application::Version() + ", build " +
                       std::to_string(Halvorn::Lite::Utils::BuildNumberContainer::Instance()->BuildNumber()));
     RemoveLeftoversOfInterruptedSaves();
+    GameLanguage::Start();
     PlayerDataProgress::Connect();
     engine.Scenes().SetBuildList(engine::Content::BuildList());
     engine::WendrelMax::Start();

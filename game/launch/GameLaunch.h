@@ -2,7 +2,8 @@
 // GameLaunch: what the executable does to start the game.
 //
 // Start() logs the build number, removes the temporary files that saves
-// interrupted by a kill left behind, connects the player's data to combat
+// interrupted by a kill left behind, loads the string tables and picks the
+// language (GameLanguage), connects the player's data to combat
 // (PlayerDataProgress), sets the build list from "build.json"
 // (index 0: the loader scene, index 1: the game scene), starts the ad SDK,
 // maps the keyboard shortcuts and loads build index 0, whose LoadGameScene

@@ -20,6 +20,8 @@
 //   "volume_effects"   PauseMenu (writes), GameSounds (reads)     float 0..1    1
 //   "controls_<action>" KeyBindings (the player's keys of an      string        the action's
 //                      action, key names separated by spaces)                   default keys
+//   "language"         GameLanguage (the player's language: "en",  string        "" (none chosen:
+//                      "zh"; written when the player picks one)                 the system's locale)
 //
 // The two owners of "money" and of "currentLevel" read the same file with
 // different defaults until the first write creates it. Services cannot
@@ -69,5 +71,8 @@ inline constexpr float VolumeMusicDefault = 0.7f;
 inline constexpr const char* VolumeEffects = "volume_effects";
 inline constexpr float VolumeEffectsDefault = 1.0f;
 inline constexpr SavedRange<float> VolumeRange{0.0f, 1.0f};
+
+inline constexpr const char* Language = "language";
+inline constexpr const char* LanguageDefault = "";
 
 }  // namespace SavedKeys

@@ -56,9 +56,8 @@ bool ZanSummonUI::LockedNoticeShown() const {
 void ZanSummonUI::ShowLockedNotice(const std::string& monsterName) {
     engine::SceneObject* notice = _lockedNotice.Get();
     if (!notice) return;
-    std::string text = _lockedFormat;
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, monsterName);
-    if (engine::Text* label = _lockedText.Get()) label->SetText(text);
+    if (engine::Text* label = _lockedText.Get())
+        label->SetLocal(engine::LocalText(_lockedKey, {engine::TextArg::Of(ZanMonster::ShownNameOf(monsterName))}));
     notice->SetActive(true);
     _noticeUntil = engine::Time::RealTime() + _noticeSeconds;
 }
@@ -151,6 +150,6 @@ void RegisterZanSummonUITypes() {
         .Field("_canvas", &ZanSummonUI::_canvas)
         .Field("_lockedNotice", &ZanSummonUI::_lockedNotice)
         .Field("_lockedText", &ZanSummonUI::_lockedText)
-        .Field("_lockedFormat", &ZanSummonUI::_lockedFormat)
+        .Field("_lockedKey", &ZanSummonUI::_lockedKey)
         .Field("_noticeSeconds", &ZanSummonUI::_noticeSeconds, engine::FieldRange::AtLeast(0));
 }

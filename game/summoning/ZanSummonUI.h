@@ -58,8 +58,8 @@ public:
     engine::AssetRef<MonsterCatalog> _catalog;  // the player catalog; its order decides
     engine::Ref<engine::Canvas> _canvas;        // on the same object when left empty
     engine::Ref<engine::SceneObject> _lockedNotice;  // optional; shown for a locked match
-    engine::Ref<engine::Text> _lockedText;           // in the notice; "{0}" is the monster's name
-    std::string _lockedFormat = "{0} is locked";
+    engine::Ref<engine::Text> _lockedText;           // in the notice
+    std::string _lockedKey = "summon.locked";        // its text; "{0}" is the monster's name
     float _noticeSeconds = 2.5f;  // real time the locked notice stays
 
     bool LockedNoticeShown() const;

@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/UIImage.h"
@@ -146,12 +147,14 @@ void ZanTutorialUI::SetHighlightTarget(const StateTarget* target, float duration
     if (!sameTarget) _stillFrames = 0;
     SceneObject* o = ResolveTarget();
     const bool show = o && TargetReady(*o, true);
-    if (_prompt) _prompt->SetText(_current.Text);
+    if (_prompt) _prompt->SetKey(_current.TextKey);
     if (!show) {
         _shownText.clear();
-    } else if (_current.Text != _shownText) {
-        _shownText = _current.Text;
-        if (!_shownText.empty()) Log::Info("Tutorial prompt: " + _shownText);
+    } else if (_current.TextKey != _shownText) {
+        _shownText = _current.TextKey;
+        // Quoted in the fallback language: the log reads the same in any.
+        if (!_shownText.empty())
+            Log::Info("Tutorial prompt: " + engine::Localization::InFallback(engine::LocalText(_shownText)));
     }
     _promptPlaced = false;
     SetHighlighterVisibility(show, duration);
@@ -364,7 +367,7 @@ void RegisterZanTutorialUITypes() {
         .Field("Target", &ZanTutorialUI::StateTarget::Target)
         .Field("TargetName", &ZanTutorialUI::StateTarget::TargetName)
         .Field("Delay", &ZanTutorialUI::StateTarget::Delay)
-        .Field("Text", &ZanTutorialUI::StateTarget::Text)
+        .Field("TextKey", &ZanTutorialUI::StateTarget::TextKey)
         .Field("PromptBelow", &ZanTutorialUI::StateTarget::PromptBelow);
     engine::RegisterComponent<ZanTutorialUI>("ZanTutorialUI")
         .Field("_canvas", &ZanTutorialUI::_canvas)

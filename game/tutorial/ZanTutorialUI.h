@@ -60,7 +60,7 @@ public:
         engine::Ref<engine::RectTransform> Target;
         std::string TargetName;  // a named control, when Target is empty
         float Delay = 0;         // real seconds before the highlight moves there
-        std::string Text;        // what to do, shown next to the target
+        std::string TextKey;     // what to do (a key of the string tables), shown next to the target
         // The prompt goes below the target even where it would fit above
         // (where the line above the target must stay readable).
         bool PromptBelow = false;
@@ -76,7 +76,8 @@ public:
     // The object the highlight is on (or waiting for), null when none.
     engine::SceneObject* CurrentTarget() const;
     bool HighlightShown() const { return _showing; }
-    const std::string& CurrentText() const { return _current.Text; }
+    // The key of the prompt in view (or waiting for its target).
+    const std::string& CurrentText() const { return _current.TextKey; }
 
     // Authored settings.
     engine::Ref<engine::Canvas> _canvas;  // on this object when left empty
@@ -121,7 +122,7 @@ private:
     engine::Subscription _ftueListener;
     StateTarget _current;  // Target and TargetName empty: no prompt
     bool _showing = false;
-    std::string _shownText;  // of the prompt in view, for the log
+    std::string _shownText;  // key of the prompt in view, for the log
     float _follow = 1;  // 0: at _from, 1: on the target
     engine::RectF _from{0, 0, 0, 0};
     engine::RectF _lastTargetPx{0, 0, 0, 0};  // the target's screen rectangle last frame

@@ -6,4 +6,4 @@
 zan_module(zan_game_tutorial
   DEPS zan_game_combat zan_game_saved zan_game_summoning zan_framework_tasks zan_framework_vvutils
        zan_services_ads zan_platform_core zan_platform_content zan_platform_ui zan_platform_tween
-       zan_platform_reactive)
+       zan_platform_reactive zan_platform_locale)

@@ -10,7 +10,7 @@ using namespace engine;
 void AdButtonReadiness::OnCreate() {
     _button = GetComponent<Button>();
     if (!_label) _label = GetComponentInChildren<Text>(true);
-    if (Text* label = _label.Get()) _readyText = label->GetText();
+    if (Text* label = _label.Get()) _readyKey = label->Key();
 }
 
 void AdButtonReadiness::OnEnable() { Refresh(); }
@@ -22,12 +22,12 @@ void AdButtonReadiness::Refresh() {
     Text* label = _label.Get();
     if (!AdManager::RewardedAvailable()) {
         if (b && b->Interactable()) b->SetInteractable(false);
-        if (label && label->GetText() != _loadingText) label->SetText(_loadingText);
+        if (label) label->SetKey(_loadingKey);
         _loading = true;
     } else if (_loading) {
         // Only what this component took away is given back.
         if (b) b->SetInteractable(true);
-        if (label) label->SetText(_readyText);
+        if (label) label->SetKey(_readyKey);
         _loading = false;
     }
 }

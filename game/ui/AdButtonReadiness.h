@@ -2,8 +2,8 @@
 // AdButtonReadiness: a button that starts a rewarded advertisement says so
 // when none is ready yet (the first seconds after launch, the time the next
 // one loads): it stays where it is, not interactable, with its label reading
-// `_loadingText`; once an ad is ready the authored label comes back and the
-// button works. A tap on it can thus never do nothing silently.
+// the text `_loadingKey`; once an ad is ready the authored label comes back
+// and the button works. A tap on it can thus never do nothing silently.
 //
 // Put it on the button's object. It looks at the advertisement manager each
 // frame while it is active, and leaves the interactable flag alone while an
@@ -23,12 +23,12 @@ class AdButtonReadiness : public engine::Component {
 public:
     // True while the button shows the loading label.
     bool Loading() const { return _loading; }
-    // The label as authored, shown while an ad is ready.
-    const std::string& ReadyText() const { return _readyText; }
+    // The label's key as authored, shown while an ad is ready.
+    const std::string& ReadyKey() const { return _readyKey; }
 
     // Authored settings.
     engine::Ref<engine::Text> _label;  // the first Text below the button when left empty
-    std::string _loadingText = "AD LOADING...";
+    std::string _loadingKey = "ad.loading";
 
 protected:
     void OnCreate() override;
@@ -39,6 +39,6 @@ private:
     void Refresh();
 
     engine::Ref<engine::Button> _button;
-    std::string _readyText;  // the label as authored
+    std::string _readyKey;  // the label's key as authored
     bool _loading = false;
 };

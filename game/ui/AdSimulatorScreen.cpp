@@ -50,8 +50,8 @@ void AdSimulatorScreen::OnFrame() {
     }
     if (Text* t = _countdown.Get()) {
         int left = SecondsLeft();
-        t->SetText(left > 0 ? (_rewarded ? "Reward in " : "Ends in ") + std::to_string(left) + " s"
-                            : std::string(_rewarded ? "Reward earned" : "Finished"));
+        if (left > 0) t->SetLocal(LocalText(_rewarded ? "ad.rewardIn" : "ad.endsIn", {TextArg::Number(left)}));
+        else t->SetKey(_rewarded ? "ad.rewardEarned" : "ad.finished");
     }
     if (Time::RealTime() - _start >= _length && !AdMediationSdk::Settings().completeByItself)
         AdMediationSdk::CompleteShowingAd();
@@ -62,7 +62,7 @@ void AdSimulatorScreen::Begin(bool rewarded) {
     _start = Time::RealTime();
     const AdSimulatorSettings& s = AdMediationSdk::Settings();
     _length = rewarded ? s.rewardedSeconds : s.interstitialSeconds;
-    if (Text* t = _title.Get()) t->SetText(rewarded ? "TEST AD\nrewarded advertisement" : "TEST AD\nadvertisement");
+    if (Text* t = _title.Get()) t->SetKey(rewarded ? "ad.titleRewarded" : "ad.title");
     if (SceneObject* p = _panel.Get()) p->SetActive(true);
     if (Canvas* own = OwnCanvas(); own && UI::ModalCanvas() != own) {
         _previousModal = UI::ModalCanvas();

@@ -7,10 +7,12 @@
 #include "game/flow/ZanPlayerData.h"
 #include "game/summoning/MonsterPictures.h"
 #include "game/ui/Bootcamp.h"
+#include "game/ui/GameTexts.h"
 #include "game/ui/UITutorial.h"
 #include "platform/content/Template.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/locale/Localization.h"
 #include "platform/tween/Tween.h"
 
 using namespace engine;
@@ -82,22 +84,28 @@ void BootcampMonsterCard::SetDisplayedMonster(const TemplateRef& monster) {
 
 void BootcampMonsterCard::SetCorrectLabel() {
     const ZanMonster* kind = Monster();
-    if (Text* name = _nameLabel.Get()) name->SetText(kind ? kind->Name() : std::string());
+    if (Text* name = _nameLabel.Get()) {
+        if (kind) name->SetLocal(kind->ShownName());
+        else name->SetText({});
+    }
     Text* label = _monsterLabel.Get();
     if (!label) return;
     // The status of the saved level code now, so a level-up shows at once.
     const MonsterUnlockStatus status = kind ? ZanPlayerData::GetMonsterUnlockStatus(*kind) : MonsterUnlockStatus::None;
-    std::string text;
+    LocalText text;
     switch (status) {
-        case MonsterUnlockStatus::Locked: text = "LOCKED"; break;
-        case MonsterUnlockStatus::Available: text = "AVAILABLE"; break;
-        case MonsterUnlockStatus::Unlocked: text = "lvl " + std::to_string(ZanPlayerData::GetMonsterLevel(*kind) + 1); break;
-        default: text = "This is an error message"; break;
+        case MonsterUnlockStatus::Locked: text = LocalText("card.locked"); break;
+        case MonsterUnlockStatus::Available: text = LocalText("card.available"); break;
+        case MonsterUnlockStatus::Unlocked:
+            text = GameTexts::WithNumber("stats.level", ZanPlayerData::GetMonsterLevel(*kind) + 1);
+            break;
+        default: text = LocalText("card.error"); break;
     }
-    // A changed label is logged: testers follow the roster in the log.
-    if (label->GetText() != text && kind && Object().ActiveInHierarchy())
-        Log::Info("Bootcamp card " + kind->Name() + ": " + text, &Object());
-    label->SetText(text);
+    // A changed label is logged (in the fallback language, so the log reads
+    // the same in any): testers follow the roster in the log.
+    if (!(label->Local() == text) && kind && Object().ActiveInHierarchy())
+        Log::Info("Bootcamp card " + kind->Name() + ": " + Localization::InFallback(text), &Object());
+    label->SetLocal(std::move(text));
 }
 
 void BootcampMonsterCard::RefreshVisuals() {

@@ -26,10 +26,13 @@ void RegisterControlsScreenTypes() {
 
 namespace {
 
-std::string KeysText(const std::vector<Key>& keys) {
-    std::string out;
-    for (Key k : keys) out += (out.empty() ? "" : " / ") + engine::KeyName(k);
-    return out.empty() ? "-" : out;
+// "Space / Z", one key name after another ("-" for none).
+engine::LocalText KeysText(const std::vector<Key>& keys) {
+    if (keys.empty()) return engine::LocalText("controls.none");
+    engine::LocalText out("value", {KeyBindings::ShownKeyName(keys[0])});
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        out = engine::LocalText("controls.keyList", {engine::TextArg::Of(out), KeyBindings::ShownKeyName(keys[i])});
+    return out;
 }
 
 engine::Text* TextUnder(engine::SceneObject& root, const std::string& name) {
@@ -40,20 +43,39 @@ engine::Text* TextUnder(engine::SceneObject& root, const std::string& name) {
 
 }  // namespace
 
-std::string ControlsScreen::PadButtonName(Key key) {
+engine::TextArg ControlsScreen::PadButtonName(Key key) {
     switch (key) {
-        case Key::PadLeftShoulder: return "LB";
-        case Key::PadRightShoulder: return "RB";
-        case Key::PadUp: return "d-pad up";
-        case Key::PadDown: return "d-pad down";
-        case Key::PadLeft: return "d-pad left";
-        case Key::PadRight: return "d-pad right";
-        case Key::PadLeftStick: return "left stick";
-        case Key::PadRightStick: return "right stick";
+        case Key::PadLeftShoulder: return engine::TextArg::Key("pad.LB");
+        case Key::PadRightShoulder: return engine::TextArg::Key("pad.RB");
+        case Key::PadUp: return engine::TextArg::Key("pad.up");
+        case Key::PadDown: return engine::TextArg::Key("pad.down");
+        case Key::PadLeft: return engine::TextArg::Key("pad.left");
+        case Key::PadRight: return engine::TextArg::Key("pad.right");
+        case Key::PadLeftStick: return engine::TextArg::Key("pad.leftStick");
+        case Key::PadRightStick: return engine::TextArg::Key("pad.rightStick");
         default: break;
     }
+    // The face buttons read as their letters ("A", "Start") in every language.
     std::string name = engine::KeyName(key);
-    return name.rfind("Pad", 0) == 0 ? name.substr(3) : name;
+    return engine::TextArg::Literal(name.rfind("Pad", 0) == 0 ? name.substr(3) : name);
+}
+
+engine::LocalText ControlsScreen::PadHelp(const BindingTable& table) {
+    // "Gamepad: Air sign d-pad left / LB; Fire sign ...": each action with
+    // its buttons, joined by the language's separator.
+    std::vector<engine::TextArg> entries;
+    for (const ActionBinding& a : table.actions) {
+        if (a.pad.empty()) continue;
+        engine::LocalText buttons("value", {PadButtonName(a.pad[0])});
+        for (std::size_t i = 1; i < a.pad.size(); ++i)
+            buttons = engine::LocalText("controls.keyList", {engine::TextArg::Of(buttons), PadButtonName(a.pad[i])});
+        entries.push_back(engine::TextArg::Of(
+            engine::LocalText("controls.padEntry", {KeyBindings::ShownActionName(a.action), engine::TextArg::Of(buttons)})));
+    }
+    engine::LocalText list("value", {entries.empty() ? engine::TextArg::Literal("") : entries[0]});
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        list = engine::LocalText("controls.padList", {engine::TextArg::Of(list), entries[i]});
+    return engine::LocalText("controls.padHelp", {engine::TextArg::Of(list)});
 }
 
 void ControlsScreen::OnCreate() {
@@ -66,7 +88,7 @@ void ControlsScreen::OnCreate() {
             KeyBindings::CancelCapture();
             KeyBindings::ResetToDefaults();
             Refresh();
-            Say("Default keys restored");
+            Say(engine::LocalText("controls.restored"));
         }));
 }
 
@@ -90,7 +112,8 @@ void ControlsScreen::BuildRows() {
         row.SetName("ControlsRow" + a.action);
         if (auto* rt = row.GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, y});
         y -= _rowHeight;
-        if (engine::Text* label = TextUnder(row, "Label")) label->SetText(a.label.empty() ? a.action : a.label);
+        if (engine::Text* label = TextUnder(row, "Label"))
+            label->SetLocal(engine::LocalText("value", {KeyBindings::ShownActionName(a.action)}));
         Row r{a.action, TextUnder(row, "KeyText")};
         for (engine::Button* b : row.GetComponentsInChildren<engine::Button>(true)) {
             // Named after the action, so scripts and the d-pad find each row's keys.
@@ -100,40 +123,28 @@ void ControlsScreen::BuildRows() {
         }
         _rowList.push_back(std::move(r));
     }
-    if (engine::Text* help = _padHelp.Get()) {
-        std::string text = "Gamepad:";
-        for (const ActionBinding& a : table->actions) {
-            if (a.pad.empty()) continue;
-            std::string buttons;
-            for (Key k : a.pad) buttons += (buttons.empty() ? "" : " / ") + PadButtonName(k);
-            text += " " + (a.label.empty() ? a.action : a.label) + " " + buttons + ";";
-        }
-        text.back() = '.';
-        help->SetText(text + " Menus: d-pad, A to choose.");
-    }
+    if (engine::Text* help = _padHelp.Get()) help->SetLocal(PadHelp(*table));
 }
 
 void ControlsScreen::Refresh() {
     for (Row& r : _rowList)
-        if (engine::Text* t = r.keys.Get()) t->SetText(KeysText(KeyBindings::KeysOf(r.action)));
+        if (engine::Text* t = r.keys.Get()) t->SetLocal(KeysText(KeyBindings::KeysOf(r.action)));
 }
 
 void ControlsScreen::Ask(const std::string& action) {
-    const BindingTable* table = KeyBindings::Table();
-    const ActionBinding* a = table ? table->Find(action) : nullptr;
     Refresh();
     for (Row& r : _rowList)
         if (r.action == action)
-            if (engine::Text* t = r.keys.Get()) t->SetText("press a key");
-    Say("Press the new key for " + (a && !a->label.empty() ? a->label : action));
+            if (engine::Text* t = r.keys.Get()) t->SetKey("controls.pressKey");
+    Say(engine::LocalText("controls.ask", {KeyBindings::ShownActionName(action)}));
     KeyBindings::Capture(action, [this](const KeyBindings::Result& result) {
         Refresh();
         Say(result.message);
     });
 }
 
-void ControlsScreen::Say(const std::string& text) {
-    if (engine::Text* m = _message.Get()) m->SetText(text);
+void ControlsScreen::Say(const engine::LocalText& text) {
+    if (engine::Text* m = _message.Get()) m->SetLocal(text);
 }
 
 std::string ControlsScreen::Message() const { return _message ? _message->GetText() : std::string(); }
@@ -149,7 +160,7 @@ void ControlsScreen::Open() {
     if (!_built) BuildRows();
     _open = true;
     Refresh();
-    Say("");
+    Say({});
     _previousModal = engine::UI::ModalCanvas();
     if (engine::Canvas* c = GetComponent<engine::Canvas>()) {
         c->SetEnabled(true);

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "game/controls/BindingTable.h"
 #include "platform/content/ContentRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Input.h"
 #include "platform/core/Ref.h"
+#include "platform/locale/LocalText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -40,7 +42,9 @@ public:
     float _rowHeight = 56;
 
     // A gamepad button as the player knows it: "A", "LB", "d-pad up", "Start".
-    static std::string PadButtonName(engine::Key key);
+    static engine::TextArg PadButtonName(engine::Key key);
+    // The line under the rows: every action's gamepad buttons.
+    static engine::LocalText PadHelp(const BindingTable& table);
 
 protected:
     void OnCreate() override;
@@ -54,7 +58,7 @@ private:
     void BuildRows();
     void Refresh();
     void Ask(const std::string& action);
-    void Say(const std::string& text);
+    void Say(const engine::LocalText& text);
 
     static inline ControlsScreen* _instance = nullptr;
     bool _open = false;

@@ -10,9 +10,10 @@
 
 using namespace engine;
 
-std::string FightControlsFeedback::Describe(const ZanMonster& monster) {
+engine::LocalText FightControlsFeedback::Describe(const ZanMonster& monster) {
     const ZanMonsterLevel* table = monster.Level();
-    return monster.Name() + "  Lv " + std::to_string((table ? table->Level() : 0) + 1);
+    return engine::LocalText("hud.monster", {engine::TextArg::Of(monster.ShownName()),
+                                             engine::TextArg::Number((table ? table->Level() : 0) + 1)});
 }
 
 void FightControlsFeedback::OnCreate() {
@@ -36,8 +37,8 @@ void FightControlsFeedback::OnCreate() {
 void FightControlsFeedback::OnFightStarted(ZanFight& fight) {
     _fight = &fight;
     auto [player, enemy] = fight.Fighters();
-    if (Text* t = _playerMonsterLabel.Get()) t->SetText(player ? Describe(*player) : "");
-    if (Text* t = _enemyMonsterLabel.Get()) t->SetText(enemy ? Describe(*enemy) : "");
+    if (Text* t = _playerMonsterLabel.Get()) t->SetLocal(player ? Describe(*player) : engine::LocalText());
+    if (Text* t = _enemyMonsterLabel.Get()) t->SetLocal(enemy ? Describe(*enemy) : engine::LocalText());
 }
 
 void FightControlsFeedback::OnFightEnded() {

@@ -29,7 +29,7 @@ class ZanMonster;
 class FightControlsFeedback : public engine::Component {
 public:
     // "Emberwing  Lv 1": the kind's name and its level (counted from 1).
-    static std::string Describe(const ZanMonster& monster);
+    static engine::LocalText Describe(const ZanMonster& monster);
 
     void OnFightStarted(ZanFight& fight);
     void OnFightEnded();

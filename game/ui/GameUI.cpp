@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/flow/GameplayService.h"
+#include "game/ui/GameTexts.h"
 
 using namespace engine;
 
@@ -13,6 +14,6 @@ void GameUI::Construct(GameStateService& gameState, GameplayService& gameplay) {
     if (!field) return;
     SavedValue<int>* source = &gameplay.moneySave;
     field->Init(Observable<BounceField::Value>([source](const std::shared_ptr<detail::Sink<BounceField::Value>>& sink) {
-        return source->Subscribe([sink](const int& amount) { sink->Next({"Y" + std::to_string(amount), 0.1f}); });
+        return source->Subscribe([sink](const int& amount) { sink->Next({GameTexts::Coins(amount), 0.1f}); });
     }));
 }

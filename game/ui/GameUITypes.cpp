@@ -46,8 +46,8 @@ void RegisterGameUITypes() {
                 [](IntroUI& ui, const ContentJson& j, ReadContext& ctx) { ReadEaseField(ui._textScaleInEase, j, ctx); })
         .Field("shopButton", &IntroUI::shopButton)
         .Field("_levelText", &IntroUI::_levelText)
-        .Field("_levelFormat", &IntroUI::_levelFormat)
-        .Field("_fightFormat", &IntroUI::_fightFormat)
+        .Field("_levelKey", &IntroUI::_levelKey)
+        .Field("_levelAndFightKey", &IntroUI::_levelAndFightKey)
         .Field("_monsterStage", &IntroUI::_monsterStage);
     RegisterComponent<WinUI>("WinUI")
         .Field("text", &WinUI::text)
@@ -55,7 +55,7 @@ void RegisterGameUITypes() {
         .Field("moneyField", &WinUI::moneyField)
         .Field("multiplyButton", &WinUI::multiplyButton)
         .Field("_multiplyLabel", &WinUI::_multiplyLabel)
-        .Field("_adLoadingText", &WinUI::_adLoadingText)
+        .Field("_adLoadingKey", &WinUI::_adLoadingKey)
         .Field("_monsterStage", &WinUI::_monsterStage)
         .Field("_coinFlight", &WinUI::_coinFlight)
         .Field("_coinCounter", &WinUI::_coinCounter)
@@ -88,7 +88,7 @@ void RegisterGameUITypes() {
         .Field("_adUpgradeButton", &ZanMonsterStatDisplay::_adUpgradeButton)
         .Field("_adUpgradeShare", &ZanMonsterStatDisplay::_adUpgradeShare)
         .Field("_hint", &ZanMonsterStatDisplay::_hint)
-        .Field("_lockedFormat", &ZanMonsterStatDisplay::_lockedFormat)
+        .Field("_lockedKey", &ZanMonsterStatDisplay::_lockedKey)
         .Field("_adUnlockButton", &ZanMonsterStatDisplay::_adUnlockButton)
         .Field("_maxLevel", &ZanMonsterStatDisplay::_maxLevel)
         .Field("_canvas", &ZanMonsterStatDisplay::_canvas);
@@ -164,6 +164,10 @@ void RegisterGameUITypes() {
         .Field("_shakeDistance", &FightControlsFeedback::_shakeDistance)
         .Field("_shakeVibrato", &FightControlsFeedback::_shakeVibrato, FieldRange::AtLeast(0))
         .Field("_dimAlpha", &FightControlsFeedback::_dimAlpha, FieldRange::Between(0, 1));
+    engine::RegisterRecord<PauseMenu::LanguageButton>("PauseMenu.LanguageButton")
+        .Field("Language", &PauseMenu::LanguageButton::Language)
+        .Field("Button", &PauseMenu::LanguageButton::Button)
+        .Field("Selected", &PauseMenu::LanguageButton::Selected);
     RegisterComponent<PauseMenu>("PauseMenu")
         .Field("_canvas", &PauseMenu::_canvas)
         .Field("_resumeButton", &PauseMenu::_resumeButton)
@@ -172,7 +176,8 @@ void RegisterGameUITypes() {
         .Field("_masterSlider", &PauseMenu::_masterSlider)
         .Field("_musicSlider", &PauseMenu::_musicSlider)
         .Field("_effectsSlider", &PauseMenu::_effectsSlider)
-        .Field("_vibrationToggle", &PauseMenu::_vibrationToggle);
+        .Field("_vibrationToggle", &PauseMenu::_vibrationToggle)
+        .Field("_languageButtons", &PauseMenu::_languageButtons);
     RegisterComponent<PauseMenuOpener>("PauseMenuOpener");
     RegisterComponent<ZanMoneyDisplay>("ZanMoneyDisplay")
         .Field("_text", &ZanMoneyDisplay::_text)
@@ -194,7 +199,7 @@ void RegisterGameUITypes() {
 
     RegisterComponent<AdButtonReadiness>("AdButtonReadiness")
         .Field("_label", &AdButtonReadiness::_label)
-        .Field("_loadingText", &AdButtonReadiness::_loadingText);
+        .Field("_loadingKey", &AdButtonReadiness::_loadingKey);
     RegisterComponent<AdSimulatorScreen>("AdSimulatorScreen")
         .Field("_panel", &AdSimulatorScreen::_panel)
         .Field("_countdown", &AdSimulatorScreen::_countdown)

@@ -11,6 +11,7 @@
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanLevelManager.h"
 #include "game/flow/ZanPlayerData.h"
+#include "game/ui/GameTexts.h"
 #include "game/ui/UITutorial.h"
 #include "game/ui/ZanUIManager.h"
 #include "platform/core/SceneObject.h"
@@ -32,7 +33,7 @@ void IntroUI::BindMoney(IReadonlySavedValue<int>& money) {
     if (!field) return;
     IReadonlySavedValue<int>* source = &money;
     Observable<BounceField::Value> values([source](const std::shared_ptr<detail::Sink<BounceField::Value>>& sink) {
-        return source->Subscribe([sink](const int& amount) { sink->Next({"Y" + std::to_string(amount), MoneyPunch}); });
+        return source->Subscribe([sink](const int& amount) { sink->Next({GameTexts::Coins(amount), MoneyPunch}); });
     });
     field->Init(values);
 }
@@ -56,25 +57,17 @@ ZanLevelManager* LevelFlow() {
     return controls ? controls->_levelManager.Get() : nullptr;
 }
 
-std::string Fill(std::string format, const std::string& first, const std::string& second) {
-    for (auto [mark, value] : {std::pair<const char*, const std::string*>{"{0}", &first}, {"{1}", &second}})
-        if (auto at = format.find(mark); at != std::string::npos) format.replace(at, 3, *value);
-    return format;
-}
 }  // namespace
 
-std::string IntroUI::LevelLine(const std::string& format) {
+engine::LocalText IntroUI::LevelText() const {
     ZanLevelManager* flow = LevelFlow();
     Level* level = flow ? flow->CurrentLevel() : nullptr;
     if (!level) return {};
-    return Fill(format, std::to_string(flow->CurrentLevelIndex() + 1), flow->CurrentLevelName());
-}
-
-std::string IntroUI::FightLine(const std::string& format) {
-    ZanLevelManager* flow = LevelFlow();
-    Level* level = flow ? flow->CurrentLevel() : nullptr;
-    if (!level || level->Fights.empty()) return {};
-    return Fill(format, std::to_string(flow->CurrentFight() + 1), std::to_string(level->Fights.size()));
+    std::vector<TextArg> args{TextArg::Number(flow->CurrentLevelIndex() + 1), TextArg::Of(flow->CurrentLevelTitle())};
+    if (level->Fights.empty()) return LocalText(_levelKey, std::move(args));
+    args.push_back(TextArg::Number(flow->CurrentFight() + 1));
+    args.push_back(TextArg::Number(static_cast<double>(level->Fights.size())));
+    return LocalText(_levelAndFightKey, std::move(args));
 }
 
 TemplateRef IntroUI::CurrentMonster() {
@@ -92,10 +85,7 @@ TemplateRef IntroUI::CurrentMonster() {
 }
 
 void IntroUI::RefreshLevelText() {
-    Text* label = _levelText.Get();
-    if (!label) return;
-    const std::string level = LevelLine(_levelFormat), fight = FightLine(_fightFormat);
-    label->SetText(fight.empty() ? level : level + "\n" + fight);
+    if (Text* label = _levelText.Get()) label->SetLocal(LevelText());
 }
 
 void IntroUI::Show() {

@@ -31,13 +31,13 @@ public:
     static constexpr float MoneyPunch = 0.1f;
 
     void Construct(GameStateService& gameStateService, GameplayService& gameplayService);
-    // Shows the coins of `money` in the coin field ("Y" + amount).
+    // Shows the coins of `money` in the coin field (the amount beside the coin).
     void BindMoney(IReadonlySavedValue<int>& money);
 
-    // "Level 3 · Ember Road" and "Fight 1 of 3" of the level the flow has
-    // loaded (level numbers count from 1); empty without a level flow.
-    static std::string LevelLine(const std::string& format);
-    static std::string FightLine(const std::string& format);
+    // "Level 3 · Ember Road" and below it "Fight 1 of 3" of the level the
+    // flow has loaded (numbers count from 1; the fight line only when the
+    // level has fights); empty without a level flow.
+    engine::LocalText LevelText() const;
     // The player's current monster (see above); empty when none is owned.
     static engine::TemplateRef CurrentMonster();
     void RefreshLevelText();
@@ -58,8 +58,8 @@ public:
     engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::Text> _levelText;  // optional; the level and the fight within it
     engine::Ref<MonsterStage> _monsterStage;  // optional
-    std::string _levelFormat = "Level {0} · {1}";
-    std::string _fightFormat = "Fight {0} of {1}";
+    std::string _levelKey = "intro.level";                  // {0} level number, {1} its name
+    std::string _levelAndFightKey = "intro.levelAndFight";  // and {2} the fight, {3} the level's fights
 
     std::function<void()> _gameStartCallback;
     GameStateService* gameStateService = nullptr;

@@ -1,6 +1,7 @@
 #include "game/ui/PauseMenu.h"
 
 #include "framework/vvutils/TimeManager.h"
+#include "game/language/GameLanguage.h"
 #include "game/ui/Bootcamp.h"
 #include "game/ui/ControlsScreen.h"
 #include "game/ui/ZanUIManager.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/io/Application.h"
+#include "platform/locale/Localization.h"
 #include "platform/ui/UI.h"
 #include "services/haptics/HapticService.h"
 
@@ -42,6 +44,11 @@ void PauseMenu::OnCreate() {
     BindSlider(_effectsSlider, _effectsVolume);
     if (engine::Toggle* t = _vibrationToggle.Get())
         _connections.emplace_back(t->ValueChanged().Add([](bool on) { HapticService::HapticsEnabled().SetValue(on); }));
+    for (const LanguageButton& entry : _languageButtons)
+        if (engine::Button* b = entry.Button.Get())
+            _connections.emplace_back(b->Clicked().Add([code = entry.Language] { GameLanguage::Choose(code); }));
+    _connections.emplace_back(engine::Localization::Changed().Add([this](const std::string&) { MarkLanguage(); }));
+    MarkLanguage();
     _connections.emplace_back(engine::AppFocus::Changed().Add([this](bool focused) { OnFocusChanged(focused); }));
     if (!engine::AppFocus::HasFocus()) OnFocusChanged(false);
     if (engine::Canvas* c = _canvas.Get()) c->SetEnabled(false);
@@ -67,6 +74,12 @@ void PauseMenu::Refresh() {
     if (engine::Slider* s = _musicSlider.Get()) s->SetValueWithoutNotify(_musicVolume.Value());
     if (engine::Slider* s = _effectsSlider.Get()) s->SetValueWithoutNotify(_effectsVolume.Value());
     if (engine::Toggle* t = _vibrationToggle.Get()) t->SetIsOnWithoutNotify(HapticService::HapticsEnabled().Value());
+    MarkLanguage();
+}
+
+void PauseMenu::MarkLanguage() {
+    for (const LanguageButton& entry : _languageButtons)
+        if (engine::SceneObject* mark = entry.Selected.Get()) mark->SetActive(entry.Language == engine::Localization::Current());
 }
 
 void PauseMenu::Open() {

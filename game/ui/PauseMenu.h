@@ -17,6 +17,10 @@
 // minimised, app in the background) pauses the game with a handle of its
 // own, released when the focus returns: the clock resumes where it stopped.
 //
+// The language buttons switch every text at once to their language and save
+// the choice (GameLanguage); the current language's button shows its
+// `Selected` mark.
+//
 // The volumes are saved values in 0..1 ("volume_master", default 1,
 // "volume_music", default 0.7, "volume_effects", default 1), written by the
 // sliders as they move and read by the audio. The vibration switch is the
@@ -24,6 +28,8 @@
 // synchronous, to listeners in the order they connected) for the page that
 // lists and remaps the keys.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/vvutils/TimeHandle.h"
 #include "game/saved/SavedKeys.h"
@@ -63,6 +69,12 @@ public:
     engine::Ref<engine::Button> _resumeButton, _quitButton, _controlsButton;
     engine::Ref<engine::Slider> _masterSlider, _musicSlider, _effectsSlider;
     engine::Ref<engine::Toggle> _vibrationToggle;
+    struct LanguageButton {
+        std::string Language;                     // a shipped language's code
+        engine::Ref<engine::Button> Button;
+        engine::Ref<engine::SceneObject> Selected;  // shown while it is the language
+    };
+    std::vector<LanguageButton> _languageButtons;
 
 protected:
     void OnCreate() override;
@@ -72,6 +84,7 @@ protected:
 private:
     void BindSlider(const engine::Ref<engine::Slider>& slider, SavedValue<float>& value);
     void Refresh();
+    void MarkLanguage();
 
     static inline PauseMenu* _instance = nullptr;
     bool _open = false;

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "game/ui/GameTexts.h"
+
 void TweenableText::SetCurrent(double value) {
     _value = value;
-    if (engine::Text* t = _text.Get()) t->SetText(Format(value));
+    if (engine::Text* t = _text.Get()) t->SetLocal(Shown(value));
 }
 
-std::string TweenableText::Format(double value) {
-    long long rounded = std::llround(value);
-    return std::to_string(rounded);
-}
+engine::LocalText TweenableText::Shown(double value) const { return GameTexts::WithNumber(_key.c_str(), std::round(value)); }

@@ -6,6 +6,7 @@
 #include "game/combat/ZanFight.h"
 #include "game/flow/ZanGameControls.h"
 #include "game/flow/ZanPlayerData.h"
+#include "game/ui/GameTexts.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
@@ -30,7 +31,7 @@ void WinUI::OnCreate() {
     if (SceneObject* b = button.Get())
         if (Button* next = b->GetComponentInChildren<Button>(true)) _nextClick = next->Clicked().Add([this] { OnClick(); });
     if (Button* m = multiplyButton.Get()) _multiplyClick = m->Clicked().Add([this] { WatchAd(); });
-    if (Text* label = _multiplyLabel.Get()) _multiplyText = label->GetText();
+    if (Text* label = _multiplyLabel.Get()) _multiplyKey = label->Key();
 }
 
 void WinUI::OnFrame() {
@@ -43,8 +44,7 @@ void WinUI::ShowAdReadiness() {
     const bool ready = AdManager::RewardedAvailable();
     if (Button* m = multiplyButton.Get(); m && m->Interactable() != ready) m->SetInteractable(ready);
     if (Text* label = _multiplyLabel.Get()) {
-        const std::string& wanted = ready ? _multiplyText : _adLoadingText;
-        if (label->GetText() != wanted) label->SetText(wanted);
+        label->SetKey(ready ? _multiplyKey : _adLoadingKey);
     }
 }
 
@@ -70,7 +70,7 @@ void WinUI::Show() {
         counter->CountUp(before, ZanPlayerData::Money(),
                          _coinFlightDelay + (_coinFlight ? _coinFlight->FirstLanding() : 0.0f));
     if (Text* coins = moneyField.Get()) {
-        coins->SetText("$" + std::to_string(money));
+        coins->SetLocal(GameTexts::Coins(money));
         ScaleIn(coins->Object(), 0.5f);
     }
     if (Button* m = multiplyButton.Get()) ScaleIn(m->Object(), 0.65f);
@@ -101,7 +101,7 @@ void WinUI::RewardedCompleted() {
     ZanPlayerData::GiveMoney(engine::SaturatingMul(2, _paid));
     money = engine::SaturatingMul(2, _paid);
     if (Text* coins = moneyField.Get()) {
-        coins->SetText("$" + std::to_string(engine::SaturatingMul(3, _paid)));
+        coins->SetLocal(GameTexts::Coins(engine::SaturatingMul(3, _paid)));
         Tween::PunchScale(coins->GetTransform(), {0.3f, 0.3f, 0.3f}, 0.6f, 10, 1);
     }
 }

@@ -44,10 +44,10 @@ public:
     // Authored settings.
     engine::Ref<engine::SceneObject> text;    // text block, scaled in
     engine::Ref<engine::SceneObject> button;  // the next button (its Button is on it or below)
-    engine::Ref<engine::Text> moneyField;     // "$" + coins
+    engine::Ref<engine::Text> moneyField;     // the coins (beside its coin icon)
     engine::Ref<engine::Button> multiplyButton;
     engine::Ref<engine::Text> _multiplyLabel;  // optional; the label inside the multiplier button
-    std::string _adLoadingText = "x3 COINS  (ad loading...)";
+    std::string _adLoadingKey = "win.multiplyLoading";  // the label while no ad is ready
     engine::Ref<MonsterStage> _monsterStage;   // optional
     engine::Ref<CoinFlight> _coinFlight;       // optional
     engine::Ref<ZanMoneyDisplay> _coinCounter;  // optional; counts as the coins land
@@ -70,5 +70,5 @@ private:
     engine::ScopedConnection _nextClick, _multiplyClick;
     ScreenAdFlow _ads;         // moving on (once per showing) and the multiplier ad
     int _paid = 0;             // M: the coins paid when the screen showed
-    std::string _multiplyText;  // the authored label, taken on creation
+    std::string _multiplyKey;  // the authored label's key, taken on creation
 };

@@ -8,7 +8,7 @@ using namespace engine;
 
 TweenableText* ZanMoneyDisplay::Counter() {
     if (!_text) _text = GetComponent<Text>();
-    if (!_moneyText) _moneyText = std::make_unique<TweenableText>(_text.Get());
+    if (!_moneyText) _moneyText = std::make_unique<TweenableText>(_text.Get(), "coins");
     return _moneyText.get();
 }
 

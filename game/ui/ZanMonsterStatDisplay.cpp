@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "game/combat/ZanMonster.h"
 #include "game/combat/ZanMonsterLevel.h"
 #include "game/flow/ZanPlayerData.h"
 #include "game/ui/BootcampMonsterCard.h"
+#include "game/ui/GameTexts.h"
 #include "game/ui/UITutorial.h"
 #include "framework/saved/SavedChange.h"
 #include "platform/core/SceneObject.h"
@@ -18,15 +18,11 @@ using namespace engine;
 
 namespace {
 
-// Whole values without decimals, others as short as they print.
-std::string Number(float v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
+// Stats show whole values without decimals, others with up to two.
+constexpr int StatDecimals = 2;
 
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (Text* t = text.Get()) t->SetText(value);
+void SetText(const Ref<Text>& text, LocalText value) {
+    if (Text* t = text.Get()) t->SetLocal(std::move(value));
 }
 
 void ShowItem(SceneObject* item, bool show) {
@@ -37,7 +33,7 @@ void ShowItem(SceneObject* item, bool show) {
 
 void ZanMonsterStatDisplay::OnCreate() {
     if (!_canvas) _canvas = GetComponent<Canvas>();
-    if (Text* hint = _hint.Get()) _hintText = hint->GetText();
+    if (Text* hint = _hint.Get()) _hintKey = hint->Key();
     if (Button* b = _moneyUpgradeButton.Get()) _coinClick = b->Clicked().Add([this] { UpgradeCurrentMonster(false); });
     if (Button* b = _adUpgradeButton.Get()) _adUpgradeClick = b->Clicked().Add([this] { UpgradeCurrentWithAd(); });
     if (Button* b = _adUnlockButton.Get()) _adUnlockClick = b->Clicked().Add([this] { UnlockCurrentWithAd(); });
@@ -61,13 +57,13 @@ void ZanMonsterStatDisplay::Show() {
 
 void ZanMonsterStatDisplay::Hide() {
     if (Canvas* c = _canvas.Get()) c->SetEnabled(false);
-    ShowHint(_hintText);
+    ShowHint(LocalText(_hintKey));
 }
 
-void ZanMonsterStatDisplay::ShowHint(const std::string& text) {
+void ZanMonsterStatDisplay::ShowHint(LocalText text) {
     Text* hint = _hint.Get();
     if (!hint) return;
-    hint->SetText(text);
+    hint->SetLocal(std::move(text));
     hint->Object().SetActive(true);
 }
 
@@ -92,17 +88,15 @@ void ZanMonsterStatDisplay::DisplayMonster(ZanMonster* monster) {
     _statsChanged = monster->StatsChanged().Add([this](ZanMonster& m) { DisplayMonster(&m); });
 
     const int level = monster->Level() ? monster->Level()->Level() : 0;
-    SetText(_name, monster->Name());
-    SetText(_level, "lvl " + std::to_string(level + 1));
-    SetText(_health, Number(monster->MaxHP()) + " 生命值");
-    SetText(_damage, "攻击力 " + Number(monster->NormalAttack().Damage));
-    SetText(_upgradeCost, "Y " + std::to_string(monster->UpgradeCost()));
+    SetText(_name, monster->ShownName());
+    SetText(_level, GameTexts::WithNumber("stats.level", level + 1));
+    SetText(_health, GameTexts::WithNumber("stats.health", monster->MaxHP(), StatDecimals));
+    SetText(_damage, GameTexts::WithNumber("stats.attack", monster->NormalAttack().Damage, StatDecimals));
+    SetText(_upgradeCost, GameTexts::Coins(monster->UpgradeCost()));
     ShowCorrectButton(*monster);
     if (ZanPlayerData::GetMonsterUnlockStatus(*monster) == MonsterUnlockStatus::Locked) {
         Hide();
-        std::string hint = _lockedFormat;
-        if (auto at = hint.find("{0}"); at != std::string::npos) hint.replace(at, 3, monster->Name());
-        ShowHint(hint);
+        ShowHint(LocalText(_lockedKey, {TextArg::Of(monster->ShownName())}));
     }
 }
 

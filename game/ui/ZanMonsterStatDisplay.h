@@ -15,7 +15,7 @@
 //
 // The roster's hint (`_hint`, under the panel) shows only while the panel is
 // hidden: its authored text ("tap a monster ...") until a card is selected,
-// and for a locked kind `_lockedFormat` with the kind's name, which says how
+// and for a locked kind the text `_lockedKey` with the kind's name, which says how
 // to get it (beat it in a fight: the win offers it).
 #include <string>
 
@@ -65,7 +65,7 @@ public:
     engine::Ref<engine::Canvas> _canvas;  // the one on this object when left empty
     float _adUpgradeShare = 0;  // share of the cost the coins must reach before an advertisement tops them up
     engine::Ref<engine::Text> _hint;  // optional
-    std::string _lockedFormat = "{0} is locked: beat it in a fight and it is offered to you";  // {0}: the kind
+    std::string _lockedKey = "bootcamp.lockedHint";  // {0}: the kind
 
 protected:
     void OnCreate() override;
@@ -73,10 +73,10 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowHint(const std::string& text);
+    void ShowHint(engine::LocalText text);
 
     engine::Ref<ZanMonster> _displayedMonster;
-    std::string _hintText;  // the hint as authored
+    std::string _hintKey;  // the hint as authored
     engine::ScopedConnection _switched, _statsChanged;
     engine::ScopedConnection _coinClick, _adUpgradeClick, _adUnlockClick;
     bool _adInProgress = false;  // one advertisement at a time from this panel

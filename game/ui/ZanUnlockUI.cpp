@@ -118,7 +118,7 @@ void ZanUnlockUI::SetMonster(const Queued& entry) {
         _offered = queued;
     else
         _offered = kind ? ZanMonster::OfTemplate(kind) : nullptr;
-    if (Text* t = _nameLabel.Get()) t->SetText(entry.name);
+    if (Text* t = _nameLabel.Get()) t->SetLocal(ZanMonster::ShownNameOf(entry.name));
     if (Button* b = _adUnlockButton.Get()) b->SetInteractable(AdManager::RewardedAvailable());
     _adInProgress = false;
 }

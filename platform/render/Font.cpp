@@ -48,9 +48,15 @@ const std::string& Font::LatinPath() {
     return path;
 }
 
+const std::string& Font::LatinBoldPath() {
+    static const std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    return path;
+}
+
 std::string Font::ResolvePath(const std::string& nameOrPath) {
-    if (nameOrPath.empty() || nameOrPath == "default") return DefaultPath();
+    if (nameOrPath.empty() || nameOrPath == "default" || nameOrPath == "cjk") return DefaultPath();
     if (nameOrPath == "latin") return LatinPath();
+    if (nameOrPath == "latin-bold") return LatinBoldPath();
     return nameOrPath;
 }
 
@@ -158,6 +164,23 @@ Vec2 Font::Measure(std::string_view utf8) const {
         start = end + 1;
     }
     return {width, static_cast<float>(lines * LineHeight())};
+}
+
+std::vector<std::uint32_t> Font::MissingGlyphs(std::string_view utf8) const {
+    std::vector<std::uint32_t> missing;
+    TTF_Font* font = _face ? _face->At(_size) : nullptr;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        std::uint32_t cp = len == 1 ? lead : lead & (0x7F >> len);
+        for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += len;
+        if (cp == '\n' || cp == '\t' || cp == '\r') continue;
+        if (font && TTF_GlyphIsProvided32(font, cp)) continue;
+        if (std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
+    }
+    return missing;
 }
 
 }  // namespace engine

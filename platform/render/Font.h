@@ -3,9 +3,14 @@
 //
 // Fonts are handed out by Renderer::GetFont (a small cache: asking again for
 // the same file and size gives the same Font). The text engine has no glyph
-// fallback, so one font must hold every glyph a text uses: DefaultPath() (a
-// face with Latin and CJK glyphs) is the safe choice for any player-facing
-// text; LatinPath() is lighter for debug and Latin-only labels.
+// fallback, so one font must hold every glyph a text uses. The fonts the
+// game ships with are known by name, so that content never spells a path
+// (and a build that packs its fonts elsewhere changes only this file):
+//   "cjk"        Latin and Chinese glyphs (WenQuanYi Micro Hei)
+//   "latin"      Latin glyphs (DejaVu Sans)
+//   "latin-bold" the same, bold
+//   "default"    the same as "cjk": a face that can draw any text the game
+//                shows, for texts that no language picks a font for.
 //
 // Measuring works without a window (headless runs measure like windowed
 // ones). When the file cannot be opened, the font still answers with an
@@ -16,10 +21,12 @@
 // measures or hands out the native handle. Widths of lines already measured
 // are remembered, so laying out unchanged text each frame asks the face
 // nothing.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -29,7 +36,8 @@ class Font {
 public:
     static const std::string& DefaultPath();  // Latin + CJK
     static const std::string& LatinPath();
-    // "default" and "latin" name the two above; anything else is a file path.
+    static const std::string& LatinBoldPath();
+    // The file of a font name above; anything else is taken as a file path.
     static std::string ResolvePath(const std::string& nameOrPath);
 
     Font(std::string path, int pixelSize);
@@ -47,6 +55,10 @@ public:
     Vec2 MeasureLine(std::string_view utf8) const;
     // Width of the widest line and the height of all lines; '\n' breaks lines.
     Vec2 Measure(std::string_view utf8) const;
+    // The code points of `utf8` this font has no glyph for (each once, in
+    // order of appearance; line breaks and tabs need none). Every character
+    // counts as missing when the file could not be opened.
+    std::vector<std::uint32_t> MissingGlyphs(std::string_view utf8) const;
 
     // Backend use only: the library's font handle (a TTF_Font*) set to this
     // font's size, or null. Valid until a font of another size of the same

@@ -346,13 +346,17 @@ RunSteps Runner::Steps(Setup setup) {
     }
 
     RunContext ctx{engine, _options, *render, headless, replaying};
+    int exitCode = ExitOk;
+    std::optional<std::string> fatal;  // the error that ended the run
     try {
         setup(ctx);
     } catch (const std::exception& e) {
-        ReportFatal("Start-up failed", e.what());
-        co_return ExitFailed;
+        // A broken document read at start-up is shown like one read later.
+        fatal = e.what();
+        ReportFatal("Start-up failed", *fatal);
+        exitCode = ExitFailed;
     }
-    if (script && !headless) {
+    if (script && !headless && !fatal) {
         RenderContext& frames = *render;
         script->SetScreenshotHandler([&frames](const std::string& path) {
             frames.CaptureNextFrame([path](const Image& image) {
@@ -363,8 +367,8 @@ RunSteps Runner::Steps(Setup setup) {
             });
         });
     }
-    if (script) engine.GetInput().AddSource(script);
-    if (player) engine.GetInput().AddSource(player);
+    if (script && !fatal) engine.GetInput().AddSource(script);
+    if (player && !fatal) engine.GetInput().AddSource(player);
 
     // Keeps the run so far as a replay in the data folder; a failure to is
     // said once and the run goes on.
@@ -387,12 +391,10 @@ RunSteps Runner::Steps(Setup setup) {
         }
     };
 
-    int exitCode = ExitOk;
-    std::optional<std::string> fatal;  // the error that ended the run
     FrameClock frameClock;
     Clock::time_point previous = Clock::now();
     bool first = true;
-    for (;;) {
+    while (!fatal) {
         Clock::time_point frameStart = Clock::now();
         if (const int signal = StopSignals::Received()) {
             // As a window close: the game quits, the run ends cleanly.
@@ -490,9 +492,8 @@ RunSteps Runner::Steps(Setup setup) {
 
     if (placement) placement->Finish(window->Placement());
     if (fatal && window) {
-        const std::string hint = "To report this problem, attach " + dataFolder + "/zan.log and the files in " +
-                                 dataFolder + "/" + RecentReplays::Folder +
-                                 " (replays of your last fights and of this error) to your bug report.";
+        const LocalText hint(ErrorScreen::ReportKey, {TextArg::Literal(dataFolder + "/zan.log"),
+                                                      TextArg::Literal(dataFolder + "/" + RecentReplays::Folder)});
         ErrorScreen screen(*fatal, hint);
         if (!_options.screenshotPath.empty()) {
             Image image;

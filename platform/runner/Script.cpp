@@ -76,6 +76,9 @@ Script Script::Parse(const std::string& text, const std::string& origin) {
             expectArgs(1, "screenshot FILE");
             l.op = ScriptOp::Screenshot;
             l.name = w[1];
+        } else if (cmd == "check-texts") {
+            expectArgs(0, "check-texts");
+            l.op = ScriptOp::CheckTexts;
         } else if (cmd == "option") {
             if (w.size() != 2 && w.size() != 3) fail("usage: option NAME [VALUE]");
             l.op = ScriptOp::Option;

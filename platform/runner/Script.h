@@ -19,6 +19,9 @@
 //                         would (OptionsPanel::Use: a command runs, a whole
 //                         number is set to VALUE, a switch turns on for a
 //                         VALUE other than 0); an error when it has no such use
+//   check-texts           an error unless every text shown now is drawn whole
+//                         (inside its rectangle, every glyph in its font) and,
+//                         once string tables are loaded, comes from them
 //   quit                  the run ends here
 // Parsing checks every line first, so a mistake anywhere fails before the
 // run starts.
@@ -35,7 +38,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Screenshot, Option, Quit };
+enum class ScriptOp { Wait, Tap, TapIf, WaitFor, Press, Release, KeyTap, Screenshot, Option, CheckTexts, Quit };
 
 struct ScriptLine {
     int number = 0;       // 1-based line in the file

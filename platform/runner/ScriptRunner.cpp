@@ -7,9 +7,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/debugui/OptionsPanel.h"
+#include "platform/locale/Localization.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 
 namespace engine {
@@ -175,6 +177,22 @@ void ScriptRunner::Poll(Input& input) {
                         }
                         Next();
                         continue;
+                    case ScriptOp::CheckTexts: {
+                        std::string problems;
+                        auto add = [&](const std::string& p) { problems += (problems.empty() ? "" : "; ") + p; };
+                        for (const Text* text : UI::ShownTexts()) {
+                            for (const std::string& p : text->Problems()) add(p);
+                            // With string tables every shown text is one of theirs.
+                            if (Localization::Loaded() && text->Key().empty())
+                                add("'" + text->Object().Path() + "' (\"" + text->ShownText() + "\") holds no key of the string tables");
+                        }
+                        if (!problems.empty()) {
+                            Fail(problems);
+                            return;
+                        }
+                        Next();
+                        continue;
+                    }
                     case ScriptOp::Quit:
                         _quit = true;
                         _finished = true;

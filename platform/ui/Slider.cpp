@@ -78,10 +78,7 @@ void Slider::Refresh() {
         handle->SetAnchoredPosition({(0.5f - _value) * handle->SizeDelta().x, at.y});
     }
     if (Text* text = _valueText.Get()) {
-        std::string shown = _valueFormat;
-        if (auto at = shown.find("{0}"); at != std::string::npos)
-            shown.replace(at, 3, std::to_string(static_cast<int>(std::lround(_value * 100))));
-        text->SetText(shown);
+        text->SetKey(_valueKey, {TextArg::Number(std::round(_value * 100))});
     }
 }
 

@@ -6,7 +6,8 @@
 // value, its edges within the slider's ends (at 0 its left edge meets the
 // slider's left end, at 1 its right edge the right end), and the pointer
 // moves its centre; the optional `_valueText` shows the value as a whole
-// percentage through `_valueFormat` ("{0}": 0 to 100).
+// percentage through the text `_valueKey` of the string tables ("{0}": 0 to
+// 100, written by the language).
 //
 // ValueChanged gets the new value whenever it changes (by the pointer or by
 // SetValue), not when it is set to the value it has.
@@ -50,7 +51,7 @@ private:
     Ref<UIImage> _fill;
     Ref<RectTransform> _handle;
     Ref<Text> _valueText;
-    std::string _valueFormat = "{0}";
+    std::string _valueKey = "value";
     Signal<float> _valueChanged;
     float HandleWidth() const;
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/core/SceneObject.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/RenderContext.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -73,13 +75,48 @@ std::vector<Token> Tokenize(const std::string& s, std::size_t begin, std::size_t
 }  // namespace
 
 void Text::SetText(std::string text) {
-    if (text == _text) return;
+    const bool keyed = !_key.empty();
+    _key.clear();
+    _args.clear();
+    if (!keyed && text == _text) return;
     _text = std::move(text);
     ++_version;
 }
 
+void Text::SetKey(std::string key, std::vector<TextArg> args) {
+    if (key == _key && args == _args) return;
+    _key = std::move(key);
+    _args = std::move(args);
+    _resolvedAt = 0;
+    if (_key.empty()) _text.clear();
+    ++_version;
+}
+
+void Text::Resolve() const {
+    if (_key.empty()) return;
+    const unsigned long generation = Localization::Generation();
+    if (_resolvedAt == generation) return;
+    _text = Localization::Resolve(Local());
+    _resolvedAt = generation;
+}
+
+const std::string& Text::GetText() const {
+    Resolve();
+    return _text;
+}
+
+const std::string& Text::DrawnFontName() const {
+    const unsigned long generation = Localization::Generation();
+    if (_fontAt != generation) {
+        _drawnFont = Localization::FontFor(_font);
+        _fontAt = generation;
+    }
+    return _drawnFont;
+}
+
 void Text::SetFont(std::string nameOrPath) {
     _font = std::move(nameOrPath);
+    _fontAt = 0;
     ++_version;
 }
 
@@ -88,12 +125,38 @@ void Text::SetFontSize(float size) {
     ++_version;
 }
 
+void Text::SetMinFontSize(float size) {
+    _minFontSize = size;
+    ++_version;
+}
+
+int Text::FittedPixels(const std::string& s, int basePx, int minPx, float w, float h) const {
+    if (minPx <= 0 || minPx >= basePx || s.empty()) return basePx;
+    const std::string& face = DrawnFontName();
+    Fit& f = _fit;
+    if (f.valid && f.text == s && f.font == face && f.basePx == basePx && f.minPx == minPx && f.w == w && f.h == h)
+        return f.px;
+    int px = basePx;
+    Renderer& renderer = RenderContext::CurrentRenderer();
+    for (;; px = std::max(minPx, std::min(px - 1, static_cast<int>(px * 0.94f)))) {
+        const FontPtr font = renderer.GetFont(face, px);
+        const auto lines = BreakLines(*font, s, _wrap && w > 0 ? w : std::numeric_limits<float>::infinity());
+        float widest = 0;
+        for (const BrokenLine& line : lines) widest = std::max(widest, line.width);
+        const bool fits = widest <= w + 0.5f && static_cast<float>(font->LineHeight()) * static_cast<float>(lines.size()) <= h + 0.5f;
+        if (fits || px <= minPx) break;
+    }
+    f = {true, s, face, basePx, minPx, w, h, px};
+    return px;
+}
+
 void Text::SetWrap(bool wrap) {
     _wrap = wrap;
     ++_version;
 }
 
 void Text::Parse() const {
+    Resolve();
     if (_parsedOnce && _parsedFrom == _text) return;
     _parsedText = ParseTextMarkup(_text);
     _parsedFrom = _text;
@@ -120,11 +183,12 @@ UIDrawArgs Text::CurrentArgs() const {
 Text::Layout Text::LayOut(const UIDrawArgs& args) const {
     Layout out;
     const std::string& s = ShownText();
+    RectF r = args.screenRect;
     int px = static_cast<int>(std::lround(_fontSize * args.pixelsPerUnit));
     if (px < 1 || s.empty()) return out;
-    out.font = RenderContext::CurrentRenderer().GetFont(_font, px);
+    px = FittedPixels(s, px, static_cast<int>(std::lround(_minFontSize * args.pixelsPerUnit)), r.w, r.h);
+    out.font = RenderContext::CurrentRenderer().GetFont(DrawnFontName(), px);
     out.lineHeight = static_cast<float>(out.font->LineHeight());
-    RectF r = args.screenRect;
     const float maxWidth = _wrap && r.w > 0 ? r.w : std::numeric_limits<float>::infinity();
     // Breaking lines measures every word: do it again only when the text,
     // the font or the width to fill changed, not each frame.
@@ -245,6 +309,39 @@ RectF Text::ShownScreenRect() const {
     return any ? RectF{x0, y0, x1 - x0, y1 - y0} : RectF{0, 0, 0, 0};
 }
 
+std::vector<std::string> Text::Problems() const {
+    std::vector<std::string> out;
+    const UIDrawArgs args = CurrentArgs();
+    const Layout layout = LayOut(args);
+    if (!layout.font) return out;
+    const std::string& s = ShownText();
+    const std::string who = "'" + Object().Path() + "' (\"" + s + "\")";
+    if (!layout.font->Valid()) {
+        out.push_back(who + ": its font " + layout.font->Path() + " cannot be opened");
+        return out;
+    }
+    std::string missing;
+    for (std::uint32_t cp : layout.font->MissingGlyphs(s)) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+        missing += (missing.empty() ? "" : " ") + std::string(buf);
+    }
+    if (!missing.empty()) out.push_back(who + ": " + layout.font->Path() + " has no glyph for " + missing);
+    // Half a pixel of slack: measured widths are whole pixels, rectangles are not.
+    const RectF& r = args.screenRect;
+    float widest = 0;
+    for (const Line& line : layout.lines) widest = std::max(widest, line.width);
+    if (widest > r.w + 0.5f)
+        out.push_back(who + ": " + std::to_string(static_cast<int>(std::lround(widest))) + " px wide in a box of " +
+                      std::to_string(static_cast<int>(std::lround(r.w))) + " px");
+    const float height = layout.lineHeight * static_cast<float>(layout.lines.size());
+    if (height > r.h + 0.5f)
+        out.push_back(who + ": " + std::to_string(layout.lines.size()) + " line(s) " +
+                      std::to_string(static_cast<int>(std::lround(height))) + " px tall in a box of " +
+                      std::to_string(static_cast<int>(std::lround(r.h))) + " px");
+    return out;
+}
+
 float Text::ShownWidth() const {
     const UIDrawArgs args = CurrentArgs();
     if (args.pixelsPerUnit <= 0) return 0;
@@ -258,17 +355,22 @@ float Text::RestingWidth() const {
     const float k = canvas ? canvas->ScaleFactor() : 1.0f;
     if (k <= 0) return 0;
     const int px = static_cast<int>(std::lround(_fontSize * k));
-    const float rectWidth = _wrap ? RectTransform::LayoutOf(Object()).rect.w * k : 0;
+    const RectF rest = RectTransform::LayoutOf(Object()).rect;
+    const float rectWidth = _wrap ? rest.w * k : 0;
     const float maxWidth = rectWidth > 0 ? rectWidth : std::numeric_limits<float>::infinity();
     Resting& r = _resting;
-    if (r.valid && r.version == _version && r.pixelSize == px && r.maxWidth == maxWidth) return r.width;
+    // A change of language changes a keyed text and the font of every text.
+    const unsigned long generation = Localization::Generation();
+    if (r.valid && r.version == _version && r.generation == generation && r.pixelSize == px && r.maxWidth == maxWidth)
+        return r.width;
     const std::string& s = ShownText();
     float widest = 0;
     if (px >= 1 && !s.empty()) {
-        const FontPtr font = RenderContext::CurrentRenderer().GetFont(_font, px);
+        const int fitted = FittedPixels(s, px, static_cast<int>(std::lround(_minFontSize * k)), rest.w * k, rest.h * k);
+        const FontPtr font = RenderContext::CurrentRenderer().GetFont(DrawnFontName(), fitted);
         for (const BrokenLine& line : BreakLines(*font, s, maxWidth)) widest = std::max(widest, line.width);
     }
-    r = {true, _version, px, maxWidth, widest / k};
+    r = {true, _version, generation, px, maxWidth, widest / k};
     return r.width;
 }
 

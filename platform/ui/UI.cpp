@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFocus.h"
 
@@ -229,6 +230,20 @@ void UI::Draw(Renderer& renderer) {
         }
     }
     UIFocus::Draw(renderer);
+}
+
+std::vector<Text*> UI::ShownTexts() {
+    std::vector<Text*> out;
+    for (Canvas* canvas : Canvas::RootCanvasesInOrder()) {
+        auto collect = [&](const SceneObject& o) {
+            UIDrawArgs args = ArgsFor(o, *canvas);
+            if (args.screenRect.w <= 0 || args.screenRect.h <= 0) return;
+            for (Text* t : o.GetComponents<Text>())
+                if (t->IsActiveAndEnabled() && t->DrawColor().a > 0 && !t->ShownText().empty()) out.push_back(t);
+        };
+        VisitShown(canvas->Object(), collect);
+    }
+    return out;
 }
 
 RenderContext::PassId UI::AddRenderPass(RenderContext& context) {

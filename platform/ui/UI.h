@@ -23,6 +23,7 @@ class Component;
 class Canvas;
 class Graphic;
 class Selectable;
+class Text;
 class Toggle;
 
 class UI {
@@ -49,6 +50,10 @@ public:
     static std::vector<Selectable*> TopmostSelectables();
     // The centre of an element in screen pixels.
     static Vec2 ScreenCentre(const Selectable& selectable);
+    // The texts the next frame draws (shown, with a rectangle, not fully
+    // transparent, not empty), bottom first: for checks of what a player
+    // sees, not for per-frame work.
+    static std::vector<Text*> ShownTexts();
 
     // Keyboard shortcuts: while `key` is held, the selectable named
     // `name` is pressed; releasing the key releases (and clicks) it. The map

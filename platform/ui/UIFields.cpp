@@ -86,8 +86,10 @@ struct TextFields {
         auto b = RegisterComponent<Text>("Text");
         GraphicFields::Add(b);
         b.Field("_text", &Text::_text)
+            .Field("_key", &Text::_key)
             .Field("_font", &Text::_font)
             .Field("_fontSize", &Text::_fontSize)
+            .Field("_minFontSize", &Text::_minFontSize)
             .Field("_alignment", &Text::_alignment)
             .Field("_wrap", &Text::_wrap);
     }
@@ -109,7 +111,7 @@ struct SliderFields {
             .Field("_fill", &Slider::_fill)
             .Field("_handle", &Slider::_handle)
             .Field("_valueText", &Slider::_valueText)
-            .Field("_valueFormat", &Slider::_valueFormat);
+            .Field("_valueKey", &Slider::_valueKey);
     }
 };
 

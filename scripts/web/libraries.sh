@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the C libraries the browser build links (SDL2, FreeType, SDL2_ttf,
-# SDL2_mixer for WAV, zlib, libpng, libogg, libtheora, OpenSSL's libcrypto)
+# SDL2_mixer for WAV, zlib, libpng, libogg, libtheora; the save store's
+# digests are the game's own code)
 # from Debian's source packages with Debian's emscripten, and gathers what the
 # build takes as sources or headers (Dear ImGui's core and SDL backends from
 # the `imgui` source package; nlohmann-json and tweeny from their installed
@@ -25,8 +26,7 @@
 # per file costs about twice the compile itself. The libraries' own build
 # systems are skipped (their hundreds of configure checks each link a test
 # program through emcc): SDL2 has a ready configuration for emscripten, and
-# the others need at most a header written here. Only OpenSSL goes through
-# its own Configure, which checks nothing by compiling.
+# the others need at most a header written here.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cache=${ZAN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zan-web}
@@ -34,7 +34,7 @@ jobs=${ZAN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 say() { echo "web libraries: $*" >&2; }
 
-packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer zlib libpng1.6 libogg libtheora openssl imgui)
+packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer zlib libpng1.6 libogg libtheora imgui)
 header_packages=(nlohmann-json3-dev libtweeny-dev)
 
 mkdir -p "$cache"
@@ -211,28 +211,6 @@ t=$SECONDS
 (cd "$build" && make -f "$mk" -j "$jobs" all > "$build/libraries.log" 2>&1) ||
   { tail -n 30 "$build/libraries.log" >&2; exit 1; }
 say "compiled them in $((SECONDS - t)) s"
-
-# --- OpenSSL's libcrypto, through its own Configure ---------------------------
-# Only what the save store's HMAC-MD5 and the identity's SHA-256 need stays
-# in (through the default provider); no threads, sockets, engines or assembly.
-say "building OpenSSL's libcrypto ($jobs jobs)"
-t=$SECONDS
-ossl="$build/openssl"
-cp -r "${src[openssl]}" "$ossl"
-(
-  cd "$ossl"
-  ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-async no-sock no-ui-console \
-    no-afalgeng no-tests no-legacy no-deprecated no-autoload-config no-aria no-bf no-blake2 no-camellia \
-    no-cast no-chacha no-cmac no-cms no-comp no-ct no-des no-dgram no-dh no-dsa no-ec no-ec2m no-gost \
-    no-idea no-md4 no-mdc2 no-ocb no-ocsp no-poly1305 no-rc2 no-rc4 no-rmd160 no-scrypt no-seed no-siphash \
-    no-siv no-sm2 no-sm3 no-sm4 no-srp no-srtp no-ts no-whirlpool no-cmp no-rfc3779 no-multiblock no-psk \
-    no-ssl3 no-tls1 no-dtls no-filenames no-stdio no-ktls no-uplink \
-    CC="$cc" AR=llvm-ar-14 RANLIB=llvm-ranlib-14 --prefix="$out" --libdir=lib
-  make -j "$jobs" build_libs
-  make install_dev
-) > "$build/openssl.log" 2>&1 || { tail -n 30 "$build/openssl.log" >&2; exit 1; }
-say "built libcrypto in $((SECONDS - t)) s"
-rm -f "$out"/lib/libssl.a "$out"/lib/pkgconfig/{libssl,libcrypto,openssl}.pc
 
 # --- Headers, sources and CMake / pkg-config descriptions ----------------------
 cp "${src[libsdl2]}"/include/*.h "$out/include/SDL2/"

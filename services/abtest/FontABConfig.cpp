@@ -3,6 +3,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/io/Storage.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/Font.h"
 #include "services/abtest/ABTestTypes.h"
 
@@ -24,7 +25,8 @@ void FontABConfig::Apply(const engine::RemoteValues& parameters) {
 
 void FontABConfig::ChangeAllFonts(const std::string& font) {
     if (font.empty()) return;  // an entry without a font leaves the authored ones
-    if (!engine::Storage::FileExists(engine::Font::ResolvePath(font))) {
+    // A face ("bold") is drawn with the current language's font for it.
+    if (!engine::Storage::FileExists(engine::Font::ResolvePath(engine::Localization::FontFor(font)))) {
         engine::Log::Warning("Font AB candidate not found: " + font + "; the texts keep their fonts", &Object());
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // FontABConfig: picks the font of a set of text widgets by A/B parameter.
 // `_keywords` are the candidates in priority order; a new component has one
-// entry ("default", 0, no font). A font is a font name ("default",
-// "latin") or the path of a shipped font file.
+// entry ("default", 0, no font). A font is a face ("default", "bold": each
+// language draws it with a font of its own, see Localization::FontFor), a
+// font name ("latin", "cjk") or the path of a font file.
 #include <string>
 #include <vector>
 

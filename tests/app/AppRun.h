@@ -67,12 +67,18 @@ inline constexpr const char* kTutorialFight =
     "wait-for ShopButton 2\n"
     "wait 0.5\n";
 
+// The game picks its language from the locale (LANG, then LANGUAGE): runs
+// are in English unless `env` names a locale, whatever the machine's is.
 inline RunResult RunProgram(const std::vector<std::string>& args, const std::string& outputPath,
-                            const std::map<std::string, std::string>& env = {}) {
+                            const std::map<std::string, std::string>& extraEnv = {}) {
+    std::map<std::string, std::string> env = extraEnv;
+    if (!env.count("LANG") && !env.count("LANGUAGE")) env["LANG"] = "en_US.UTF-8";
     std::vector<std::string> envStrings;
     for (char** e = environ; *e; ++e) {
         std::string kv = *e;
-        if (!env.count(kv.substr(0, kv.find('=')))) envStrings.push_back(kv);
+        const std::string name = kv.substr(0, kv.find('='));
+        if (env.count(name) || (name == "LANGUAGE" && !extraEnv.count("LANGUAGE"))) continue;
+        envStrings.push_back(kv);
     }
     for (auto& [k, v] : env) envStrings.push_back(k + "=" + v);
     std::vector<char*> argv, envp;

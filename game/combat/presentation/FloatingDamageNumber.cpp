@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/graphics/Camera.h"
+#include "platform/locale/Localization.h"
 #include "platform/tween/Tween.h"
 
 using engine::Tween;
@@ -37,10 +38,9 @@ FloatingDamageNumber* FloatingDamageNumber::Spawn(const engine::TemplateRef& num
 }
 
 std::string FloatingDamageNumber::Format(float damage) {
-    // Whole number, halves away from zero.
-    if (!std::isfinite(damage)) return "0";
-    long long whole = std::llround(static_cast<double>(damage));
-    return std::to_string(whole);
+    // Whole number, halves away from zero, written by the player's language.
+    if (!std::isfinite(damage)) return engine::Localization::FormatNumber(0);
+    return engine::Localization::FormatNumber(std::round(static_cast<double>(damage)));
 }
 
 void FloatingDamageNumber::SetDamage(float damage) {

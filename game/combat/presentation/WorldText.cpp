@@ -1,5 +1,6 @@
 #include "game/combat/presentation/WorldText.h"
 
+#include "platform/locale/Localization.h"
 #include "platform/render/RenderContext.h"
 
 void WorldText::SetText(std::string text) {
@@ -16,7 +17,7 @@ void WorldText::SetLineHeight(float height) {
 engine::Vec2 WorldText::Size() const {
     if (_text.empty()) return {};
     engine::Renderer& renderer = engine::RenderContext::CurrentRenderer();
-    engine::FontPtr font = renderer.GetFont(_font, _fontSize);
+    engine::FontPtr font = renderer.GetFont(engine::Localization::FontFor(_font), _fontSize);
     engine::Vec2 px = font->Measure(_text);
     int lines = 1;
     for (char c : _text) lines += c == '\n' ? 1 : 0;
@@ -34,7 +35,7 @@ const engine::Texture* WorldText::GetTexture() const {
     // opened after a headless start) makes its own.
     if (_texture && (_textureOwner != &renderer || _textureText != _text)) _texture.reset();
     if (!_texture && !_text.empty()) {
-        _texture = renderer.MakeTextTexture(*renderer.GetFont(_font, _fontSize), _text);
+        _texture = renderer.MakeTextTexture(*renderer.GetFont(engine::Localization::FontFor(_font), _fontSize), _text);
         _textureOwner = &renderer;
         _textureText = _text;
     }

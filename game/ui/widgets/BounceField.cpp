@@ -16,7 +16,7 @@ void BounceField::Init(const Observable<Value>& values) {
 }
 
 void BounceField::Show(const Value& value) {
-    if (Text* t = text.Get()) t->SetText(value.first);
+    if (Text* t = text.Get()) t->SetLocal(value.first);
     tween.Kill();
     SceneObject* target = bounceTransform ? bounceTransform.Get() : &Object();
     Transform& tr = target->GetTransform();

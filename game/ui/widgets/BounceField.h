@@ -1,6 +1,8 @@
 #pragma once
 // BounceField: a text field that shows the values of a stream, each with a
-// short scale punch of the strength the value carries.
+// short scale punch of the strength the value carries. The values are texts
+// of the string tables (a coin amount: "coins" with the number), so the
+// field follows a change of language by itself.
 //
 // The punch always starts from the scale the bounce transform had when the
 // field was bound, so values that arrive while a bounce runs restart it
@@ -11,13 +13,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/locale/LocalText.h"
 #include "platform/reactive/Observable.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Text.h"
 
 class BounceField : public engine::Component {
 public:
-    using Value = std::pair<std::string, float>;  // (text, punch strength)
+    using Value = std::pair<engine::LocalText, float>;  // (text, punch strength)
 
     // Binds the field to `values` for the component's lifetime. A stream that
     // delivers its current value on subscription shows it at once, bouncing.

@@ -1,9 +1,11 @@
 #pragma once
 // IconBesideText: keeps an icon (a child of the text's object) just left of
-// the text as it is drawn, and the two centred together on the text's
-// authored place, however long the text grows ("$49", "$1470"). Follows the
-// text every frame, so counting numbers and new values need no call. Meant
-// for a single line, centred text.
+// the text as it is drawn, however long the text grows (a coin before "49"
+// or "1,470"). A centred text and its icon are centred together on the
+// text's authored place; a right-aligned text keeps its right edge with the
+// icon in front; a left-aligned one gives its left edge to the icon and
+// moves right of it. Follows the text every frame, so counting numbers and
+// new values need no call. Meant for a single line.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

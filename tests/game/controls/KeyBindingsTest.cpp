@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIFocus.h"
 #include "tests/platform/ui/UIFixture.h"
+#include "tests/support/ShippedTexts.h"
 
 namespace zan::testing {
 namespace {
@@ -21,7 +22,10 @@ using engine::Key;
 // The shipped default binding, installed as the game does.
 class KeyBindingsTest : public UIFixture {
 protected:
-    KeyBindingsTest() { Install(); }
+    KeyBindingsTest() {
+        LoadShippedTexts();
+        Install();
+    }
     ~KeyBindingsTest() override {
         KeyBindings::Uninstall();
         engine::UIFocus::Clear();
@@ -60,7 +64,7 @@ TEST_F(KeyBindingsTest, RemapRefusesDebugKeysGamepadButtonsTakenKeysAndFixedActi
     for (const Case& c : refused) {
         KeyBindings::Result r = KeyBindings::Remap(c.action, c.key);
         EXPECT_FALSE(r.accepted) << c.action << " " << engine::KeyName(c.key);
-        EXPECT_NE(r.message.find(c.because), std::string::npos) << r.message;
+        EXPECT_NE(English(r.message).find(c.because), std::string::npos) << English(r.message);
     }
     EXPECT_EQ(KeyBindings::KeysOf("Attack"), (std::vector<Key>{Key::Space, Key::Z})) << "nothing changed";
     EXPECT_EQ(Saved("Attack"), "") << "nothing saved";
@@ -88,8 +92,8 @@ TEST_F(KeyBindingsTest, ARemappedKeyPressesTheControlIsSavedAndSurvivesARelaunch
     Frames(1);
 
     KeyBindings::Result r = KeyBindings::Remap("Attack", Key::L);
-    ASSERT_TRUE(r.accepted) << r.message;
-    EXPECT_EQ(r.message, "Attack: L");
+    ASSERT_TRUE(r.accepted) << English(r.message);
+    EXPECT_EQ(English(r.message), "Attack: L");
     EXPECT_EQ(Saved("Attack"), "L");
 
     TapKey(Key::Space);
@@ -256,13 +260,13 @@ TEST_F(KeyBindingsTest, ACapturedKeyIsRemappedAndDoesNothingElse) {
     ButtonRecorder attack(MakeButton("AttackButton", canvas));
     Frames(1);
     std::string message;
-    KeyBindings::Capture("Special", [&](const KeyBindings::Result& r) { message = r.message; });
+    KeyBindings::Capture("Special", [&](const KeyBindings::Result& r) { message = English(r.message); });
     TapKey(Key::Space);
     EXPECT_EQ(message, "Space is already Attack");
     EXPECT_EQ(attack.events, "") << "the captured press did not attack";
     EXPECT_FALSE(KeyBindings::Capturing());
 
-    KeyBindings::Capture("Special", [&](const KeyBindings::Result& r) { message = r.message; });
+    KeyBindings::Capture("Special", [&](const KeyBindings::Result& r) { message = English(r.message); });
     TapKey(Key::Q);
     EXPECT_EQ(message, "Special attack: Q");
     EXPECT_EQ(KeyBindings::KeysOf("Special"), std::vector<Key>{Key::Q});

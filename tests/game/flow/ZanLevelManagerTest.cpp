@@ -11,9 +11,11 @@
 #include "game/saved/SavedKeys.h"
 #include "framework/saved/SavedValue.h"
 #include "game/flow/ZanGameControls.h"
+#include "platform/locale/Localization.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/io/Storage.h"
+#include "tests/support/ShippedTexts.h"
 #include "tests/game/flow/FlowTestSupport.h"
 
 namespace {
@@ -82,17 +84,19 @@ TEST_F(ZanLevelManagerTest, LevelIndexPlaysItsRotationEntry) {
 TEST_F(ZanLevelManagerTest, LaterRoundsOfTheRotationNumberTheLevelNames) {
     engine::SceneObject& object = engine::SceneObject::Create("Game");
     auto& manager = object.AddComponent<ZanLevelManager>();
-    for (const char* name : {"Meadow", "Road", "Gate"}) {
+    zan::testing::LoadShippedTexts();
+    for (const char* title : {"level.meadowTrials", "level.emberRoad", "level.frostGate"}) {
         auto level = std::make_shared<Level>();
-        level->_name = name;
+        level->_title = title;
         manager._levelRotation.push_back(level);
     }
-    const std::pair<int, const char*> cases[] = {{0, "Meadow"},         {2, "Gate"},     {3, "Meadow II"},
-                                                 {5, "Gate II"},        {6, "Meadow III"}, {10, "Road IV"},
-                                                 {3 * 13 + 1, "Road XIV"}, {3 * 48, "Meadow XLIX"}};
-    for (auto [index, name] : cases) EXPECT_EQ(manager.LevelNameAt(index), name) << index;
-    manager._roundNameFormat = "{0} (round {1})";
-    EXPECT_EQ(manager.LevelNameAt(4), "Road (round II)");
+    auto shown = [&](int index) { return engine::Localization::Resolve(manager.LevelTitleAt(index)); };
+    const std::pair<int, const char*> cases[] = {
+        {0, "Meadow Trials"},    {2, "Frost Gate"},         {3, "Meadow Trials II"},        {5, "Frost Gate II"},
+        {6, "Meadow Trials III"}, {10, "Ember Road IV"},     {3 * 13 + 1, "Ember Road XIV"}, {3 * 48, "Meadow Trials XLIX"}};
+    for (auto [index, name] : cases) EXPECT_EQ(shown(index), name) << index;
+    engine::Localization::SetLanguage("zh");
+    EXPECT_EQ(shown(4), "余烬之路 II") << "each language names the level, the round keeps its numeral";
     EXPECT_EQ(ZanLevelManager::RoundNumeral(1994), "MCMXCIV");
     EXPECT_EQ(ZanLevelManager::RoundNumeral(4000), "4000") << "past the numerals: digits";
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "tests/support/ShippedTexts.h"
 #include "tests/support/ScratchContent.h"
 #include "tests/support/TestEngine.h"
 
@@ -31,7 +32,10 @@ namespace {
 
 class ZanSummonUITest : public zan::testing::EngineTest {
 protected:
-    ZanSummonUITest() { engine::Content::SetRoot(ZAN_SOURCE_DIR "/tests/game/flow/data"); }
+    ZanSummonUITest() {
+        zan::testing::LoadShippedTexts();
+        engine::Content::SetRoot(ZAN_SOURCE_DIR "/tests/game/flow/data");
+    }
     ~ZanSummonUITest() override { engine::Content::SetRoot(""); }
 
     static TemplateRef T(const std::string& name) {

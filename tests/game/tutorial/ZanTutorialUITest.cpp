@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "tests/game/tutorial/TutorialTestSupport.h"
 #include "tests/platform/ui/UIFixture.h"
+#include "tests/support/ShippedTexts.h"
 
 using namespace engine;
 
@@ -14,6 +15,7 @@ namespace {
 class ZanTutorialUITest : public UIFixture {
 protected:
     void Build(std::vector<ZanTutorialUI::StateTarget> prompts) {
+        LoadShippedTexts();
         auto& game = MakeCanvas("Game", 1);
         sign = &MakeButton("SignA", game, {-150, -300}, {120, 120});
         clicks = sign->Clicked().Add([this] { ++clicked; });
@@ -44,11 +46,11 @@ protected:
         ui->_prompt = prompt;
         Frames(1);
     }
-    static ZanTutorialUI::StateTarget Prompt(FtueState s, const char* name, const char* text, float delay = 0) {
+    static ZanTutorialUI::StateTarget Prompt(FtueState s, const char* name, const char* textKey, float delay = 0) {
         ZanTutorialUI::StateTarget t;
         t.State = s;
         t.TargetName = name;
-        t.Text = text;
+        t.TextKey = textKey;
         t.Delay = delay;
         return t;
     }
@@ -73,7 +75,7 @@ protected:
 };
 
 TEST_F(ZanTutorialUITest, APromptDimsTheScreenFramesItsTargetAndLetsTapsThroughEvenWhilePaused) {
-    Build({Prompt(FtueState::Summon1, "SignA", "Switch on A")});
+    Build({Prompt(FtueState::Summon1, "SignA", "tutorial.summon1")});
     Time::SetTimeScale(0);  // the tutorial's pauses stop the game clock
     Ftue::Progress();
     Seconds(0.7);
@@ -100,7 +102,7 @@ TEST_F(ZanTutorialUITest, APromptDimsTheScreenFramesItsTargetAndLetsTapsThroughE
 }
 
 TEST_F(ZanTutorialUITest, AStepCanAskForItsPromptBelowTheTarget) {
-    auto below = Prompt(FtueState::Summon1, "SignA", "Switch on A");
+    auto below = Prompt(FtueState::Summon1, "SignA", "tutorial.summon1");
     below.PromptBelow = true;
     Build({below});
     Ftue::Progress();
@@ -112,7 +114,7 @@ TEST_F(ZanTutorialUITest, AStepCanAskForItsPromptBelowTheTarget) {
 }
 
 TEST_F(ZanTutorialUITest, AStepWithoutAPromptFadesTheHighlightOut) {
-    Build({Prompt(FtueState::Summon1, "SignA", "Switch on A")});
+    Build({Prompt(FtueState::Summon1, "SignA", "tutorial.summon1")});
     Ftue::Progress();
     Seconds(0.7);
     ASSERT_TRUE(Highlighted());
@@ -126,8 +128,8 @@ TEST_F(ZanTutorialUITest, AStepWithoutAPromptFadesTheHighlightOut) {
 }
 
 TEST_F(ZanTutorialUITest, ADelayedPromptShowsAfterItsDelay) {
-    Build({Prompt(FtueState::Summon1, "SignA", "Switch on A"),
-           Prompt(FtueState::Summon2, "SignA", "Now F", 2)});
+    Build({Prompt(FtueState::Summon1, "SignA", "tutorial.summon1"),
+           Prompt(FtueState::Summon2, "SignA", "tutorial.summon2", 2)});
     Ftue::Progress();
     Seconds(0.7);
     Ftue::Progress();
@@ -153,7 +155,7 @@ TEST_F(ZanTutorialUITest, ADelayedPromptOfAStepLeftBeforeItsDelayNeverComesBack)
 }
 
 TEST_F(ZanTutorialUITest, TheHighlightWaitsForAHiddenTargetToShow) {
-    Build({Prompt(FtueState::Summon1, "SignA", "Switch on A")});
+    Build({Prompt(FtueState::Summon1, "SignA", "tutorial.summon1")});
     sign->Object().Parent()->SetActive(false);
     Ftue::Progress();
     Seconds(1);
@@ -165,7 +167,7 @@ TEST_F(ZanTutorialUITest, TheHighlightWaitsForAHiddenTargetToShow) {
 }
 
 TEST_F(ZanTutorialUITest, TheOverlayClosesAtCompletion) {
-    Build({Prompt(FtueState::WaitForUpgrade, "SignA", "Upgrade it!")});
+    Build({Prompt(FtueState::WaitForUpgrade, "SignA", "tutorial.upgrade")});
     EXPECT_TRUE(overlay->GetComponent<Canvas>()->Enabled());
     StepTo(FtueState::WaitForUpgrade);
     EXPECT_TRUE(overlay->GetComponent<Canvas>()->Enabled());
@@ -175,7 +177,7 @@ TEST_F(ZanTutorialUITest, TheOverlayClosesAtCompletion) {
 
 TEST_F(ZanTutorialUITest, OnceCompleteTheOverlayStaysClosed) {
     Ftue::MarkFtueComplete();  // a launch after the tutorial was completed
-    Build({Prompt(FtueState::Summon1, "SignA", "Switch on A")});
+    Build({Prompt(FtueState::Summon1, "SignA", "tutorial.summon1")});
     EXPECT_FALSE(overlay->GetComponent<Canvas>()->Enabled()) << "the flag says complete";
     Ftue::Progress();  // the play button still moves the steps on
     Seconds(0.7);

@@ -11,6 +11,7 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/WendrelMax.h"
 #include "tests/platform/ui/UIFixture.h"
+#include "tests/support/ShippedTexts.h"
 
 using namespace engine;
 
@@ -20,6 +21,7 @@ namespace {
 class AdSimulatorScreenTest : public UIFixture {
 protected:
     AdSimulatorScreenTest() {
+        LoadShippedTexts();
         Content::SetRoot(ZAN_SOURCE_DIR "/content");
         Content::ClearCache();
         screen = Content::LoadTemplate("templates/ui/AdScreen")->Instantiate().GetComponent<AdSimulatorScreen>();

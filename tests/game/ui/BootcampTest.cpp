@@ -21,11 +21,13 @@
 #include "platform/content/Template.h"
 #include "platform/core/Find.h"
 #include "platform/io/Storage.h"
+#include "platform/locale/Localization.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/WendrelMax.h"
 #include "services/ads/AdManager.h"
 #include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/game/ui/UITestSupport.h"
+#include "tests/support/ShippedTexts.h"
 
 using namespace engine;
 
@@ -39,6 +41,7 @@ protected:
         sim.readiness = AdSimulatorSettings::Readiness::AlwaysReady;
         sim.rewardedSeconds = 1;
         AdMediationSdk::Configure(sim);
+        LoadShippedTexts();
         Content::SetRoot(ZAN_SOURCE_DIR "/content");
         Content::ClearCache();
         MonsterPictures::Clear();
@@ -140,9 +143,9 @@ TEST_F(BootcampTest, SelectingACardPutsItsMonsterOnTheStageAndShowsItsStats) {
     ASSERT_TRUE(panel->Shown());
     EXPECT_EQ(PanelText("Name"), "Emberwing");
     EXPECT_EQ(PanelText("Level"), "lvl 1");
-    EXPECT_EQ(PanelText("Health"), "100 生命值");
-    EXPECT_EQ(PanelText("Damage"), "攻击力 10");
-    EXPECT_EQ(PanelText("CostPanel/Cost"), "Y 100");
+    EXPECT_EQ(PanelText("Health"), "HP 100");
+    EXPECT_EQ(PanelText("Damage"), "ATK 10");
+    EXPECT_EQ(PanelText("CostPanel/Cost"), "100");
     EXPECT_EQ(UpgradeArea(), "coin") << "200 coins afford the first upgrade";
 
     ZanMonster* ember = Card("Emberwing").Instance();
@@ -193,14 +196,16 @@ TEST_F(BootcampTest, ALockedCardSaysThatBeatingTheKindInAFightOffersIt) {
 }
 
 // The coin count stays on one line in its box, clear of the title, up to the
-// largest count the player data holds.
+// largest count the player data holds, in both languages.
 TEST_F(BootcampTest, TheCoinCountFitsItsBoxUpToTheLargestCount) {
+    for (const char* language : {"en", "zh"})
     for (int money : {99999, 100000, 12345678, std::numeric_limits<int>::max()}) {
-        SCOPED_TRACE(money);
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(money));
+        Localization::SetLanguage(language);
         Open({}, money);
         Seconds(1.5);  // the count rolls to the amount
         Text* amount = bootcamp->Object().Find("Coins/Amount")->GetComponent<Text>();
-        ASSERT_EQ(amount->GetText(), std::to_string(money));
+        ASSERT_EQ(amount->GetText(), Localization::FormatNumber(money)) << "the amount, grouped as the language writes it";
         EXPECT_LE(amount->ShownWidth(), RectTransform::LayoutOf(amount->Object()).rect.w);
         const RectF coins = RectTransform::LayoutOf(*bootcamp->Object().Find("Coins")).CanvasRect();
         Text* title = bootcamp->Object().Find("Title")->GetComponent<Text>();
@@ -222,9 +227,9 @@ TEST_F(BootcampTest, ACoinUpgradePaysSavesTheLevelAndRelabelsCardAndPanel) {
     EXPECT_EQ(Storage::ReadAllText(DataDir() + "/save3/" + SavedKeys::UnlockedMonsters), R"({"Emberwing":1})");
     EXPECT_EQ(CardLabel("Emberwing"), "lvl 2");
     EXPECT_EQ(PanelText("Level"), "lvl 2");
-    EXPECT_EQ(PanelText("Health"), "103 生命值");
-    EXPECT_EQ(PanelText("Damage"), "攻击力 10.3");
-    EXPECT_EQ(PanelText("CostPanel/Cost"), "Y 110");
+    EXPECT_EQ(PanelText("Health"), "HP 103");
+    EXPECT_EQ(PanelText("Damage"), "ATK 10.3");
+    EXPECT_EQ(PanelText("CostPanel/Cost"), "110");
     EXPECT_EQ(UpgradeArea(), "ad") << "100 coins do not buy the next level, but an advertisement tops them up";
 
     // Coins earned meanwhile: the next refresh offers the coin button again.

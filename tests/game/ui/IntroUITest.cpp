@@ -25,7 +25,7 @@ TEST_F(IntroUITest, WaitsForPlayThenStartsTheLevelOnce) {
     Seconds(0.6);
     EXPECT_TRUE(intro->IsShown());
     EXPECT_EQ(summons, 0) << "the level waits for the player";
-    EXPECT_EQ(intro->moneyField->text->GetText(), "Y200") << "a new player's coins";
+    EXPECT_EQ(intro->moneyField->text->GetText(), "200") << "a new player's coins";
     ASSERT_TRUE(Shown("PlayButton"));
     ASSERT_TRUE(Shown("ShopButton"));
     EXPECT_NE(intro->Object().Find("HapticsSlot"), nullptr) << "room for the haptics switch";
@@ -80,11 +80,10 @@ TEST_F(IntroUITest, ShowsTheLevelsNumberAndNameAndTheFightWithinIt) {
     Build();
     Seconds(0.6);
     ASSERT_TRUE(intro->_levelText);
-    const std::string name = levels->CurrentLevel()->Name();
-    EXPECT_EQ(intro->_levelText->GetText(), "Level 1 · " + name + "\nFight 1 of 2");
+    EXPECT_EQ(intro->_levelText->GetText(), "Level 1 · Meadow Trials\nFight 1 of 2");
     levels->LoadLevel(4, 1);
     intro->Show();
-    EXPECT_EQ(intro->_levelText->GetText(), "Level 5 · " + name + " V\nFight 2 of 2")
+    EXPECT_EQ(intro->_levelText->GetText(), "Level 5 · Meadow Trials V\nFight 2 of 2")
         << "the fifth round of a rotation of one level";
 }
 
@@ -109,7 +108,7 @@ TEST_F(IntroUITest, TheStageShowsThePlayersCurrentMonster) {
 TEST_F(IntroUITest, TheCoinFieldFollowsThePlayersCoins) {
     Build();
     ZanPlayerData::GiveMoney(55);
-    EXPECT_EQ(intro->moneyField->text->GetText(), "Y255");
+    EXPECT_EQ(intro->moneyField->text->GetText(), "255");
 }
 
 TEST_F(IntroUITest, TheTutorialMovesOnAtTheMenuAndAtPlay) {

@@ -1,7 +1,8 @@
 // The labels of the screens' buttons stay on one line inside their button in
-// both skins: the new look's font and the classic look's bold one (the font
-// the remote skin switch gives the big labels), the texts they show while an
-// advertisement loads included.
+// both skins and both languages: the new look's face and the classic look's
+// bold one (the face the remote skin switch gives the big labels), each drawn
+// with its language's font, the texts they show while an advertisement loads
+// included.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/locale/Localization.h"
 #include "tests/game/ui/UITestSupport.h"
 
 using namespace engine;
@@ -27,11 +29,11 @@ using namespace engine;
 namespace zan::testing {
 namespace {
 
-// The labels the game scene's FontABConfig switches to another font by skin,
-// and the fonts it switches them to.
+// The labels the game scene's FontABConfig switches to another face by skin,
+// and the faces it switches them to.
 struct SkinFonts {
     std::set<std::string> labels;
-    std::vector<std::string> fonts;
+    std::vector<std::string> faces;
 };
 
 SkinFonts ReadSkinFonts() {
@@ -50,7 +52,7 @@ SkinFonts ReadSkinFonts() {
                 if (c.value("type", "") == "FontABConfig") {
                     for (const auto& l : c["_changeableFonts"]) out.labels.insert(l.get<std::string>());
                     for (const auto& k : c["_keywords"])
-                        if (k.contains("Font")) out.fonts.push_back(Font::ResolvePath(k["Font"].get<std::string>()));
+                        if (k.contains("Font")) out.faces.push_back(k["Font"].get<std::string>());
                 }
         if (n.contains("children"))
             for (const auto& child : n["children"]) nodes.push_back(&child);
@@ -61,6 +63,7 @@ SkinFonts ReadSkinFonts() {
 class LabelsFitTest : public UIFixture {
 protected:
     LabelsFitTest() {
+        LoadShippedTexts();
         Content::SetRoot(ZAN_SOURCE_DIR "/content");
         Content::ClearCache();
     }
@@ -70,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(LabelsFitTest, EveryButtonLabelFitsItsButtonOnOneLineInBothSkins) {
+TEST_F(LabelsFitTest, EveryButtonLabelFitsItsButtonOnOneLineInBothSkinsAndLanguages) {
     std::vector<SceneObject*> roots;
     for (const char* t : {"templates/ui/Screens", "templates/ui/FightHUD", "templates/ui/Bootcamp",
                           "templates/ui/UnlockDialog", "templates/ui/PauseMenu", "templates/ui/ControlsScreen",
@@ -80,30 +83,35 @@ TEST_F(LabelsFitTest, EveryButtonLabelFitsItsButtonOnOneLineInBothSkins) {
     const SkinFonts skins = ReadSkinFonts();
     ASSERT_FALSE(skins.labels.empty());
     int checked = 0;
-    for (SceneObject* root : roots)
-        for (Button* button : root->GetComponentsInChildren<Button>(true)) {
-            // In its own units: the screens are scaled away while hidden.
-            const RectF box = RectTransform::LayoutOf(button->Object()).rect;
-            for (Text* label : button->GetComponentsInChildren<Text>(true)) {
-                std::vector<std::string> shown{label->GetText()};
-                if (auto* ad = button->GetComponent<AdButtonReadiness>()) shown = {ad->ReadyText(), ad->_loadingText};
-                if (auto* win = root->GetComponentInChildren<WinUI>(true); win && win->_multiplyLabel.Get() == label)
-                    shown.push_back(win->_adLoadingText);
-                for (const std::string& text : shown) {
-                    if (text.empty()) continue;
-                    std::vector<std::string> faces{Font::ResolvePath(label->FontName())};
+    for (const char* language : {"en", "zh"}) {
+        Localization::SetLanguage(language);
+        for (SceneObject* root : roots)
+            for (Button* button : root->GetComponentsInChildren<Button>(true)) {
+                // In its own units: the screens are scaled away while hidden.
+                const RectF box = RectTransform::LayoutOf(button->Object()).rect;
+                for (Text* label : button->GetComponentsInChildren<Text>(true)) {
+                    std::vector<std::string> shown{label->GetText()};
+                    if (auto* ad = button->GetComponent<AdButtonReadiness>())
+                        shown = {Localization::Get(ad->ReadyKey()), Localization::Get(ad->_loadingKey)};
+                    if (auto* win = root->GetComponentInChildren<WinUI>(true); win && win->_multiplyLabel.Get() == label)
+                        shown.push_back(Localization::Get(win->_adLoadingKey));
+                    std::vector<std::string> faces{label->FontName()};
                     if (skins.labels.count(label->Object().Path()))
-                        faces.insert(faces.end(), skins.fonts.begin(), skins.fonts.end());
-                    for (const std::string& face : faces) {
-                        Font font(face, static_cast<int>(label->FontSize()));
-                        if (!font.Valid()) continue;
-                        SCOPED_TRACE(button->Object().Path() + ": \"" + text + "\" in " + face);
-                        EXPECT_LE(font.MeasureLine(text).x, box.w - 8) << "the label runs to the button's edge";
-                        ++checked;
+                        faces.insert(faces.end(), skins.faces.begin(), skins.faces.end());
+                    for (const std::string& text : shown) {
+                        if (text.empty()) continue;
+                        for (const std::string& face : faces) {
+                            const std::string file = Font::ResolvePath(Localization::FontFor(face));
+                            Font font(file, static_cast<int>(label->FontSize()));
+                            if (!font.Valid()) continue;
+                            SCOPED_TRACE(std::string(language) + " " + button->Object().Path() + ": \"" + text + "\" in " + file);
+                            EXPECT_LE(font.MeasureLine(text).x, box.w - 8) << "the label runs to the button's edge";
+                            ++checked;
+                        }
                     }
                 }
             }
-        }
+    }
     EXPECT_GT(checked, 20) << "the screens' buttons were found";
 }
 

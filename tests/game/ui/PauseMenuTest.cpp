@@ -4,6 +4,8 @@
 
 #include "platform/core/AppFocus.h"
 #include "platform/core/Time.h"
+#include "game/ui/ZanFightUI.h"
+#include "platform/core/Find.h"
 #include "services/ads/AdManager.h"
 #include "services/haptics/HapticService.h"
 #include "tests/game/ui/ScreensTestSupport.h"
@@ -171,6 +173,43 @@ TEST_F(PauseMenuTest, ItsControlsWriteTheSettingsAndAskForTheControlsPage) {
     EXPECT_FALSE(Eng().QuitRequested());
     TapControl("PauseQuitButton");
     EXPECT_TRUE(Eng().QuitRequested());
+}
+
+// A switch of language from the menu reaches every shown text at once,
+// the menu's own and those of the screens behind it, and is saved.
+TEST_F(PauseMenuTest, TheLanguageButtonsSwitchEveryShownTextAtOnceAndSaveTheChoice) {
+    BuildWithMenu();
+    StartFight();
+    TapControl("PauseButton");
+    ASSERT_TRUE(menu->IsOpen());
+    SceneObject& hud = FindComponent<ZanFightUI>(true)->Object();
+    auto find = [&](const std::string& path) {
+        return path.starts_with("FightHUD/") ? hud.Find(path.substr(9)) : menu->Object().Find(path.substr(10));
+    };
+    auto label = [&](const std::string& path) {
+        SceneObject* o = find(path);
+        return o ? o->GetComponent<Text>()->GetText() : "(no " + path + ")";
+    };
+    const char* title = "PauseMenu/Panel/Title";
+    const char* attack = "FightHUD/ButtonBar/AttackButton/Label";
+    ASSERT_EQ(label(title), "PAUSED");
+    ASSERT_EQ(label(attack), "ATTACK");
+    const std::string fighter = label("FightHUD/TopUI/PlayerMonster");
+    EXPECT_TRUE(find("PauseMenu/Panel/LanguageRow/LanguageEn/Selected")->ActiveSelf());
+
+    TapControl("LanguageZh");
+    EXPECT_EQ(label(title), "已暂停") << "the open menu itself";
+    EXPECT_EQ(label(attack), "攻击") << "the HUD behind it";
+    EXPECT_NE(label("FightHUD/TopUI/PlayerMonster"), fighter) << "texts made from names and numbers too";
+    EXPECT_EQ(label("PauseMenu/Panel/LanguageRow/LanguageEn/Label"), "English") << "each language in its own name";
+    EXPECT_TRUE(find("PauseMenu/Panel/LanguageRow/LanguageZh/Selected")->ActiveSelf());
+    EXPECT_FALSE(find("PauseMenu/Panel/LanguageRow/LanguageEn/Selected")->ActiveSelf());
+    EXPECT_EQ(Saved(SavedKeys::Language), "\"zh\"");
+
+    TapControl("LanguageEn");
+    EXPECT_EQ(label(title), "PAUSED");
+    EXPECT_EQ(label("FightHUD/TopUI/PlayerMonster"), fighter);
+    EXPECT_EQ(Saved(SavedKeys::Language), "\"en\"");
 }
 
 }  // namespace

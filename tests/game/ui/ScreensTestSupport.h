@@ -29,6 +29,7 @@
 #include "services/ads/AdManager.h"
 #include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/game/ui/UITestSupport.h"
+#include "tests/support/ShippedTexts.h"
 
 namespace zan::testing {
 
@@ -49,6 +50,7 @@ protected:
     // then the flow on the test data; `frames` lets the first frames run.
     // With `unlockDialog`, the post-battle unlock dialog is placed too.
     void Build(bool unlockDialog = false) {
+        LoadShippedTexts();
         engine::Content::SetRoot(ZAN_SOURCE_DIR "/content");
         engine::Content::ClearCache();
         for (const char* t : {"templates/ui/Bootcamp", "templates/ui/FightHUD", "templates/ui/AdScreen"})

@@ -15,6 +15,7 @@
 #include "tests/game/tutorial/FakeTutorialSteps.h"
 #include "tests/game/flow/PlayerProgressConnection.h"
 #include "tests/platform/ui/UIFixture.h"
+#include "tests/support/ShippedTexts.h"
 
 namespace zan::testing {
 
@@ -24,6 +25,7 @@ using ScriptedTutorial = tutorial_test::FakeTutorialSteps;
 class FightFixture : public UIFixture {
 protected:
     FightFixture() {
+        LoadShippedTexts();
         engine::Content::SetRoot(ZAN_SOURCE_DIR "/tests/game/ui/data");
         engine::Content::ClearCache();
         ZanFight::SetLastCompletedLevelSource(nullptr);

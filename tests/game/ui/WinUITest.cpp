@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/locale/Localization.h"
 #include "tests/game/ui/ScreensTestSupport.h"
 
 using namespace engine;
@@ -30,7 +31,7 @@ TEST_F(WinUITest, AWinPaysTheFightsCoinsAndRecordsTheLevel) {
     ASSERT_TRUE(win->IsShown());
     EXPECT_EQ(fight->Specs()->Reward.Coins, 286);
     EXPECT_EQ(win->money, 286);
-    EXPECT_EQ(CoinText(), "$286");
+    EXPECT_EQ(CoinText(), "286");
     EXPECT_EQ(Saved(SavedKeys::Money), "486");
     EXPECT_EQ(Saved(SavedKeys::CurrentLevel), "0");
     Seconds(2);
@@ -75,7 +76,7 @@ TEST_F(WinUITest, WhileNoAdIsReadyTheMultiplierSaysItIsLoadingAndWorksOnceOneIs)
     ASSERT_TRUE(win->multiplyButton->Object().ActiveInHierarchy());
     EXPECT_GT(win->multiplyButton->GetTransform().LocalScale().x, 0.9f) << "the button is on screen";
     EXPECT_FALSE(Shown("MultiplyButton"));
-    EXPECT_EQ(win->_multiplyLabel->GetText(), win->_adLoadingText);
+    EXPECT_EQ(win->_multiplyLabel->GetText(), "x3 COINS  (loading...)");
 
     sim.readiness = engine::AdSimulatorSettings::Readiness::AlwaysReady;
     engine::AdMediationSdk::Configure(sim);
@@ -99,7 +100,7 @@ TEST_F(WinUITest, TheMultiplierAdTriplesTheRewardInAll) {
     EXPECT_FALSE(win->RewardedInProgress());
     EXPECT_TRUE(win->multiplied);
     EXPECT_EQ(Saved(SavedKeys::Money), std::to_string(200 + 3 * 286));
-    EXPECT_EQ(CoinText(), "$858");
+    EXPECT_EQ(CoinText(), "858");
     EXPECT_EQ(win->multiplyButton->GetTransform().LocalScale(), Vec3::Zero()) << "gone at once";
     Seconds(1);
     EXPECT_FALSE(Shown("MultiplyButton"));
@@ -120,7 +121,7 @@ TEST_F(WinUITest, AHugeRewardAndItsMultiplierStopAtTheCoinLimit) {
     Seconds(sim.rewardedSeconds + 0.2);
     ASSERT_TRUE(win->multiplied);
     EXPECT_EQ(Saved(SavedKeys::Money), std::to_string(max));
-    EXPECT_EQ(CoinText(), "$" + std::to_string(max));
+    EXPECT_EQ(CoinText(), "2,147,483,647");
 }
 
 TEST_F(WinUITest, AClosedMultiplierAdPaysNothingAndCanBeTriedAgain) {
@@ -132,7 +133,7 @@ TEST_F(WinUITest, AClosedMultiplierAdPaysNothingAndCanBeTriedAgain) {
     EXPECT_FALSE(win->RewardedInProgress());
     EXPECT_FALSE(win->multiplied);
     EXPECT_EQ(Saved(SavedKeys::Money), "486");
-    EXPECT_EQ(CoinText(), "$286");
+    EXPECT_EQ(CoinText(), "286");
     Seconds(1);
     TapControl("MultiplyButton");
     EXPECT_TRUE(win->RewardedInProgress());
@@ -168,6 +169,33 @@ TEST_F(WinUITest, AnInterstitialGoesBeforeTheNextFight) {
     EXPECT_EQ(summons, before + 1);
     TapControl("AdCloseButton");
     EXPECT_FALSE(adScreen->Visible());
+}
+
+// What the screens show is what the logic paid, in every language: the
+// digits of each coin text, read back, are the amount.
+TEST_F(WinUITest, TheShownCoinsAreTheAmountsTheLogicComputesInEveryLanguage) {
+    auto amount = [](const std::string& shown) {
+        std::string digits;
+        for (char c : shown)
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? -1LL : std::stoll(digits);
+    };
+    Build();
+    Seconds(0.6);
+    TapControl("PlayButton");
+    fight->Specs()->Reward.Coins = 123456;
+    WinFight();
+    Seconds(2.5);
+    TapControl("MultiplyButton");
+    Seconds(sim.rewardedSeconds + 0.2);
+    ASSERT_TRUE(win->multiplied);
+    for (const char* language : {"en", "zh"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        EXPECT_EQ(amount(CoinText()), 3LL * 123456) << CoinText();
+        EXPECT_EQ(amount(intro->moneyField->text->GetText()), ZanPlayerData::Money()) << intro->moneyField->text->GetText();
+        EXPECT_EQ(CoinText().find_first_of("$Y"), std::string::npos) << "the coin icon, no currency letter";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/flow/ZanPlayerData.h"
 #include "tests/platform/ui/UIFixture.h"
+#include "tests/support/ShippedTexts.h"
 
 namespace zan::testing {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 class ZanMoneyDisplayTest : public UIFixture {
 protected:
     ZanMoneyDisplayTest() {
+        LoadShippedTexts();
         auto& o = MakeElement("Coins", MakeCanvas(), {0, 0}, {200, 60});
         text = &o.AddComponent<engine::Text>();
         display = &o.AddComponent<ZanMoneyDisplay>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/platform/ui/UIFixture.h"
+#include "tests/support/ShippedTexts.h"
 
 using namespace engine;
 
@@ -54,6 +55,7 @@ TEST_F(SliderTest, APressSetsTheValueUnderThePointerAndADragFollowsIt) {
 // The knob stays on the track at both ends, the pointer moves its centre,
 // and the value shows as a percentage.
 TEST_F(SliderTest, TheKnobStaysWithinTheTrackAndTheValueShows) {
+    LoadShippedTexts();  // the value is the text "value" of the tables
     auto& knob = MakeElement("Handle", slider->Object(), {0, 0}, {40, 40});
     auto& label = MakeElement("Value", knob, {0, 0}, {40, 40}).AddComponent<Text>();
     slider->SetHandle(knob.GetComponent<RectTransform>());

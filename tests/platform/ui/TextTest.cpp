@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/content/Content.h"
+#include "platform/io/Storage.h"
+#include "platform/locale/LocaleTypes.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderContext.h"
 #include "tests/platform/ui/UIFixture.h"
+#include "tests/support/ScratchContent.h"
 
 using namespace engine;
 
@@ -125,6 +130,71 @@ TEST_F(TextTest, ALinkSplitByAWrapHasARectanglePerLine) {
     auto rects = t.LinkRects(0);
     ASSERT_GE(rects.size(), 2u);
     for (const RectF& r : rects) EXPECT_EQ(t.FindLink({r.x + r.w / 2, r.y + r.h / 2}), 0);
+}
+
+TEST_F(TextTest, AKeyedTextFollowsTheLanguageAndItsFontAtOnce) {
+    ScratchContent content;
+    engine::RegisterLocaleTypes();
+    Storage::CreateDirectory(Content::Root() + "/text");
+    content.Write("text/Languages", R"({"type": "LanguageSet", "fallback": "en", "tables": ["text/en", "text/zh"]})");
+    content.Write("text/en", R"({"type": "StringTable", "language": "en", "fonts": {"default": "latin"},
+        "strings": {"hp": "HP {0}"}})");
+    content.Write("text/zh", R"({"type": "StringTable", "language": "zh", "fonts": {"default": "cjk"},
+        "strings": {"hp": "{0} 生命值"}})");
+    Localization::Load();
+    Localization::SetLanguage("en");
+    auto& t = MakeText("", {300, 60});
+    t.SetKey("hp", {TextArg::Number(1250)});
+    EXPECT_EQ(t.GetText(), "HP 1,250");
+    EXPECT_EQ(t.DrawnFontName(), "latin");
+    const float english = t.ShownWidth();
+    Localization::SetLanguage("zh");
+    EXPECT_EQ(t.GetText(), "1,250 生命值") << "no call to the text: the switch reaches it";
+    EXPECT_EQ(t.DrawnFontName(), "cjk");
+    EXPECT_NE(t.ShownWidth(), english) << "laid out again in the new font";
+    t.SetText("literal");
+    Localization::SetLanguage("en");
+    EXPECT_EQ(t.GetText(), "literal") << "a literal stays as it is";
+    EXPECT_EQ(t.Key(), "");
+}
+
+TEST_F(TextTest, ProblemsNameATextOutsideItsBoxAndAGlyphItsFontLacks) {
+    auto& fits = MakeText("PLAY", {200, 40});
+    EXPECT_EQ(fits.Problems(), std::vector<std::string>{});
+    auto& wide = MakeText("BOOTCAMP", {40, 40});
+    wide.SetWrap(false);
+    ASSERT_EQ(wide.Problems().size(), 1u);
+    EXPECT_NE(wide.Problems()[0].find("px wide in a box of 40 px"), std::string::npos) << wide.Problems()[0];
+    auto& tall = MakeText("one two three four five six", {60, 30});
+    ASSERT_EQ(tall.Problems().size(), 1u);
+    EXPECT_NE(tall.Problems()[0].find("tall in a box of 30 px"), std::string::npos) << tall.Problems()[0];
+    auto& glyphs = MakeText("HP 生命", {300, 40});
+    glyphs.SetFont("latin");
+    ASSERT_EQ(glyphs.Problems().size(), 1u);
+    EXPECT_NE(glyphs.Problems()[0].find("has no glyph for U+751F U+547D"), std::string::npos) << glyphs.Problems()[0];
+    glyphs.SetFont("cjk");
+    EXPECT_EQ(glyphs.Problems(), std::vector<std::string>{});
+}
+
+TEST_F(TextTest, AMinimumSizeShrinksATextUntilItFitsItsBoxAndNoFurther) {
+    auto& t = MakeText("2,147,483,647", {120, 40}, TextAlignment::MiddleCenter);
+    t.SetWrap(false);
+    t.SetFont("latin");
+    t.SetFontSize(32);
+    ASSERT_FALSE(t.Problems().empty()) << "at its size it does not fit";
+    t.SetMinFontSize(10);
+    EXPECT_EQ(t.Problems(), std::vector<std::string>{}) << "shrunk into the box";
+    EXPECT_LE(t.ShownWidth(), 120.0f);
+    EXPECT_LE(t.RestingWidth(), 120.0f);
+    const int shrunk = t.LayOut(Args({0, 0, 120, 40})).font->PixelSize();
+    EXPECT_LT(shrunk, 32);
+    const FontPtr larger = RenderContext::CurrentRenderer().GetFont("latin", static_cast<int>(shrunk / 0.9f) + 1);
+    EXPECT_GT(larger->MeasureLine("2,147,483,647").x, 120.0f) << "only as small as needed";
+    t.SetText("49");
+    EXPECT_EQ(t.LayOut(Args({0, 0, 120, 40})).font->PixelSize(), 32) << "a short text keeps its size";
+    t.SetText("2,147,483,647");
+    t.SetMinFontSize(30);
+    EXPECT_EQ(t.LayOut(Args({0, 0, 120, 40})).font->PixelSize(), 30) << "never below the minimum";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(FloatingDamageNumberTest, ShowsTheDamageAsAWholeNumber) {
         float damage;
         const char* shown;
     };
-    for (Case c : {Case{12.6f, "13"}, {12.4f, "12"}, {12.5f, "13"}, {5, "5"}, {0.2f, "0"}, {1234.7f, "1235"}})
+    for (Case c : {Case{12.6f, "13"}, {12.4f, "12"}, {12.5f, "13"}, {5, "5"}, {0.2f, "0"}, {1234.7f, "1,235"}})
         EXPECT_EQ(FloatingDamageNumber::Format(c.damage), c.shown) << c.damage;
 }
 

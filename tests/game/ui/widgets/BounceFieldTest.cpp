@@ -5,6 +5,7 @@
 #include "platform/reactive/ObservableValue.h"
 #include "platform/reactive/Subject.h"
 #include "tests/platform/ui/UIFixture.h"
+#include "tests/support/ShippedTexts.h"
 
 using namespace engine;
 
@@ -14,6 +15,7 @@ namespace {
 class BounceFieldTest : public UIFixture {
 protected:
     BounceFieldTest() {
+        LoadShippedTexts();
         auto& canvas = MakeCanvas();
         auto& o = MakeElement("Coins", canvas, {0, 0}, {200, 60});
         label = &o.AddComponent<Text>();
@@ -27,9 +29,9 @@ protected:
 };
 
 TEST_F(BounceFieldTest, AValueThatIsThereOnBindingShowsAtOnceWithABounce) {
-    ObservableValue<BounceField::Value> coins{{"Y200", 0.1f}};
+    ObservableValue<BounceField::Value> coins{{LocalText("coins", {TextArg::Number(200)}), 0.1f}};
     field->Init(coins);
-    EXPECT_EQ(label->GetText(), "Y200");
+    EXPECT_EQ(label->GetText(), "200");
     Frames(4);
     EXPECT_NE(Scale(), Vec3::One()) << "the bounce runs";
     Seconds(0.35);
@@ -39,12 +41,12 @@ TEST_F(BounceFieldTest, AValueThatIsThereOnBindingShowsAtOnceWithABounce) {
 TEST_F(BounceFieldTest, ASecondValueRestartsTheBounceFromTheBaseAndShowsTheLatestText) {
     Subject<BounceField::Value> values;
     field->Init(values.AsObservable());
-    values.OnNext({"Y1", 0.5f});
+    values.OnNext({LocalText("coins", {TextArg::Number(1)}), 0.5f});
     Frames(6);
     Vec3 midFirst = Scale();
     EXPECT_NE(midFirst, Vec3::One());
-    values.OnNext({"Y2", 0.5f});
-    EXPECT_EQ(label->GetText(), "Y2");
+    values.OnNext({LocalText("coins", {TextArg::Number(2)}), 0.5f});
+    EXPECT_EQ(label->GetText(), "2");
     EXPECT_EQ(Scale(), Vec3::One()) << "the new bounce starts from the base scale, not mid-bounce";
     Seconds(0.2);  // 0.3 s after the first value: that bounce would be over
     EXPECT_NE(Scale(), Vec3::One()) << "the second bounce still runs";

@@ -33,7 +33,7 @@ protected:
 TEST_F(IconBesideTextTest, TheIconSitsLeftOfTheDrawnTextAndThePairStaysCentred) {
     const RectF field = text->GetComponent<RectTransform>()->ScreenRect();
     const float authoredCentre = field.x + field.w / 2;
-    for (const char* shown : {"$49", "$147", "$147000"}) {
+    for (const char* shown : {"49", "147", "147,000"}) {
         SCOPED_TRACE(shown);
         text->SetText(shown);
         Frames(2);
@@ -48,8 +48,27 @@ TEST_F(IconBesideTextTest, TheIconSitsLeftOfTheDrawnTextAndThePairStaysCentred) 
     }
 }
 
+TEST_F(IconBesideTextTest, ARightAlignedTextKeepsItsEdgeAndALeftAlignedOneMakesRoomForTheIcon) {
+    const RectF field = text->GetComponent<RectTransform>()->ScreenRect();
+    for (TextAlignment alignment : {TextAlignment::MiddleRight, TextAlignment::MiddleLeft}) {
+        const bool right = alignment == TextAlignment::MiddleRight;
+        SCOPED_TRACE(right ? "right" : "left");
+        text->SetAlignment(alignment);
+        text->SetText("1,470");
+        Frames(2);
+        const float width = text->ShownWidth();
+        ASSERT_GT(width, 0);
+        const RectF box = text->GetComponent<RectTransform>()->ScreenRect();
+        const RectF i = icon->ScreenRect();
+        const float textLeft = right ? box.x + box.w - width : box.x;
+        EXPECT_NEAR(i.x + i.w, textLeft - 12, 0.5f) << "the icon just before the text";
+        if (right) EXPECT_NEAR(box.x + box.w, field.x + field.w, 0.5f) << "the right edge stays";
+        else EXPECT_NEAR(i.x, field.x, 0.5f) << "the icon takes the authored left edge";
+    }
+}
+
 TEST_F(IconBesideTextTest, ABounceOfTheTextMovesNothingApart) {
-    text->SetText("$1470");
+    text->SetText("1,470");
     Frames(2);
     const float resting = text->RestingWidth();
     EXPECT_NEAR(resting, text->ShownWidth(), 1e-3f) << "at rest the two widths agree";
@@ -61,7 +80,7 @@ TEST_F(IconBesideTextTest, ABounceOfTheTextMovesNothingApart) {
         EXPECT_FLOAT_EQ(text->RestingWidth(), resting);
         EXPECT_FLOAT_EQ(icon->AnchoredPosition().x, iconAt.x) << "the icon scales with the text, it is not moved";
     }
-    text->SetText("$9");
+    text->SetText("9");
     Frames(1);
     EXPECT_LT(text->RestingWidth(), resting) << "a new text is measured again";
 }
