@@ -19,6 +19,7 @@
 #include "platform/core/Find.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderContext.h"
 #include "platform/ui/Canvas.h"
@@ -149,7 +150,7 @@ TEST_F(TutorialPromptsTest, EveryPromptComesWhenItsControlIsReadyAndCoversNothin
         if (!overlay || !overlay->HighlightShown() || !overlay->_prompt) continue;
         const float alpha = overlay->_prompt->DrawColor().a;
         if (alpha <= 0.05f) continue;
-        const std::string text = overlay->CurrentText();
+        const std::string text = engine::Localization::InFallback(engine::LocalText(overlay->CurrentText()));
         SCOPED_TRACE("\"" + text + "\" at frame " + std::to_string(frame));
         ASSERT_NE(target, nullptr);
         // Coming into view: only for a ready control.

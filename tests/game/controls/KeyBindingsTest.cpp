@@ -76,13 +76,13 @@ TEST_F(KeyBindingsTest, RemapRefusesDebugKeysGamepadButtonsTakenKeysAndFixedActi
 TEST_F(KeyBindingsTest, InAPlayersRunTheDebugKeysCanBeBound) {
     for (Key key : {Key::M, Key::J, Key::F1, Key::Backquote}) {
         KeyBindings::Result r = KeyBindings::Remap("Attack", key);
-        EXPECT_TRUE(r.accepted) << engine::KeyName(key) << ": " << r.message;
+        EXPECT_TRUE(r.accepted) << engine::KeyName(key) << ": " << English(r.message);
         EXPECT_EQ(Saved("Attack"), engine::KeyName(key));
     }
     for (Key key : {Key::Escape, Key::F11}) {
         KeyBindings::Result r = KeyBindings::Remap("Special", key);
         EXPECT_FALSE(r.accepted) << engine::KeyName(key);
-        EXPECT_NE(r.message.find("is reserved"), std::string::npos) << r.message;
+        EXPECT_NE(English(r.message).find("is reserved"), std::string::npos) << English(r.message);
     }
 }
 
