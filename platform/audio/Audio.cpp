@@ -67,15 +67,18 @@ void CheckOnce(const std::string& path) {
 bool Audio::Open() {
     State& s = S();
     if (s.open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("No audio device, the game plays silently (") + SDL_GetError() + ")");
-        return false;
+    if (!s.subsystem) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::Info(std::string("No audio device, the game plays silently (") + SDL_GetError() + ")");
+            return false;
+        }
+        s.subsystem = true;
     }
-    s.subsystem = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // The subsystem stays up until Close: letting it go waits for SDL's
+        // device-watching thread, up to a tenth of a second, which would
+        // otherwise come before the first frame.
         Log::Info(std::string("No audio device, the game plays silently (") + Mix_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        s.subsystem = false;
         return false;
     }
     Mix_AllocateChannels(16);
@@ -94,7 +97,11 @@ bool Audio::Open() {
 
 void Audio::Close() {
     State& s = S();
-    if (!s.open) return;
+    if (!s.open) {
+        if (s.subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.subsystem = false;
+        return;
+    }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (s.music) Mix_FreeMusic(s.music);
