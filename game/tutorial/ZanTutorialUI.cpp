@@ -25,7 +25,7 @@ namespace {
 
 constexpr float PlateGap = 14;     // canvas units between the highlight and the prompt
 constexpr float EdgeMargin = 8;    // the prompt keeps this far from the canvas edges
-constexpr float ObstacleGap = 6;   // and this far from other controls and texts
+constexpr float ObstacleGap = 16;  // and this far from other controls and texts
 constexpr float PlateSidePadding = 28;  // between the prompt's text and its plate's ends
 constexpr float PlaceStep = 12;    // canvas units between two places tried in a row
 constexpr float ReplaceDistance = 16;  // a target that moved this far gets its prompt placed again
