@@ -72,7 +72,7 @@ public:
 
     struct Summary {
         int fights = 0, won = 0, lost = 0;
-        int coinsEarned = 0;  // coins received (spending not deducted)
+        long long coinsEarned = 0;  // coins received (spending not deducted)
         int upgrades = 0, unlocks = 0;
         int levelReached = 0;  // index of the level being played at the end
         int errorLines = 0;

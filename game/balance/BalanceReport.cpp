@@ -32,15 +32,17 @@ BalanceRun BalanceRun::FromLog(std::istream& log, bool upgrades, double skill, i
     std::string line;
     while (std::getline(log, line)) {
         if (std::size_t at = TextStart(line, "Autoplay: fight "); at != std::string::npos) {
-            int number = 0, level = 0, coins = 0;
+            int number = 0, level = 0;
+            long long coins = 0;
             long seconds = 0;
             char result[8] = {};
-            if (std::sscanf(line.c_str() + at, "Autoplay: fight %d %7[a-z], level %d, %d coins, %ld s played", &number,
+            if (std::sscanf(line.c_str() + at, "Autoplay: fight %d %7[a-z], level %d, %lld coins, %ld s played", &number,
                             result, &level, &coins, &seconds) == 5)
                 run.fights.push_back({std::string(result) == "won", level, coins, static_cast<double>(seconds)});
         } else if (std::size_t at2 = TextStart(line, "Autoplay: "); at2 != std::string::npos) {
-            int fights = 0, won = 0, lost = 0, coins = 0;
-            if (std::sscanf(line.c_str() + at2, "Autoplay: %d fights, %d won, %d lost, %d coins earned", &fights, &won,
+            int fights = 0, won = 0, lost = 0;
+            long long coins = 0;
+            if (std::sscanf(line.c_str() + at2, "Autoplay: %d fights, %d won, %d lost, %lld coins earned", &fights, &won,
                             &lost, &coins) == 4) {
                 run.finalCoins = coins;
                 run.complete = true;
@@ -86,10 +88,10 @@ std::vector<BalanceGroup> BalanceReport::Groups() const {
                 }
                 if (!fight.won) continue;
                 ++s.won;
-                const int after = i + 1 < run.fights.size() ? run.fights[i + 1].coinsSoFar
+                const long long after = i + 1 < run.fights.size() ? run.fights[i + 1].coinsSoFar
                                   : run.complete            ? run.finalCoins
                                                             : fight.coinsSoFar;
-                s.coins += after - fight.coinsSoFar;
+                s.coins += static_cast<double>(after - fight.coinsSoFar);
             }
         }
         for (std::size_t level = 0; level < sums.size(); ++level) {

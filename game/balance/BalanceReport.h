@@ -21,7 +21,7 @@
 struct BalanceFight {
     bool won = false;
     int level = 0;
-    int coinsSoFar = 0;
+    long long coinsSoFar = 0;
     double secondsSoFar = 0;
 };
 
@@ -30,7 +30,7 @@ struct BalanceRun {
     double skill = 1;
     int seed = 0;
     std::vector<BalanceFight> fights;
-    int finalCoins = 0;
+    long long finalCoins = 0;
     bool complete = false;  // the closing summary line was found
 
     // Reads the fight and summary lines of a log; other lines are skipped.

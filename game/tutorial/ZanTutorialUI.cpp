@@ -94,6 +94,9 @@ void ZanTutorialUI::FTUEOnStateChanged(FtueState state) {
     // A prompt still waiting for its delay belongs to the step that just ended.
     _delayed.Kill();
     if (state == FtueState::TutorialComplete) {
+        // Nothing is taught any more: the last step's control is not watched
+        // for a prompt the next times it is ready.
+        SetHighlightTarget(nullptr, 0);
         ShowTutorial(false);
         return;
     }

@@ -104,17 +104,17 @@ TEST(SoakTest, ManyAutoplayedFightsLogNoErrorKeepMemoryFlatAndTheCoinLedgerExact
     ASSERT_GT(baseline, 0) << "no memory sample after the warm-up";
     EXPECT_LE(last, baseline * 1.05) << "memory grew by more than 5 %";
 
-    long long start = -1, paid = -1, spent = -1;
+    long long start = -1, paid = -1, spent = -1, over = -1;
     const std::size_t at = log.ledger.find("Coin ledger: ");
     ASSERT_NE(at, std::string::npos) << "no coin ledger line";
-    ASSERT_EQ(std::sscanf(log.ledger.c_str() + at, "Coin ledger: %lld at start, %lld paid by won fights, %lld spent",
-                          &start, &paid, &spent),
-              3)
+    ASSERT_EQ(std::sscanf(log.ledger.c_str() + at, "Coin ledger: %lld at start, %lld paid by won fights, %lld spent, %lld over the limit",
+                          &start, &paid, &spent, &over),
+              4)
         << log.ledger;
     EXPECT_EQ(start, 200) << "a new player's coins";
     const std::string saved = app::ReadFile(data + "/save3/money");
     ASSERT_FALSE(saved.empty()) << "no saved coins";
-    EXPECT_EQ(std::stoll(saved), start + paid - spent) << "saved coins against the ledger";
+    EXPECT_EQ(std::stoll(saved), start + paid - spent - over) << "saved coins against the ledger";
 }
 
 }  // namespace

@@ -177,6 +177,9 @@ TEST_F(TutorialPromptsTest, EveryPromptComesWhenItsControlIsReadyAndCoversNothin
         }
     }
     EXPECT_EQ(Ftue::State().Value(), FtueState::TutorialComplete) << "the prompts lead to the end";
+    if (auto* overlay = engine::FindComponent<ZanTutorialUI>()) {
+        EXPECT_EQ(overlay->CurrentText(), "") << "after the tutorial no control waits for a prompt";
+    }
     EXPECT_EQ(seen, (std::vector<std::string>{"Tap PLAY to begin", "Switch on A", "Now F", "Tap to attack",
                                               "Hold to block!", "Fire your special!", "You won! Tap NEXT",
                                               "Open the Bootcamp", "Pick your monster", "Upgrade it with coins!"}));

@@ -39,6 +39,18 @@ TEST(BalanceReportTest, ReadsTheFightLinesAndTheSummaryOfALog) {
     EXPECT_FALSE(ReadRun(cut).complete) << "a run cut short has no summary";
 }
 
+// Coins past what a 32-bit count holds (a long run's later levels pay
+// millions a fight) read whole.
+TEST(BalanceReportTest, ReadsCoinCountsPastTheLimitOfAnInt) {
+    const BalanceRun run = ReadRun(
+        "[info] Autoplay: fight 1 won, level 4600, 46792168705 coins, 158000 s played\n"
+        "[info] Autoplay: 1 fights, 1 won, 0 lost, 46796168705 coins earned, 0 upgrades, 0 unlocks, level 4601 "
+        "reached, 158000.0 s simulated in 70.00 s (2257x real time)\n");
+    ASSERT_EQ(run.fights.size(), 1u);
+    EXPECT_EQ(run.fights[0].coinsSoFar, 46792168705LL);
+    EXPECT_EQ(run.finalCoins, 46796168705LL);
+}
+
 TEST(BalanceReportTest, LevelsGetTheirWinRateTheCoinsTheirWinsPaidAndWhenTheyWereFirstFought) {
     BalanceReport report;
     report.Add(ReadRun(kLog));
