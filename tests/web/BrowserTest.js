@@ -187,7 +187,7 @@ const tutorial = script([
   "wait-for PlayButton 15",
   // The tutorial frames PLAY once it has grown in and stands still, then
   // moves its frame there: the shot comes after that.
-  "wait 1.5",
+  { line: "wait 1.5", mark: "ready" },
   { line: "wait 1.5", mark: "intro" },
   "tap PlayButton",
   "wait-for SignA 5", "wait 0.8", "tap SignA", "wait 0.5", "tap SignF",
@@ -255,10 +255,12 @@ async function firstRun(browser, base) {
   const game = await GamePage.open(browser, "first run", { before: testPad });
   await game.go(`${base}/?data=browsertest&script=${encodeURIComponent(tutorial.text)}`);
 
+  // The line after the wait for PLAY starts as soon as PLAY can be tapped.
+  const ready = await game.scriptLine(tutorial.marks.ready, 40);
   const intro = await game.scriptLine(tutorial.marks.intro, 40);
   const firstFrame = await game.evaluate("performance.timeOrigin + (Module.zanFirstFrameAt || NaN)");
   figures.push(["time to the first frame", ((firstFrame - game.loadedAt) / 1000).toFixed(2) + " s"]);
-  figures.push(["time to a ready PLAY (after the splash clip)", ((intro.at - game.loadedAt) / 1000).toFixed(2) + " s"]);
+  figures.push(["time to a ready PLAY (after the splash clip)", ((ready.at - game.loadedAt) / 1000).toFixed(2) + " s"]);
   await sleep(400);
   const introShot = await game.shot("first-intro");
   check(Png.countNear(introShot, 100, 545, 440, 675, 0x2ecc71, 20) > 20000, "intro: the PLAY button in its green");
