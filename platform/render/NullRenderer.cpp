@@ -37,12 +37,6 @@ TexturePtr NullRenderer::CreateTexture(const Image& image) {
     return std::make_shared<NullTexture>(image.width, image.height, false);
 }
 
-TexturePtr NullRenderer::LoadTexture(const std::string& path) {
-    Image image;
-    if (!LoadBmp(path, image)) return nullptr;
-    return CreateTexture(image);
-}
-
 TexturePtr NullRenderer::CreateRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0) {
         Log::Warning("Cannot make a render target of size " + std::to_string(width) + "x" + std::to_string(height));

@@ -184,12 +184,6 @@ TexturePtr RasterRenderer::CreateTexture(const Image& image) {
     return std::make_shared<RasterTexture>(FromImage(image), false);
 }
 
-TexturePtr RasterRenderer::LoadTexture(const std::string& path) {
-    Image image;
-    if (!LoadBmp(path, image)) return nullptr;
-    return CreateTexture(image);
-}
-
 TexturePtr RasterRenderer::CreateRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0) {
         Log::Warning("Cannot make a render target of size " + std::to_string(width) + "x" + std::to_string(height));

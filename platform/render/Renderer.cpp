@@ -5,6 +5,12 @@
 
 namespace engine {
 
+TexturePtr Renderer::LoadTexture(const std::string& path) {
+    Image image;
+    if (!LoadBmp(path, image)) return nullptr;
+    return CreateTexture(image);
+}
+
 void Renderer::FillRect(RectF r, Color c) {
     const Vertex v[4] = {{{r.x, r.y}, c}, {{r.x + r.w, r.y}, c}, {{r.x + r.w, r.y + r.h}, c}, {{r.x, r.y + r.h}, c}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};

@@ -110,8 +110,9 @@ public:
     // ------------------------------------------------------------ textures
     // Null on failure (a warning is logged).
     virtual TexturePtr CreateTexture(const Image& image) = 0;
-    // Loads a BMP file. Null and a warning when it cannot be read.
-    virtual TexturePtr LoadTexture(const std::string& path) = 0;
+    // Loads a BMP file into CreateTexture. Null and a warning when it cannot
+    // be read.
+    TexturePtr LoadTexture(const std::string& path);
     // A texture that can be drawn into; starts transparent. Blending is
     // straight alpha there too, so half-transparent pixels drawn onto its
     // transparent start come out darker when the texture is drawn again:

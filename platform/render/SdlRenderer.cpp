@@ -165,12 +165,6 @@ TexturePtr SdlRenderer::CreateTexture(const Image& image) {
     return std::make_shared<SdlTexture>(t, image.width, image.height, false, _alive);
 }
 
-TexturePtr SdlRenderer::LoadTexture(const std::string& path) {
-    Image image;
-    if (!LoadBmp(path, image)) return nullptr;
-    return CreateTexture(image);
-}
-
 TexturePtr SdlRenderer::CreateRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0) {
         Log::Warning("Cannot make a render target of size " + std::to_string(width) + "x" + std::to_string(height));

@@ -35,7 +35,6 @@ public:
                      bool blend) override;
 
     TexturePtr CreateTexture(const Image& image) override;
-    TexturePtr LoadTexture(const std::string& path) override;
     TexturePtr CreateRenderTarget(int width, int height) override;
     void SetRenderTarget(TexturePtr target) override;
     TexturePtr RenderTarget() const override { return _target; }
