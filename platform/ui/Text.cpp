@@ -37,6 +37,18 @@ std::uint32_t CodePointAt(const std::string& s, std::size_t i, std::size_t len) 
 // CJK and other wide scripts break between any two characters.
 bool BreaksAnywhere(std::uint32_t cp) { return cp >= 0x2E80; }
 
+// Closing marks of Chinese text never begin a line: they stay with the
+// character before them.
+bool NeverStartsALine(std::uint32_t cp) {
+    switch (cp) {
+        case 0x3001: case 0x3002: case 0x3009: case 0x300B: case 0x300D: case 0x300F: case 0x3011:
+        case 0xFF01: case 0xFF09: case 0xFF0C: case 0xFF0E: case 0xFF1A: case 0xFF1B: case 0xFF1F:
+            return true;
+        default:
+            return false;
+    }
+}
+
 struct Token {
     std::size_t begin, end;
     bool space;
@@ -55,7 +67,10 @@ std::vector<Token> Tokenize(const std::string& s, std::size_t begin, std::size_t
             out.push_back({i, j, true});
             i = j;
         } else if (BreaksAnywhere(cp)) {
-            out.push_back({i, std::min(end, i + len), false});
+            if (NeverStartsALine(cp) && !out.empty() && !out.back().space && out.back().end == i)
+                out.back().end = std::min(end, i + len);
+            else
+                out.push_back({i, std::min(end, i + len), false});
             i += len;
         } else {
             std::size_t j = i;

@@ -60,6 +60,21 @@ TEST_F(TextTest, CjkWrapsBetweenCharactersAndNewlinesBreak) {
     EXPECT_EQ(LineText(t, layout.lines.front()).size() % 3, 0u) << "cut inside a character";
 }
 
+// A full stop or comma never begins a line: where the line would end just
+// before one, the character before it goes down with it.
+TEST_F(TextTest, CjkClosingMarksStayWithTheCharacterBeforeThem) {
+    FontPtr font = RenderContext::CurrentRenderer().GetFont("default", 24);
+    const float six = font->MeasureLine("生命值攻击力").x;
+    for (const char* text : {"生命值攻击力。生命值", "生命值攻击力，生命值", "生命值攻击力）"}) {
+        auto& t = MakeText(text, {six + 1, 400});
+        auto layout = t.LayOut(Args({0, 0, six + 1, 400}));
+        ASSERT_EQ(layout.lines.size(), 2u) << text;
+        EXPECT_EQ(LineText(t, layout.lines[0]), "生命值攻击") << text;
+        EXPECT_EQ(LineText(t, layout.lines[1]).rfind("力", 0), 0u) << text;
+        for (auto& l : layout.lines) EXPECT_LE(l.width, six + 1) << text;
+    }
+}
+
 TEST_F(TextTest, AWordWiderThanTheLineIsCut) {
     auto& t = MakeText("Supercalifragilistic", {60, 400});
     auto layout = t.LayOut(Args({0, 0, 60, 400}));
