@@ -154,15 +154,10 @@ Vec2 Font::MeasureLine(std::string_view utf8) const {
 Vec2 Font::Measure(std::string_view utf8) const {
     float width = 0;
     int lines = 0;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = utf8.find('\n', start);
-        std::string_view line = utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    ForEachTextLine(utf8, [&](std::string_view line, int) {
         width = std::max(width, MeasureLine(line).x);
         ++lines;
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
+    });
     return {width, static_cast<float>(lines * LineHeight())};
 }
 

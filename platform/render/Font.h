@@ -80,4 +80,17 @@ private:
 
 using FontPtr = std::shared_ptr<Font>;
 
+// Calls `f(line, index)` for each line of `utf8`, split at '\n' (an empty
+// text is one empty line): what measuring and drawing a text walk through.
+template <class F>
+void ForEachTextLine(std::string_view utf8, F&& f) {
+    std::size_t start = 0;
+    for (int index = 0;; ++index) {
+        const std::size_t end = utf8.find('\n', start);
+        f(utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), index);
+        if (end == std::string_view::npos) return;
+        start = end + 1;
+    }
+}
+
 }  // namespace engine

@@ -249,24 +249,17 @@ void RasterRenderer::DrawText(const Font& font, std::string_view utf8, Vec2 topL
     if (utf8.empty()) return;
     ++_stats.texts;
     const float lineHeight = static_cast<float>(font.LineHeight());
-    float y = topLeft.y;
-    std::size_t start = 0;
     PixelBuffer& canvas = Canvas();
     const ClipBox box = Box();
-    while (true) {
-        const std::size_t end = utf8.find('\n', start);
-        const std::string_view line =
-            utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (const CachedLine* c = Line(font, line)) {
-            const PixelBuffer& p = *c->picture;
-            const RectF whole{0, 0, static_cast<float>(p.width), static_cast<float>(p.height)};
-            raster::Copy(canvas, box, p, whole, {topLeft.x, y, whole.w, whole.h}, color, true);
-            ++_stats.drawCalls;
-        }
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-        y += lineHeight;
-    }
+    ForEachTextLine(utf8, [&](std::string_view line, int index) {
+        const CachedLine* c = Line(font, line);
+        if (!c) return;
+        const PixelBuffer& p = *c->picture;
+        const RectF whole{0, 0, static_cast<float>(p.width), static_cast<float>(p.height)};
+        const float y = topLeft.y + lineHeight * static_cast<float>(index);
+        raster::Copy(canvas, box, p, whole, {topLeft.x, y, whole.w, whole.h}, color, true);
+        ++_stats.drawCalls;
+    });
 }
 
 TexturePtr RasterRenderer::MakeTextTexture(const Font& font, std::string_view utf8) {
@@ -278,21 +271,15 @@ TexturePtr RasterRenderer::MakeTextTexture(const Font& font, std::string_view ut
     PixelBuffer& picture = *PictureOf(target.get());
     const ClipBox box{0, 0, picture.width, picture.height};
     // Glyph edges keep their coverage as alpha: copied, not blended, into the empty picture.
-    std::size_t start = 0;
-    float y = 0;
-    while (true) {
-        const std::size_t end = utf8.find('\n', start);
-        const std::string_view line =
-            utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (const CachedLine* c = Line(font, line)) {
-            const PixelBuffer& p = *c->picture;
-            const RectF whole{0, 0, static_cast<float>(p.width), static_cast<float>(p.height)};
-            raster::Copy(picture, box, p, whole, {0, y, whole.w, whole.h}, Color::White(), false);
-        }
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-        y += static_cast<float>(font.LineHeight());
-    }
+    const float lineHeight = static_cast<float>(font.LineHeight());
+    ForEachTextLine(utf8, [&](std::string_view line, int index) {
+        const CachedLine* c = Line(font, line);
+        if (!c) return;
+        const PixelBuffer& p = *c->picture;
+        const RectF whole{0, 0, static_cast<float>(p.width), static_cast<float>(p.height)};
+        const float y = lineHeight * static_cast<float>(index);
+        raster::Copy(picture, box, p, whole, {0, y, whole.w, whole.h}, Color::White(), false);
+    });
     return target;
 }
 

@@ -258,25 +258,19 @@ void SdlRenderer::DrawText(const Font& font, std::string_view utf8, Vec2 topLeft
     if (utf8.empty()) return;
     ++_stats.texts;
     const float lineHeight = static_cast<float>(font.LineHeight());
-    float y = topLeft.y;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = utf8.find('\n', start);
-        std::string_view line = utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (const CachedLine* c = Line(font, line)) {
-            SDL_SetTextureColorMod(c->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-            SDL_SetTextureAlphaMod(c->texture, ToByte(color.a));
-            // On whole pixels: a line's texture placed at a fraction of a
-            // pixel is sampled a texel off in some columns (the OpenGL
-            // renderer), which drops or doubles a column of a glyph.
-            SDL_FRect dst{std::round(topLeft.x), std::round(y), static_cast<float>(c->w), static_cast<float>(c->h)};
-            SDL_RenderCopyF(_renderer, c->texture, nullptr, &dst);
-            ++_stats.drawCalls;
-        }
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-        y += lineHeight;
-    }
+    ForEachTextLine(utf8, [&](std::string_view line, int index) {
+        const CachedLine* c = Line(font, line);
+        if (!c) return;
+        SDL_SetTextureColorMod(c->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+        SDL_SetTextureAlphaMod(c->texture, ToByte(color.a));
+        // On whole pixels: a line's texture placed at a fraction of a
+        // pixel is sampled a texel off in some columns (the OpenGL
+        // renderer), which drops or doubles a column of a glyph.
+        const float y = topLeft.y + lineHeight * static_cast<float>(index);
+        SDL_FRect dst{std::round(topLeft.x), std::round(y), static_cast<float>(c->w), static_cast<float>(c->h)};
+        SDL_RenderCopyF(_renderer, c->texture, nullptr, &dst);
+        ++_stats.drawCalls;
+    });
 }
 
 TexturePtr SdlRenderer::MakeTextTexture(const Font& font, std::string_view utf8) {
@@ -289,23 +283,17 @@ TexturePtr SdlRenderer::MakeTextTexture(const Font& font, std::string_view utf8)
     SetRenderTarget(target);
     // Glyph edges keep their coverage as alpha: copy, do not blend, into the
     // empty target.
-    std::size_t start = 0;
-    float y = 0;
-    while (true) {
-        std::size_t end = utf8.find('\n', start);
-        std::string_view line = utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (const CachedLine* c = Line(font, line)) {
-            SDL_SetTextureColorMod(c->texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(c->texture, 255);
-            SDL_SetTextureBlendMode(c->texture, SDL_BLENDMODE_NONE);
-            SDL_FRect dst{0, y, static_cast<float>(c->w), static_cast<float>(c->h)};
-            SDL_RenderCopyF(_renderer, c->texture, nullptr, &dst);
-            SDL_SetTextureBlendMode(c->texture, SDL_BLENDMODE_BLEND);
-        }
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-        y += static_cast<float>(font.LineHeight());
-    }
+    const float lineHeight = static_cast<float>(font.LineHeight());
+    ForEachTextLine(utf8, [&](std::string_view line, int index) {
+        const CachedLine* c = Line(font, line);
+        if (!c) return;
+        SDL_SetTextureColorMod(c->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c->texture, 255);
+        SDL_SetTextureBlendMode(c->texture, SDL_BLENDMODE_NONE);
+        SDL_FRect dst{0, lineHeight * static_cast<float>(index), static_cast<float>(c->w), static_cast<float>(c->h)};
+        SDL_RenderCopyF(_renderer, c->texture, nullptr, &dst);
+        SDL_SetTextureBlendMode(c->texture, SDL_BLENDMODE_BLEND);
+    });
     SetRenderTarget(previous);
     SetClipRect(clip);
     return target;
