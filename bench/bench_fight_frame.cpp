@@ -81,11 +81,7 @@ void BM_FightFrame(benchmark::State& state) {
     const int lastCompleted = static_cast<int>(state.range(0));
     if (lastCompleted >= 0) SavedValue<int>(SavedKeys::CurrentLevel, SavedKeys::LastCompletedLevelDefault).SetValue(lastCompleted);
     {
-        WindowSettings ws;
-        ws.software = true;
-        ws.vsync = false;
-        ws.hidden = true;
-        Window window(ws);
+        Window window(WindowSettings::Offscreen());
         Renderer& renderer = window.GetRenderer();
         RenderContext render(renderer);
         Engine eng;

@@ -33,11 +33,7 @@ void BM_RenderFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Log::SetConsoleEnabled(false);
     Engine eng;
-    WindowSettings ws;
-    ws.software = true;
-    ws.vsync = false;
-    ws.hidden = true;
-    Window window(ws);
+    Window window(WindowSettings::Offscreen());
     Renderer& r = window.GetRenderer();
     RenderContext ctx(r);
     WorldRenderer::Install(ctx);

@@ -44,6 +44,19 @@ struct WindowSettings {
     bool centred = true;    // else placed at (x, y), in desktop points
     int x = 0, y = 0;
     bool fullscreen = false;  // desktop fullscreen
+
+    // A hidden, fixed-size window on the software renderer, presented as
+    // fast as asked: what tools and benchmarks draw into.
+    static WindowSettings Offscreen(int width = 540, int height = 960) {
+        WindowSettings s;
+        s.width = width;
+        s.height = height;
+        s.resizable = false;
+        s.vsync = false;
+        s.software = true;
+        s.hidden = true;
+        return s;
+    }
 };
 
 // Where the window is, to be put back there on the next launch.

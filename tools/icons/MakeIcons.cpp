@@ -106,14 +106,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        WindowSettings ws;
-        ws.width = kCanvas;
-        ws.height = kCanvas;
-        ws.resizable = false;
-        ws.vsync = false;
-        ws.software = true;
-        ws.hidden = true;
-        Window window(ws);
+        Window window(WindowSettings::Offscreen(kCanvas, kCanvas));
         RenderContext ctx(window.GetRenderer());
         int size = 0, canvas = 0;
         ctx.AddPass(0, "Icon", [&](Renderer& r) { DrawIcon(r, size, canvas); });

@@ -76,14 +76,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        WindowSettings ws;
-        ws.width = kWidth;
-        ws.height = kHeight;
-        ws.resizable = false;
-        ws.vsync = false;
-        ws.software = true;
-        ws.hidden = true;
-        Window window(ws);
+        Window window(WindowSettings::Offscreen(kWidth, kHeight));
         RenderContext ctx(window.GetRenderer());
         float t = 0;
         ctx.AddPass(0, "SplashCard", [&](Renderer& r) { DrawCard(r, t); });
