@@ -67,6 +67,13 @@ inline constexpr const char* kTutorialFight =
     "wait-for ShopButton 2\n"
     "wait 0.5\n";
 
+// `lines` written `times` times over: a script's repeated taps.
+inline std::string Repeat(const std::string& lines, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += lines;
+    return s;
+}
+
 // The game picks its language from the locale (LANG, then LANGUAGE): runs
 // are in English unless `env` names a locale, whatever the machine's is.
 inline RunResult RunProgram(const std::vector<std::string>& args, const std::string& outputPath,

@@ -15,15 +15,10 @@ namespace {
 
 using app::Count;
 using app::ReadFile;
+using app::Repeat;
 using app::RunProgram;
 using app::RunResult;
 using app::WriteFile;
-
-std::string Repeat(const std::string& lines, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += lines;
-    return s;
-}
 
 class SoundAndControlsRunTest : public ::testing::Test {
 protected:

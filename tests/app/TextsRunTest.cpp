@@ -19,15 +19,10 @@ namespace zan::testing {
 namespace {
 
 using app::ReadFile;
+using app::Repeat;
 using app::RunProgram;
 using app::RunResult;
 using app::WriteFile;
-
-std::string Repeat(const std::string& lines, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += lines;
-    return s;
-}
 
 // The first run: every tutorial prompt, from the intro to the first upgrade.
 const std::string kTutorial =
